@@ -1,0 +1,54 @@
+// The sizing engine: the shared sizing record, the troughed-belt capacity model,
+// the standard-width search and the sizing run behind the main window's "  Calc.".
+#pragma once
+
+#include "shell/numbers.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace beltsizer {
+
+struct SizingState {
+    Real requiredCapacity = 0; // t/h
+    Real beltSpeed = 0;        // m/s
+    Real density = 0;          // t/m³
+    Real surchargeAngle = 0;   // degrees (θ)
+    Real troughAngle = 0;      // degrees (β)
+    std::int32_t selectedWidth = 0; // mm
+
+    // Model quantities of the last computeCapacity call (cm, cm², t/h).
+    Real centreRollLength = 0; // b
+    Real edgeDistance = 0;     // c
+    Real wingLength = 0;       // l
+    Real trapezoidHeight = 0;  // h
+    Real wingProjection = 0;   // w
+    Real topWidth = 0;         // W
+    Real surchargeRadius = 0;  // r
+    Real trapezoidArea = 0;    // A1
+    Real surchargeArea = 0;    // A2
+    Real crossSectionArea = 0; // A
+    Real capacity = 0;         // Q
+};
+
+// The one record of the process.
+extern SizingState sizingState;
+
+// Start-up values written by the main window's creation handler.
+void setStartupValues();
+
+inline constexpr std::array<std::int32_t, 9> StandardBeltWidths{2000, 1800, 1600, 1400, 1200,
+                                                                1000, 800,  650,  500};
+
+// Width text shown when no standard width carries the requirement.
+inline constexpr const char* kNoWidthText = "----";
+
+void computeCapacity(std::int32_t B);
+void selectWidth();
+std::string runSizing(std::string_view capacityText, std::string_view speedText,
+                      std::string_view densityText, std::string_view surchargeText);
+std::string volumeFlowText();
+
+} // namespace beltsizer

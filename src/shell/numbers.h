@@ -1,0 +1,55 @@
+// Conversions between the texts of the windows and extended-precision numbers, rounding,
+// and the two failure kinds the program reports in its error box.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace beltsizer {
+
+// Every real value of the program is an x87 extended float.
+using Real = long double;
+static_assert(std::numeric_limits<Real>::digits == 64,
+              "beltsizer needs the 80-bit extended long double (64-bit significand)");
+
+// A text that is not a number.
+class ConversionError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Division by zero, an undefined operation or an overflow in extended arithmetic.
+class ArithmeticFault : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+inline constexpr const char* kDivisionByZero = "Floating point division by zero";
+inline constexpr const char* kInvalidOperation = "Invalid floating point operation";
+inline constexpr const char* kOverflow = "Floating point overflow";
+
+// The decimal separator: one Unicode character, "." until the shell reads the locale.
+void setDecimalSeparator(char32_t separator);
+char32_t decimalSeparator();
+
+// Text to extended; ConversionError "'<text>' is not a valid floating point value".
+Real parseDecimal(std::string_view text);
+// Text to 32-bit integer; ConversionError "'<text>' is not a valid integer value".
+std::int32_t parseInteger(std::string_view text);
+// Decimal digits, leading "-" for negatives, nothing else.
+std::string formatInteger(std::int64_t n);
+// Shortest text with at most 15 significant digits, using the decimal separator.
+std::string formatGeneral(Real x);
+// Nearest 64-bit integer, ties to even; ArithmeticFault kInvalidOperation outside the range.
+std::int64_t roundHalfEven(Real x);
+
+// Checked extended arithmetic: each raises the ArithmeticFault of its condition.
+Real checkedDiv(Real a, Real b);
+Real checkedMul(Real a, Real b);
+Real checkedAdd(Real a, Real b);
+Real checkedSub(Real a, Real b);
+
+} // namespace beltsizer

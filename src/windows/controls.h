@@ -1,0 +1,88 @@
+// The window controls the layouts are built from, where plain Qt widgets behave
+// differently from what the windows need.
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QWidget>
+
+namespace beltsizer {
+
+// A label that sizes itself to its text every time the text or font changes; its
+// top-left corner stays where the layout put it.
+class AutoSizeLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit AutoSizeLabel(QWidget* parent = nullptr);
+    void setText(const QString& text);
+
+protected:
+    void changeEvent(QEvent* event) override;
+};
+
+// A picture control. Unscaled: the picture is drawn at its top-left corner and
+// clipped to the control (a larger picture shows its top-left part). Stretched: the
+// picture fills the control. Press and release on it emits clicked().
+class PictureBox : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString picture READ picturePath WRITE setPicturePath)
+    Q_PROPERTY(bool stretch READ stretch WRITE setStretch)
+    Q_PROPERTY(bool transparent READ transparent WRITE setTransparent)
+    Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    QString picturePath() const { return path_; }
+    void setPicturePath(const QString& resourcePath); // loads through loadPicture
+    const QPixmap& pixmap() const { return pixmap_; }
+    bool stretch() const { return stretch_; }
+    void setStretch(bool on);
+    bool transparent() const { return transparent_; }
+    void setTransparent(bool on);
+    bool autoSize() const { return autoSize_; } // resize the control to its picture
+    void setAutoSize(bool on);
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void reload();
+    QString path_;
+    QPixmap pixmap_;
+    bool stretch_ = false;
+    bool transparent_ = false;
+    bool autoSize_ = false;
+};
+
+// A push button with a picture beside (left of) or below its caption.
+class BitBtn : public QPushButton {
+    Q_OBJECT
+    Q_PROPERTY(QString glyph READ glyphPath WRITE setGlyphPath)
+    Q_PROPERTY(bool glyphBelow READ glyphBelow WRITE setGlyphBelow)
+    Q_PROPERTY(int spacing READ spacing WRITE setSpacing)
+public:
+    explicit BitBtn(QWidget* parent = nullptr);
+    QString glyphPath() const { return glyphPath_; }
+    void setGlyphPath(const QString& resourcePath);
+    bool glyphBelow() const { return glyphBelow_; }
+    void setGlyphBelow(bool on);
+    int spacing() const { return spacing_; } // pixels between picture and caption
+    void setSpacing(int pixels);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString glyphPath_;
+    QPixmap glyph_;
+    bool glyphBelow_ = false;
+    int spacing_ = 4;
+};
+
+} // namespace beltsizer
