@@ -1,0 +1,40 @@
+// The application object: title, icon, fonts, the locale's decimal separator, the window
+// set, and the one guard that turns a failed event handler into the error box.
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+namespace beltsizer {
+
+// The executable's file name without its directory, cut at its first ".", every
+// character after the first in lower case: "/opt/SIZER.EXE" gives "Sizer".
+QString applicationTitleFor(const QString& executablePath);
+
+class Application : public QApplication {
+    Q_OBJECT
+public:
+    Application(int& argc, char** argv);
+    // Dispatches an event; a ConversionError, ArithmeticFault or any other exception
+    // that ends a handler is shown in the error box, and the program goes on.
+    bool notify(QObject* receiver, QEvent* event) override;
+    QString title() const { return title_; }
+
+protected:
+    bool event(QEvent* event) override; // re-reads the decimal separator on a locale change
+
+private:
+    QString title_;
+};
+
+// Sets the number conversions' decimal separator from the system locale.
+void readDecimalSeparator();
+
+// Creates Form1, then Form3, then Form2, once for the life of the process.
+void createWindows();
+
+// Shows a secondary window above the main window, the others disabled, and returns when
+// the user closes it (closing only hides it).
+void showModal(QWidget* window);
+
+} // namespace beltsizer
