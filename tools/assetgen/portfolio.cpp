@@ -1,0 +1,2 @@
+#include "common.h"
+namespace assetgen { void drawPortfolioAssets(const Output&) {} }
