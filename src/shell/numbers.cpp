@@ -1,1 +1,406 @@
+// Number texts, rounding and checked extended arithmetic.
+//
+// Arithmetic faults are found by explicit tests on the operands and the result of each
+// operation, never by floating-point traps: the x87 control word is left as the runtime
+// set it (all exceptions masked, 64-bit precision, round to nearest even).
 #include "shell/numbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <system_error>
+
+namespace beltsizer {
+
+namespace {
+
+// The decimal separator, kept both as a code point and as its UTF-8 bytes, because the
+// texts it is matched against are UTF-8.
+struct Separator {
+    char32_t code = U'.';
+    char bytes[4] = {'.', 0, 0, 0};
+    std::size_t size = 1;
+};
+
+Separator separatorSetting;
+
+bool isValidCodePoint(char32_t c) {
+    return c != 0 && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+}
+
+std::size_t encodeUtf8(char32_t c, char* out) {
+    if (c < 0x80) {
+        out[0] = static_cast<char>(c);
+        return 1;
+    }
+    if (c < 0x800) {
+        out[0] = static_cast<char>(0xC0 | (c >> 6));
+        out[1] = static_cast<char>(0x80 | (c & 0x3F));
+        return 2;
+    }
+    if (c < 0x10000) {
+        out[0] = static_cast<char>(0xE0 | (c >> 12));
+        out[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out[2] = static_cast<char>(0x80 | (c & 0x3F));
+        return 3;
+    }
+    out[0] = static_cast<char>(0xF0 | (c >> 18));
+    out[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out[3] = static_cast<char>(0x80 | (c & 0x3F));
+    return 4;
+}
+
+std::string_view separatorBytes() {
+    return {separatorSetting.bytes, separatorSetting.size};
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+[[noreturn]] void throwConversion(std::string_view text, std::string_view tail) {
+    std::string message;
+    message.reserve(text.size() + tail.size() + 2);
+    message += '\'';
+    message += text;
+    message += '\'';
+    message += tail;
+    throw ConversionError(message);
+}
+
+[[noreturn]] void throwNotFloat(std::string_view text) {
+    throwConversion(text, " is not a valid floating point value");
+}
+
+[[noreturn]] void throwNotInteger(std::string_view text) {
+    throwConversion(text, " is not a valid integer value");
+}
+
+[[noreturn]] [[gnu::cold]] void fault(const char* message) {
+    throw ArithmeticFault(message);
+}
+
+// Powers of ten by binary decomposition: entry k is 10^(2^k). Up to 1e16 the entries are
+// exact, so any 10^n with n <= 27 comes out exact (every partial product is a power of ten
+// below 2^64 * 2^n); from 1e32 on they are the nearest extended values of the decimal
+// literals, and a product picks up at most a few roundings.
+constexpr Real kPowersOfTen[] = {1e1L,   1e2L,   1e4L,   1e8L,    1e16L,   1e32L,  1e64L,
+                                 1e128L, 1e256L, 1e512L, 1e1024L, 1e2048L, 1e4096L};
+constexpr std::uint64_t kLargestFinitePowerOfTen = 4932; // 1e4932 < 1.19e4932 < 1e4933
+
+// 10^n for 0 <= n <= 4932 (finite); the factors are taken smallest first so the partial
+// product stays exact as long as it can.
+Real powerOfTen(std::uint64_t n) {
+    Real result = 1;
+    for (std::size_t k = 0; n != 0; ++k, n >>= 1) {
+        if (n & 1) {
+            result *= kPowersOfTen[k];
+        }
+    }
+    return result;
+}
+
+// whole * 10^scale with whole a finite, non-negative whole number. Overflow gives
+// infinity (the caller rejects it); underflow gives a denormal or 0 and is accepted.
+Real scaleByPowerOfTen(Real whole, std::int64_t scale) {
+    if (whole == 0 || scale == 0) {
+        return whole;
+    }
+    if (scale > 0) {
+        if (static_cast<std::uint64_t>(scale) > kLargestFinitePowerOfTen) {
+            return HUGE_VALL; // whole >= 1, so the product is beyond the range
+        }
+        return whole * powerOfTen(static_cast<std::uint64_t>(scale));
+    }
+    // Negative: a long fraction can ask for 10^n far beyond the range. Divide by 1e4096
+    // in stages until the rest of the power is finite; a whole number below 1.19e4932
+    // reaches 0 after at most three stages, so this ends quickly for any n.
+    std::uint64_t n = 0 - static_cast<std::uint64_t>(scale);
+    while (n > kLargestFinitePowerOfTen) {
+        whole /= kPowersOfTen[12];
+        n -= 4096;
+        if (whole == 0) {
+            return 0;
+        }
+    }
+    return whole / powerOfTen(n);
+}
+
+} // namespace
+
+void setDecimalSeparator(char32_t separator) {
+    if (!isValidCodePoint(separator)) {
+        separator = U'.';
+    }
+    Separator s;
+    s.code = separator;
+    s.size = encodeUtf8(separator, s.bytes);
+    separatorSetting = s;
+}
+
+char32_t decimalSeparator() {
+    return separatorSetting.code;
+}
+
+// Shape: spaces, sign, digits, separator and digits, exponent, spaces, end. The digits of
+// the integer and fraction parts are gathered into one whole number (each step value * 10
+// + digit, rounded in extended), then scaled by the power of ten of the exponent less the
+// count of fraction digits: multiplied for a positive power, divided for a negative one.
+// Texts of up to 19 significant digits with a power of ten up to 10^27 therefore get the
+// correctly rounded extended value ("1.25" is 125 / 100, "0.371" is 371 / 1000).
+//
+// A gathered whole number beyond the extended range fails the text, even when a long
+// fraction would scale it back down ("0.111…1" with 5000 ones fails); leading zeros, and
+// trailing zeros of the fraction, do not count, so "000…0001" and "1.000…0" are 1. A tiny
+// result such as "0.000…0001" with thousands of zeros underflows to 0 and is accepted.
+Real parseDecimal(std::string_view text) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const std::string_view separator = separatorBytes();
+
+    while (p != end && *p == ' ') {
+        ++p;
+    }
+    bool negative = false;
+    if (p != end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+
+    Real whole = 0;
+    bool consumed = false;
+    while (p != end && isDigit(*p)) {
+        whole = whole * 10 + (*p - '0');
+        ++p;
+        consumed = true;
+    }
+    std::int64_t fractionDigits = 0;
+    if (static_cast<std::size_t>(end - p) >= separator.size() &&
+        std::memcmp(p, separator.data(), separator.size()) == 0) {
+        p += separator.size();
+        consumed = true;
+        // Trailing zeros of the fraction are left out: they would only scale the whole
+        // number and its divisor by the same power of ten ("1.000…0" stays 1 exactly).
+        std::int64_t pendingZeros = 0;
+        while (p != end && isDigit(*p)) {
+            if (*p == '0') {
+                ++pendingZeros;
+            } else {
+                for (; pendingZeros != 0; --pendingZeros) {
+                    whole = whole * 10;
+                    ++fractionDigits;
+                }
+                whole = whole * 10 + (*p - '0');
+                ++fractionDigits;
+            }
+            ++p;
+        }
+    }
+    if (!consumed) {
+        throwNotFloat(text);
+    }
+
+    std::int64_t exponent = 0;
+    if (p != end && (*p == 'E' || *p == 'e')) {
+        ++p;
+        bool exponentNegative = false;
+        if (p != end && (*p == '+' || *p == '-')) {
+            exponentNegative = *p == '-';
+            ++p;
+        }
+        while (p != end && isDigit(*p) && exponent < 500) {
+            exponent = exponent * 10 + (*p - '0');
+            ++p;
+        }
+        if (p != end && isDigit(*p)) {
+            throwNotFloat(text); // an exponent of 5000 or more
+        }
+        if (exponentNegative) {
+            exponent = -exponent;
+        }
+    }
+
+    while (p != end && *p == ' ') {
+        ++p;
+    }
+    if (p != end || !std::isfinite(whole)) {
+        throwNotFloat(text);
+    }
+
+    const Real value = scaleByPowerOfTen(whole, exponent - fractionDigits);
+    if (!std::isfinite(value)) {
+        throwNotFloat(text);
+    }
+    return negative ? -value : value;
+}
+
+std::int32_t parseInteger(std::string_view text) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p != end && *p == ' ') {
+        ++p;
+    }
+    bool negative = false;
+    if (p != end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+    if (p == end) {
+        throwNotInteger(text);
+    }
+    // Magnitude, saturated just past the 32-bit range so long texts cannot wrap it.
+    constexpr std::uint64_t kPastRange = std::uint64_t{1} << 32;
+    std::uint64_t magnitude = 0;
+    for (; p != end; ++p) {
+        if (!isDigit(*p)) {
+            throwNotInteger(text);
+        }
+        magnitude = magnitude * 10 + static_cast<std::uint64_t>(*p - '0');
+        if (magnitude > kPastRange) {
+            magnitude = kPastRange;
+        }
+    }
+    const std::uint64_t limit = negative ? std::uint64_t{1} << 31 : (std::uint64_t{1} << 31) - 1;
+    if (magnitude > limit) {
+        throwNotInteger(text);
+    }
+    const auto signedMagnitude = static_cast<std::int64_t>(magnitude);
+    return static_cast<std::int32_t>(negative ? -signedMagnitude : signedMagnitude);
+}
+
+std::string formatInteger(std::int64_t n) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, n);
+    return std::string(buffer, result.ptr);
+}
+
+// General format with 15 significant digits: fixed notation from 1E-5 up to below 1E15,
+// scientific ("1.5E20", "2E-7") outside that; trailing zeros and a trailing separator are
+// dropped. The digits come from std::to_chars, which ignores the C library's locale.
+std::string formatGeneral(Real x) {
+    if (std::isnan(x)) {
+        return "NAN";
+    }
+    if (std::isinf(x)) {
+        return x > 0 ? "INF" : "-INF";
+    }
+    if (x == 0) {
+        return "0";
+    }
+
+    // "-d.dddddddddddddde+dddd"
+    char buffer[48];
+    const auto converted =
+        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, 14);
+    const char* p = buffer;
+    const char* const end = converted.ptr;
+    std::string result;
+    if (*p == '-') {
+        result += '-';
+        ++p;
+    }
+    std::string digits;
+    for (; p != end && *p != 'e'; ++p) {
+        if (isDigit(*p)) {
+            digits += *p;
+        }
+    }
+    int exponent = 0;
+    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exponent);
+    while (digits.size() > 1 && digits.back() == '0') {
+        digits.pop_back();
+    }
+
+    const std::string_view separator = separatorBytes();
+    if (exponent < -5 || exponent >= 15) {
+        result += digits[0];
+        if (digits.size() > 1) {
+            result += separator;
+            result.append(digits, 1);
+        }
+        result += 'E';
+        result += formatInteger(exponent);
+    } else if (exponent < 0) {
+        result += '0';
+        result += separator;
+        result.append(static_cast<std::size_t>(-exponent - 1), '0');
+        result += digits;
+    } else {
+        const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() <= integerDigits) {
+            result += digits;
+            result.append(integerDigits - digits.size(), '0');
+        } else {
+            result.append(digits, 0, integerDigits);
+            result += separator;
+            result.append(digits, integerDigits);
+        }
+    }
+    return result;
+}
+
+std::int64_t roundHalfEven(Real x) {
+    if (std::isnan(x)) {
+        fault(kInvalidOperation);
+    }
+    const Real below = std::floor(x);
+    const Real fraction = x - below; // exact
+    Real rounded = below;
+    if (fraction > 0.5L) {
+        rounded = below + 1;
+    } else if (fraction == 0.5L && std::fmod(below, 2.0L) != 0) {
+        rounded = below + 1;
+    }
+    // Every 64-bit integer is exact in extended precision; 2^63 itself is out of range.
+    constexpr Real kTwoTo63 = 0x1p63L;
+    if (!(rounded >= -kTwoTo63 && rounded < kTwoTo63)) {
+        fault(kInvalidOperation);
+    }
+    return static_cast<std::int64_t>(rounded);
+}
+
+namespace {
+
+// The result of one operation on a and b: infinity from finite operands is an overflow,
+// NaN from non-NaN operands an operation without a defined result (inf - inf, 0 * inf,
+// inf / inf). NaN or infinite operands pass through; the program never produces them.
+Real checkedResult(Real r, Real a, Real b) {
+    if (std::isfinite(r)) [[likely]] {
+        return r;
+    }
+    if (std::isnan(r)) {
+        if (!std::isnan(a) && !std::isnan(b)) {
+            fault(kInvalidOperation);
+        }
+    } else if (std::isfinite(a) && std::isfinite(b)) {
+        fault(kOverflow);
+    }
+    return r;
+}
+
+} // namespace
+
+Real checkedDiv(Real a, Real b) {
+    if (b == 0) [[unlikely]] {
+        if (std::isnan(a)) {
+            return a;
+        }
+        fault(a == 0 ? kInvalidOperation : kDivisionByZero);
+    }
+    return checkedResult(a / b, a, b);
+}
+
+Real checkedMul(Real a, Real b) {
+    return checkedResult(a * b, a, b);
+}
+
+Real checkedAdd(Real a, Real b) {
+    return checkedResult(a + b, a, b);
+}
+
+Real checkedSub(Real a, Real b) {
+    return checkedResult(a - b, a, b);
+}
+
+} // namespace beltsizer
