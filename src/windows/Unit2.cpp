@@ -1,6 +1,77 @@
 #include "Unit2.h"
 #include "ui_Unit2.h"
 
-TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(new Ui::TForm2) { ui->setupUi(this); }
+#include <QColor>
+#include <QComboBox>
+#include <QFont>
+#include <QPalette>
+#include <QScrollArea>
+#include <QSignalBlocker>
 
-TForm2::~TForm2() { delete ui; }
+namespace {
+
+// Font heights are given in pixels in the layout: the .ui carries them as the dynamic
+// property "fontPixelSize" (Designer files only know point sizes).
+void applyPixelFontSizes(QWidget* window) {
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* w : widgets) {
+        const QVariant pixels = w->property("fontPixelSize");
+        if (!pixels.isValid())
+            continue;
+        QFont font = w->font();
+        font.setPixelSize(pixels.toInt());
+        w->setFont(font);
+    }
+}
+
+} // namespace
+
+TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(new Ui::TForm2) {
+    ui->setupUi(this);
+    applyPixelFontSizes(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    move(225, 130);
+
+    pages_ = {ui->Image1, ui->Image2, ui->Image3, ui->Image4, ui->Image5, ui->Image6};
+
+    // The list never completes what is typed: a page changes only when the text names
+    // an entry exactly, never on the way to another text.
+    ui->ComboBox1->setCompleter(nullptr);
+    connect(ui->ComboBox1, &QComboBox::currentIndexChanged, this, &TForm2::ComboBox1Change);
+    connect(ui->ComboBox1, &QComboBox::editTextChanged, this, &TForm2::ComboBox1Change);
+
+    FormCreate();
+}
+
+TForm2::~TForm2() {
+    delete ui;
+}
+
+void TForm2::FormCreate() {
+    // The pages are pictures; the list, a control, always stays above them.
+    ui->Image1->stackUnder(ui->ComboBox1);
+
+    QPalette face = palette();
+    face.setColor(QPalette::Window, QColor(31, 73, 89));
+    setPalette(face);
+    QWidget* viewport = ui->scrollArea->viewport();
+    viewport->setBackgroundRole(QPalette::Window);
+    ui->client->setBackgroundRole(QPalette::Window);
+    for (QWidget* w : {static_cast<QWidget*>(this), viewport, ui->client})
+        w->setAutoFillBackground(true);
+}
+
+void TForm2::ComboBox1Change() {
+    QComboBox* list = ui->ComboBox1;
+    const int entry =
+        list->findText(list->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (entry < 0)
+        return; // the text names no page
+    if (list->currentIndex() != entry) {
+        const QSignalBlocker quiet(list);
+        list->setCurrentIndex(entry);
+    }
+    pages_[static_cast<std::size_t>(entry)]->stackUnder(list);
+}
