@@ -1,1 +1,150 @@
-// stub, replaced by the shell
+#include "shell/application.h"
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "forms.h"
+#include "shell/errorbox.h"
+#include "shell/numbers.h"
+
+#include <QEvent>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QIcon>
+#include <QLocale>
+#include <QPointer>
+#include <QStyleFactory>
+#include <QWindow>
+
+#include <exception>
+
+TForm1* Form1 = nullptr;
+TForm2* Form2 = nullptr;
+TForm3* Form3 = nullptr;
+
+namespace beltsizer {
+
+QString applicationTitleFor(const QString& executablePath) {
+    QString name = QFileInfo(executablePath).fileName();
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        name.truncate(dot);
+    if (name.size() > 1)
+        name = name.left(1) + name.mid(1).toLower();
+    return name;
+}
+
+namespace {
+
+// The layouts name Windows faces; these are the Debian faces that stand in for them,
+// chosen so that every label keeps inside the room the layout gives it.
+void registerFontSubstitutions() {
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans Narrow"),
+                                QStringLiteral("DejaVu Sans Condensed"),
+                                QStringLiteral("Liberation Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
+                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans"),
+                                QStringLiteral("Noto Sans Arabic")});
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+                               {QStringLiteral("Liberation Serif")});
+}
+
+QIcon applicationIcon() {
+    QIcon icon;
+    for (int size : {32, 48, 64, 96, 128}) {
+        const QString path = QStringLiteral(":/icon/beltsizer-%1.png").arg(size);
+        if (QFile::exists(path))
+            icon.addFile(path, QSize(size, size));
+    }
+    return icon;
+}
+
+// Ends the nested loop of showModal when its window is hidden (closing only hides it).
+class HideWatcher : public QObject {
+public:
+    HideWatcher(QWidget* window, QEventLoop* loop) : window_(window), loop_(loop) {
+        window_->installEventFilter(this);
+    }
+    ~HideWatcher() override {
+        if (window_ != nullptr)
+            window_->removeEventFilter(this);
+    }
+    HideWatcher(const HideWatcher&) = delete;
+    HideWatcher& operator=(const HideWatcher&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Hide)
+            loop_->quit();
+        return false;
+    }
+
+private:
+    QPointer<QWidget> window_;
+    QEventLoop* loop_;
+};
+
+} // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    title_ = applicationTitleFor(applicationFilePath());
+    setWindowIcon(applicationIcon());
+    registerFontSubstitutions();
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        setStyle(fusion);
+    readDecimalSeparator();
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& failure) {
+        showErrorBox(QString::fromUtf8(failure.what()));
+    } catch (...) {
+        showErrorBox(QStringLiteral("Unknown failure"));
+    }
+    return false;
+}
+
+bool Application::event(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange)
+        readDecimalSeparator();
+    return QApplication::event(event);
+}
+
+void readDecimalSeparator() {
+    const QString point = QLocale::system().decimalPoint();
+    const QList<uint> codePoints = point.toUcs4();
+    setDecimalSeparator(codePoints.isEmpty() ? U'.' : static_cast<char32_t>(codePoints.front()));
+}
+
+void createWindows() {
+    if (Form1 != nullptr)
+        return;
+    Form1 = new TForm1;
+    Form3 = new TForm3;
+    Form2 = new TForm2;
+}
+
+void showModal(QWidget* window) {
+    if (window == nullptr)
+        return;
+    window->setWindowModality(Qt::ApplicationModal);
+    if (Form1 != nullptr && window != Form1) {
+        window->winId(); // creates the native window so it can be kept above the main one
+        if (QWindow* handle = window->windowHandle())
+            handle->setTransientParent(Form1->windowHandle());
+    }
+    QEventLoop loop;
+    HideWatcher watcher(window, &loop);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    if (window->isVisible())
+        loop.exec(QEventLoop::DialogExec);
+}
+
+} // namespace beltsizer

@@ -1,1 +1,12 @@
-int main() { return 0; }
+// The program's entry: the application, its three windows, the main window shown, and
+// the event loop until the main window is closed.
+#include "Unit1.h"
+#include "forms.h"
+#include "shell/application.h"
+
+int main(int argc, char** argv) {
+    beltsizer::Application application(argc, argv);
+    beltsizer::createWindows();
+    Form1->show();
+    return application.exec();
+}

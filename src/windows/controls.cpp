@@ -1,1 +1,206 @@
-// stub
+#include "controls.h"
+
+#include "shell/pictures.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+
+namespace beltsizer {
+
+// ---------------------------------------------------------------------------------------
+// AutoSizeLabel
+
+AutoSizeLabel::AutoSizeLabel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setWordWrap(false);
+    setMargin(0);
+    setIndent(0);
+}
+
+void AutoSizeLabel::setText(const QString& text) {
+    QLabel::setText(text);
+    adjustSize();
+}
+
+void AutoSizeLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        adjustSize();
+}
+
+// ---------------------------------------------------------------------------------------
+// PictureBox
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
+
+void PictureBox::setPicturePath(const QString& resourcePath) {
+    path_ = resourcePath;
+    reload();
+}
+
+void PictureBox::setStretch(bool on) {
+    stretch_ = on;
+    update();
+}
+
+void PictureBox::setTransparent(bool on) {
+    if (transparent_ == on)
+        return;
+    transparent_ = on;
+    reload();
+}
+
+void PictureBox::setAutoSize(bool on) {
+    autoSize_ = on;
+    if (autoSize_ && !pixmap_.isNull())
+        resize(pixmap_.deviceIndependentSize().toSize());
+}
+
+void PictureBox::reload() {
+    pixmap_ = path_.isEmpty() ? QPixmap() : loadPicture(path_, transparent_);
+    if (autoSize_ && !pixmap_.isNull())
+        resize(pixmap_.deviceIndependentSize().toSize());
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    if (pixmap_.isNull())
+        return;
+    QPainter painter(this);
+    if (stretch_) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(rect(), pixmap_);
+    } else {
+        painter.drawPixmap(0, 0, pixmap_); // clipped to the control: the top-left part shows
+    }
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        pressed_ = true;
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && pressed_) {
+        pressed_ = false;
+        event->accept();
+        if (rect().contains(event->position().toPoint()))
+            emit clicked();
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+// ---------------------------------------------------------------------------------------
+// BitBtn
+
+BitBtn::BitBtn(QWidget* parent) : QPushButton(parent) {}
+
+void BitBtn::setGlyphPath(const QString& resourcePath) {
+    glyphPath_ = resourcePath;
+    glyph_ = resourcePath.isEmpty() ? QPixmap() : loadPicture(resourcePath);
+    updateGeometry();
+    update();
+}
+
+void BitBtn::setGlyphBelow(bool on) {
+    glyphBelow_ = on;
+    updateGeometry();
+    update();
+}
+
+void BitBtn::setSpacing(int pixels) {
+    spacing_ = pixels;
+    updateGeometry();
+    update();
+}
+
+QSize BitBtn::sizeHint() const {
+    const QSize glyph = glyph_.deviceIndependentSize().toSize();
+    const QSize text = fontMetrics().size(Qt::TextShowMnemonic, this->text());
+    const int gap = glyph_.isNull() || this->text().isEmpty() ? 0 : spacing_;
+    QSize contents =
+        glyphBelow_
+            ? QSize(qMax(glyph.width(), text.width()), glyph.height() + gap + text.height())
+            : QSize(glyph.width() + gap + text.width(), qMax(glyph.height(), text.height()));
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_PushButton, &option, contents, this);
+}
+
+void BitBtn::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void BitBtn::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    option.icon = QIcon();
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+
+    QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    if (isDown() || isChecked()) {
+        area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                       style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    }
+
+    const QString caption = text();
+    const QSize glyph = glyph_.deviceIndependentSize().toSize();
+    const QSize textSize = fontMetrics().size(Qt::TextShowMnemonic, caption);
+    const int gap = glyph_.isNull() || caption.isEmpty() ? 0 : spacing_;
+
+    QRect glyphRect;
+    QRect textRect;
+    if (glyphBelow_) {
+        const int total = textSize.height() + gap + glyph.height();
+        const int top = area.top() + (area.height() - total) / 2;
+        textRect = QRect(area.left(), top, area.width(), textSize.height());
+        glyphRect = QRect(area.left() + (area.width() - glyph.width()) / 2,
+                          top + textSize.height() + gap, glyph.width(), glyph.height());
+    } else {
+        const int total = glyph.width() + gap + textSize.width();
+        const int left = area.left() + (area.width() - total) / 2;
+        glyphRect = QRect(left, area.top() + (area.height() - glyph.height()) / 2, glyph.width(),
+                          glyph.height());
+        textRect = QRect(left + glyph.width() + gap, area.top(), textSize.width(), area.height());
+    }
+
+    if (!glyph_.isNull()) {
+        const QPixmap shown =
+            isEnabled() ? glyph_ : style()->generatedIconPixmap(QIcon::Disabled, glyph_, &option);
+        painter.drawPixmap(glyphRect.topLeft(), shown);
+    }
+    if (!caption.isEmpty()) {
+        style()->drawItemText(&painter, textRect,
+                              Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine,
+                              palette(), isEnabled(), caption, QPalette::ButtonText);
+    }
+
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+        focus.backgroundColor = palette().color(QPalette::Button);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+} // namespace beltsizer

@@ -49,10 +49,12 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void reload();
+    bool pressed_ = false;
     QString path_;
     QPixmap pixmap_;
     bool stretch_ = false;
@@ -60,7 +62,9 @@ private:
     bool autoSize_ = false;
 };
 
-// A push button with a picture beside (left of) or below its caption.
+// A push button with a picture beside (left of) or below its caption; the picture and
+// the caption are centred together. Enter or Return on the focused button presses it,
+// as Space does.
 class BitBtn : public QPushButton {
     Q_OBJECT
     Q_PROPERTY(QString glyph READ glyphPath WRITE setGlyphPath)
@@ -75,8 +79,11 @@ public:
     int spacing() const { return spacing_; } // pixels between picture and caption
     void setSpacing(int pixels);
 
+    QSize sizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString glyphPath_;

@@ -1,0 +1,162 @@
+// Shared by the window tests.
+//
+// BELTSIZER_TEST_MAIN(TestClass) replaces QTEST_MAIN: it starts the program's own
+// Application (error-box guard, fonts, decimal separator), creates the window set once
+// for the whole test program, and starts the modal watcher.
+//
+// The modal watcher dismisses every QMessageBox after recording it, so a test never
+// hangs on one. A box the test did not announce with expectBoxes() fails the running
+// test. Secondary windows are opened through whileModal(), which runs checks while the
+// window is up and then closes it; any other modal window fails the test and is closed.
+#pragma once
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "forms.h"
+#include "shell/application.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <utility>
+
+namespace beltsizer::testing {
+
+struct RecordedBox {
+    QString text;
+    QString caption;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat format = Qt::AutoText;
+    int buttonCount = 0;
+    QString buttonText; // the caption of the first button
+};
+
+class ModalWatcher {
+public:
+    static ModalWatcher& instance() {
+        static ModalWatcher watcher;
+        return watcher;
+    }
+    ModalWatcher(const ModalWatcher&) = delete;
+    ModalWatcher& operator=(const ModalWatcher&) = delete;
+
+    // Announces that the next `count` message boxes are expected.
+    void expectBoxes(int count) { allowedBoxes_ += count; }
+    // The boxes seen since the last call, oldest first; forgets any unused allowance.
+    QList<RecordedBox> takeBoxes() {
+        allowedBoxes_ = 0;
+        return std::exchange(boxes_, {});
+    }
+
+    // Runs `trigger`, which is expected to show `window` modally (and so to block until
+    // it is closed). Once `window` is the active modal widget, `whileOpen` runs inside
+    // the modal loop and then the window is closed. Returns whether the window came up.
+    bool whileModal(QWidget* window, const std::function<void()>& trigger,
+                    std::function<void()> whileOpen = {}) {
+        expectedWindow_ = window;
+        whileOpen_ = std::move(whileOpen);
+        windowSeen_ = false;
+        trigger();
+        const bool seen = windowSeen_;
+        if (window != nullptr && window->isVisible() && !seen) {
+            QTest::qFail("the window was shown but never became modal", __FILE__, __LINE__);
+            window->close();
+        }
+        expectedWindow_ = nullptr;
+        whileOpen_ = nullptr;
+        return seen;
+    }
+
+private:
+    ModalWatcher() {
+        // Two timers: checks run inside the window timer may raise boxes, which the box
+        // timer still dismisses (a Qt timer never fires again while its slot runs).
+        boxTimer_.setInterval(5);
+        QObject::connect(&boxTimer_, &QTimer::timeout, [this] { dismissBoxes(); });
+        boxTimer_.start();
+        windowTimer_.setInterval(5);
+        QObject::connect(&windowTimer_, &QTimer::timeout, [this] { handleWindows(); });
+        windowTimer_.start();
+    }
+
+    void dismissBoxes() {
+        const auto widgets = QApplication::topLevelWidgets();
+        for (QWidget* widget : widgets) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (box == nullptr || !box->isVisible() || box->property("seenByWatcher").toBool())
+                continue;
+            box->setProperty("seenByWatcher", true);
+            RecordedBox record;
+            record.text = box->text();
+            record.caption = box->windowTitle();
+            record.icon = box->icon();
+            record.format = box->textFormat();
+            const auto buttons = box->buttons();
+            record.buttonCount = static_cast<int>(buttons.size());
+            if (!buttons.isEmpty())
+                record.buttonText = buttons.first()->text();
+            boxes_.append(record);
+            if (allowedBoxes_ > 0) {
+                --allowedBoxes_;
+            } else {
+                const QByteArray message = "unexpected message box: " + record.text.toUtf8();
+                QTest::qFail(message.constData(), __FILE__, __LINE__);
+            }
+            if (!buttons.isEmpty())
+                buttons.first()->click();
+            else
+                box->reject();
+        }
+    }
+
+    void handleWindows() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || qobject_cast<QMessageBox*>(modal) != nullptr)
+            return;
+        if (modal == expectedWindow_ && !windowSeen_) {
+            windowSeen_ = true;
+            QPointer<QWidget> window = modal;
+            if (whileOpen_)
+                whileOpen_();
+            if (window != nullptr)
+                window->close();
+            return;
+        }
+        if (modal != expectedWindow_) {
+            const QByteArray message = "unexpected modal window: " + modal->objectName().toUtf8();
+            QTest::qFail(message.constData(), __FILE__, __LINE__);
+            modal->close();
+        }
+    }
+
+    QTimer boxTimer_;
+    QTimer windowTimer_;
+    QList<RecordedBox> boxes_;
+    int allowedBoxes_ = 0;
+    QPointer<QWidget> expectedWindow_;
+    std::function<void()> whileOpen_;
+    bool windowSeen_ = false;
+};
+
+inline ModalWatcher& watcher() {
+    return ModalWatcher::instance();
+}
+
+} // namespace beltsizer::testing
+
+#define BELTSIZER_TEST_MAIN(TestClass)                                                             \
+    int main(int argc, char** argv) {                                                              \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                        \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
+        beltsizer::Application application(argc, argv);                                            \
+        beltsizer::createWindows();                                                                \
+        beltsizer::testing::watcher();                                                             \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
