@@ -1,0 +1,145 @@
+#include "unicodelabel.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGlyphRun>
+#include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QTextOption>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cmath>
+
+namespace beltsizer {
+
+namespace {
+
+// The ascent and descent a face declares in its tables, in pixels at the raw font's size.
+LineExtent tableExtent(const QRawFont& raw) {
+    LineExtent extent;
+    if (!raw.isValid() || raw.unitsPerEm() <= 0)
+        return extent;
+    const qreal scale = raw.pixelSize() / raw.unitsPerEm();
+    auto pixels = [scale](qreal units) { return static_cast<int>(std::ceil(units * scale)); };
+    const QByteArray hhea = raw.fontTable("hhea");
+    if (hhea.size() >= 8) {
+        const auto* data = reinterpret_cast<const uchar*>(hhea.constData());
+        extent.ascent = std::max(extent.ascent, pixels(qFromBigEndian<qint16>(data + 4)));
+        extent.descent = std::max(extent.descent, pixels(-qFromBigEndian<qint16>(data + 6)));
+    }
+    const QByteArray os2 = raw.fontTable("OS/2");
+    if (os2.size() >= 78) {
+        const auto* data = reinterpret_cast<const uchar*>(os2.constData());
+        extent.ascent = std::max(extent.ascent, pixels(qFromBigEndian<quint16>(data + 74)));
+        extent.descent = std::max(extent.descent, pixels(qFromBigEndian<quint16>(data + 76)));
+    }
+    return extent;
+}
+
+LineExtent widest(LineExtent a, LineExtent b) {
+    return {std::max(a.ascent, b.ascent), std::max(a.descent, b.descent)};
+}
+
+} // namespace
+
+LineExtent designLineExtent(const QFont& font) {
+    const QFontMetrics metrics(font);
+    return widest({metrics.ascent(), metrics.descent()}, tableExtent(QRawFont::fromFont(font)));
+}
+
+UnicodeLabel::UnicodeLabel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setWordWrap(false);
+    setMargin(0);
+    setIndent(0);
+    relayout();
+}
+
+UnicodeLabel::~UnicodeLabel() = default;
+
+void UnicodeLabel::setText(const QString& text) {
+    QLabel::setText(text);
+    relayout();
+}
+
+void UnicodeLabel::setRightToLeft(bool on) {
+    if (rightToLeft_ == on)
+        return;
+    rightToLeft_ = on;
+    relayout();
+}
+
+QSize UnicodeLabel::sizeHint() const {
+    return size_;
+}
+
+QSize UnicodeLabel::minimumSizeHint() const {
+    return size_;
+}
+
+void UnicodeLabel::relayout() {
+    layout_ = std::make_unique<QTextLayout>(text(), font(), this);
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(rightToLeft_ ? Qt::RightToLeft : Qt::LeftToRight);
+    layout_->setTextOption(option);
+    layout_->setCacheEnabled(true);
+    layout_->beginLayout();
+    QTextLine line = layout_->createLine();
+    if (line.isValid())
+        line.setLineWidth(1e6);
+    layout_->endLayout();
+    const qreal advance = line.isValid() ? line.naturalTextWidth() : 0;
+    const qreal layoutBaseline = line.isValid() ? line.ascent() : 0;
+
+    // The line as every face on it designs it, and the ink of every glyph, relative to
+    // the baseline at the start of the text.
+    LineExtent extent = designLineExtent(font());
+    QRectF ink;
+    const auto runs = layout_->glyphRuns();
+    for (const QGlyphRun& run : runs) {
+        const QRawFont raw = run.rawFont();
+        extent = widest(extent, tableExtent(raw));
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+            const QRectF glyph = raw.boundingRect(glyphs[i]);
+            if (!glyph.isEmpty())
+                ink = ink.united(glyph.translated(positions[i]));
+        }
+    }
+    ink.translate(0, -layoutBaseline);
+
+    const int left = ink.isEmpty() ? 0 : std::max(0, -static_cast<int>(std::floor(ink.left())));
+    const qreal right = ink.isEmpty() ? advance : std::max(advance, ink.right());
+    baseline_ = extent.ascent;
+    int descent = extent.descent;
+    if (!ink.isEmpty()) {
+        baseline_ = std::max(baseline_, static_cast<int>(std::ceil(-ink.top())));
+        descent = std::max(descent, static_cast<int>(std::ceil(ink.bottom())));
+    }
+    size_ = QSize(left + static_cast<int>(std::ceil(right)), baseline_ + descent);
+    origin_ = QPointF(left, baseline_ - layoutBaseline);
+    ink_ = ink.isEmpty() ? QRectF() : ink.translated(left, baseline_);
+
+    updateGeometry();
+    resize(size_);
+    update();
+}
+
+void UnicodeLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    layout_->draw(&painter, origin_);
+}
+
+void UnicodeLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        relayout();
+}
+
+} // namespace beltsizer
