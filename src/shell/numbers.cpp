@@ -360,47 +360,29 @@ std::int64_t roundHalfEven(Real x) {
     return static_cast<std::int64_t>(rounded);
 }
 
-namespace {
+namespace detail {
 
-// The result of one operation on a and b: infinity from finite operands is an overflow,
-// NaN from non-NaN operands an operation without a defined result (inf - inf, 0 * inf,
-// inf / inf). NaN or infinite operands pass through; the program never produces them.
-Real checkedResult(Real r, Real a, Real b) {
-    if (std::isfinite(r)) [[likely]] {
-        return r;
-    }
+// Infinity from finite operands is an overflow, NaN from non-NaN operands an operation
+// without a defined result. NaN or infinite operands pass through; the program never
+// produces them.
+Real checkNonFinite(Real r, Real a, Real b) {
     if (std::isnan(r)) {
         if (!std::isnan(a) && !std::isnan(b)) {
             fault(kInvalidOperation);
         }
-    } else if (std::isfinite(a) && std::isfinite(b)) {
+    } else if (std::isinf(r) && std::isfinite(a) && std::isfinite(b)) {
         fault(kOverflow);
     }
     return r;
 }
 
-} // namespace
-
-Real checkedDiv(Real a, Real b) {
-    if (b == 0) [[unlikely]] {
-        if (std::isnan(a)) {
-            return a;
-        }
-        fault(a == 0 ? kInvalidOperation : kDivisionByZero);
+Real divideByZero(Real a) {
+    if (std::isnan(a)) {
+        return a;
     }
-    return checkedResult(a / b, a, b);
+    fault(a == 0 ? kInvalidOperation : kDivisionByZero);
 }
 
-Real checkedMul(Real a, Real b) {
-    return checkedResult(a * b, a, b);
-}
-
-Real checkedAdd(Real a, Real b) {
-    return checkedResult(a + b, a, b);
-}
-
-Real checkedSub(Real a, Real b) {
-    return checkedResult(a - b, a, b);
-}
+} // namespace detail
 
 } // namespace beltsizer

@@ -2,6 +2,7 @@
 // and the two failure kinds the program reports in its error box.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -47,9 +48,43 @@ std::string formatGeneral(Real x);
 std::int64_t roundHalfEven(Real x);
 
 // Checked extended arithmetic: each raises the ArithmeticFault of its condition.
+// Division of a non-zero value by zero is kDivisionByZero, 0 / 0 kInvalidOperation;
+// an infinite result of finite operands is kOverflow, a NaN result of non-NaN operands
+// (inf - inf, 0 * inf, inf / inf) kInvalidOperation. Underflow is not a fault. They are
+// inline so the common path is one operation and one range test.
 Real checkedDiv(Real a, Real b);
 Real checkedMul(Real a, Real b);
 Real checkedAdd(Real a, Real b);
 Real checkedSub(Real a, Real b);
+
+namespace detail {
+// The fault, if any, of an operation on a and b whose result r is not finite.
+Real checkNonFinite(Real r, Real a, Real b);
+// a / 0: kInvalidOperation for 0 / 0, NaN passes through, kDivisionByZero otherwise.
+Real divideByZero(Real a);
+} // namespace detail
+
+inline Real checkedDiv(Real a, Real b) {
+    if (b == 0) [[unlikely]] {
+        return detail::divideByZero(a);
+    }
+    const Real r = a / b;
+    return std::isfinite(r) ? r : detail::checkNonFinite(r, a, b);
+}
+
+inline Real checkedMul(Real a, Real b) {
+    const Real r = a * b;
+    return std::isfinite(r) ? r : detail::checkNonFinite(r, a, b);
+}
+
+inline Real checkedAdd(Real a, Real b) {
+    const Real r = a + b;
+    return std::isfinite(r) ? r : detail::checkNonFinite(r, a, b);
+}
+
+inline Real checkedSub(Real a, Real b) {
+    const Real r = a - b;
+    return std::isfinite(r) ? r : detail::checkNonFinite(r, a, b);
+}
 
 } // namespace beltsizer
