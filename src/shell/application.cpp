@@ -41,13 +41,13 @@ namespace {
 // The layouts name Windows faces; these are the Debian faces that stand in for them,
 // chosen so that every label keeps inside the room the layout gives it.
 void registerFontSubstitutions() {
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans Narrow"),
-                                QStringLiteral("DejaVu Sans Condensed"),
-                                QStringLiteral("Liberation Sans")});
+    // Liberation Sans Narrow keeps the widths of the old bitmap sans, so "Surcharge angle"
+    // stays clear of the "20" beside it.
+    QFont::insertSubstitutions(
+        QStringLiteral("MS Sans Serif"),
+        {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("DejaVu Sans Condensed")});
     QFont::insertSubstitutions(QStringLiteral("Tahoma"),
-                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans"),
-                                QStringLiteral("Noto Sans Arabic")});
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
                                {QStringLiteral("Liberation Serif")});
 }

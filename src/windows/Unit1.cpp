@@ -1,6 +1,111 @@
 #include "Unit1.h"
 #include "ui_Unit1.h"
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(new Ui::TForm1) { ui->setupUi(this); }
+#include "Unit2.h"
+#include "Unit3.h"
+#include "engine/sizing.h"
+#include "forms.h"
+#include "shell/application.h"
+#include "shell/numbers.h"
 
-TForm1::~TForm1() { delete ui; }
+#include <QKeyEvent>
+
+#include <array>
+
+namespace {
+
+// The trough angles of the list's entries, first to last.
+constexpr std::array<int, 6> kTroughAngles{20, 25, 30, 35, 40, 45};
+
+QString toText(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(new Ui::TForm1) {
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    move(231, 89);
+
+    // The face of the window is the system's button face, also where the window is larger
+    // than its layout.
+    for (QWidget* surface : {static_cast<QWidget*>(ui->client), ui->scrollArea->viewport()}) {
+        surface->setBackgroundRole(QPalette::Button);
+        surface->setAutoFillBackground(true);
+    }
+
+    connect(ui->BitBtn1, &QAbstractButton::clicked, this, &TForm1::BitBtn1Click);
+    connect(ui->ComboBox1, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox1Change);
+    connect(ui->ComboBox1, &QComboBox::editTextChanged, this, &TForm1::ComboBox1Change);
+    connect(ui->Edit4, &QLineEdit::textChanged, this, &TForm1::Edit4Change);
+    connect(ui->Button1, &QAbstractButton::clicked, this, &TForm1::Button1Click);
+    connect(ui->Button2, &QAbstractButton::clicked, this, &TForm1::Button2Click);
+    connect(ui->BitBtn2, &QAbstractButton::clicked, this, &TForm1::BitBtn2Click);
+
+    ui->BitBtn1->setFocus();
+    FormCreate();
+}
+
+TForm1::~TForm1() {
+    delete ui;
+}
+
+void TForm1::FormCreate() {
+    beltsizer::setStartupValues();
+}
+
+void TForm1::BitBtn1Click() {
+    const QString width = toText(
+        beltsizer::runSizing(ui->Edit2->text().toStdString(), ui->Edit3->text().toStdString(),
+                             ui->Edit1->text().toStdString(), ui->Edit4->text().toStdString()));
+    ui->Label15->setText(width);
+    ui->Label21->setText(width);
+    ui->Label19->setText(toText(beltsizer::volumeFlowText()));
+}
+
+void TForm1::ComboBox1Change() {
+    // A typed text equal to an entry selects that entry; any other text selects none and
+    // leaves the angle as it was.
+    QComboBox* list = ui->ComboBox1;
+    const int entry =
+        list->findText(list->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (entry >= 0) {
+        if (list->currentIndex() != entry) {
+            const QSignalBlocker blocker(list);
+            list->setCurrentIndex(entry);
+        }
+        beltsizer::sizingState.troughAngle = kTroughAngles.at(static_cast<std::size_t>(entry));
+    }
+    ui->Label22->setText(toText(beltsizer::formatGeneral(beltsizer::sizingState.troughAngle)));
+}
+
+void TForm1::Edit4Change() {
+    ui->Label27->setText(ui->Edit4->text());
+}
+
+void TForm1::Button1Click() {
+    beltsizer::showModal(Form2);
+}
+
+void TForm1::Button2Click() {
+    beltsizer::showModal(Form2);
+}
+
+void TForm1::BitBtn2Click() {
+    beltsizer::showModal(Form3);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        if (auto* button = qobject_cast<QAbstractButton*>(focusWidget()))
+            button->click();
+        else
+            ui->BitBtn1->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

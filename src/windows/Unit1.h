@@ -1,3 +1,5 @@
+// The main sizing window: the material and belt inputs, "  Calc.", the results, and the
+// idler-set drawing whose annotations follow the inputs.
 #pragma once
 
 #include <QWidget>
@@ -11,6 +13,21 @@ class TForm1 : public QWidget {
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+public slots:
+    void FormCreate();
+    void BitBtn1Click();
+    void ComboBox1Change();
+    void Edit4Change();
+    void Button1Click();
+    void Button2Click();
+    void BitBtn2Click();
+
+protected:
+    // Enter presses "  Calc." from the fields and the list, or the button that has the focus.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Ui::TForm1* ui;

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Screenshots of the program's real windows, taken on a virtual X server.
+#
+#   tools/screenshot.sh [OUTPUT_DIR] [Form1] [Form2] [Form3] [calc]
+#
+# Writes Form1.png, Form2.png, Form3.png and FormN-over-main.png (the secondary window
+# shown modally above the main window) to OUTPUT_DIR (default: shots/ in the build
+# directory). "calc" presses "  Calc." before the main window is captured.
+# SCREENSHOT_BUILD_DIR names the build directory (default: build-screenshot).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. tools/deps.sh
+beltsizer_install_deps "${BELTSIZER_DEV_DEPS[@]}"
+
+build="${SCREENSHOT_BUILD_DIR:-build-screenshot}"
+out="${1:-$build/shots}"
+[ $# -gt 0 ] && shift
+cmake -S . -B "$build" -G Ninja -DBELTSIZER_TESTS=OFF -DBELTSIZER_BENCH=OFF >/dev/null
+cmake --build "$build" --target beltsizer-screenshot
+xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96" \
+  env QT_QPA_PLATFORM=xcb "$build/src/screenshot/beltsizer-screenshot" "$out" "$@"

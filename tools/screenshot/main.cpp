@@ -1,0 +1,111 @@
+// Starts the program as its main routine does, then captures its windows as the X
+// server shows them: the main window, and each secondary window shown modally above it
+// (the window alone, and the whole screen with both).
+//
+//   beltsizer-screenshot OUTPUT_DIR [Form1] [Form2] [Form3] [calc]
+//
+// "calc" presses "  Calc." before the main window is captured. Meant to run under
+// xvfb-run (tools/screenshot.sh); with no window names all three are captured.
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "forms.h"
+#include "shell/application.h"
+
+#include <QAbstractButton>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdio>
+
+namespace {
+
+// Lets the window come up and paint; the X server has no compositor, so what the
+// screen shows is what the program drew.
+void settle(QWidget* window) {
+    QDeadlineTimer deadline(5000);
+    while (!deadline.hasExpired() &&
+           (window->windowHandle() == nullptr || !window->windowHandle()->isExposed())) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(10);
+    }
+    for (int i = 0; i < 20; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+}
+
+bool save(const QPixmap& picture, const QString& path) {
+    const bool ok = !picture.isNull() && picture.save(path, "PNG");
+    std::fprintf(stderr, "%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+
+QPixmap grabWindow(QWidget* window) {
+    return window->screen()->grabWindow(window->winId());
+}
+
+QPixmap grabScreen(QWidget* window) {
+    return window->screen()->grabWindow(0);
+}
+
+bool captureModal(QWidget* window, QAbstractButton* opener, const QString& dir,
+                  const QString& name) {
+    bool ok = false;
+    QTimer::singleShot(0, window, [&] {
+        settle(window);
+        ok = save(grabWindow(window), dir + QLatin1Char('/') + name + QLatin1String(".png"));
+        ok = save(grabScreen(window),
+                  dir + QLatin1Char('/') + name + QLatin1String("-over-main.png")) &&
+             ok;
+        window->close();
+    });
+    opener->click(); // shows the window modally and returns when it is closed
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    beltsizer::Application application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.isEmpty()) {
+        std::fprintf(stderr, "usage: beltsizer-screenshot OUTPUT_DIR [Form1] [Form2] [Form3] "
+                             "[calc]\n");
+        return 2;
+    }
+    const QString dir = arguments.first();
+    QDir().mkpath(dir);
+    QStringList wanted = arguments.mid(1);
+    const bool calc = wanted.removeAll(QStringLiteral("calc")) > 0;
+    if (wanted.isEmpty())
+        wanted = {QStringLiteral("Form1"), QStringLiteral("Form2"), QStringLiteral("Form3")};
+
+    beltsizer::createWindows();
+    Form1->show();
+    settle(Form1);
+    if (calc) {
+        if (auto* button = Form1->findChild<QAbstractButton*>(QStringLiteral("BitBtn1")))
+            button->click();
+        settle(Form1);
+    }
+
+    bool ok = true;
+    if (wanted.contains(QStringLiteral("Form1")))
+        ok = save(grabWindow(Form1), dir + QStringLiteral("/Form1.png")) && ok;
+    if (wanted.contains(QStringLiteral("Form2"))) {
+        auto* opener = Form1->findChild<QAbstractButton*>(QStringLiteral("Button2"));
+        ok = opener != nullptr && captureModal(Form2, opener, dir, QStringLiteral("Form2")) && ok;
+    }
+    if (wanted.contains(QStringLiteral("Form3"))) {
+        auto* opener = Form1->findChild<QAbstractButton*>(QStringLiteral("BitBtn2"));
+        ok = opener != nullptr && captureModal(Form3, opener, dir, QStringLiteral("Form3")) && ok;
+    }
+    return ok ? 0 : 1;
+}
