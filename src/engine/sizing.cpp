@@ -39,7 +39,7 @@ Real cosine(Real x) {
 // told apart, NaN never matches).
 class TrigTerm {
 public:
-    explicit TrigTerm(Real (*function)(Real)) : function_(function) {}
+    constexpr explicit TrigTerm(Real (*function)(Real)) : function_(function) {}
     Real operator()(Real x) {
         const bool same =
             valid_ && x == argument_ && (x != 0 || std::signbit(x) == std::signbit(argument_));
