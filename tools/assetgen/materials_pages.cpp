@@ -20,7 +20,7 @@ constexpr qreal kGutter = 9;
 constexpr qreal kGroupWidth = (kPageWidth - 2 * kMargin - kGutter) / 2; // 331
 constexpr qreal kMaterialWidth = 198;
 constexpr qreal kDensityWidth = 72;
-constexpr qreal kSurchargeWidth = kGroupWidth - kMaterialWidth - kDensityWidth; // 60
+constexpr qreal kSurchargeWidth = kGroupWidth - kMaterialWidth - kDensityWidth; // 61
 constexpr qreal kBandHeight = 30;   // dark title band across the page
 constexpr qreal kHeaderTop = 34;    // column-header strip
 constexpr qreal kHeaderHeight = 30; // two lines of 11 px
@@ -80,8 +80,7 @@ qreal advance(const QFont& font, const QString& text) {
 
 TextCell cell(TextCell::Role role, const QString& text, const QFont& font, const QColor& ink,
               const QRectF& box, qreal baseline, Qt::Alignment align) {
-    TextCell c{role, text, font, ink, box, baseline, align};
-    return c;
+    return TextCell{role, text, font, ink, box, baseline, align};
 }
 
 // The baseline that centres capitals in the slot [top, top + height], on a whole pixel.
@@ -97,8 +96,7 @@ void layoutGroup(PageLayout& page, const std::vector<MaterialRow>& rows, RowSpan
     const qreal surchargeX = densityX + kDensityWidth;
 
     // Column headers: "Material" on one line, the other two over two lines, right-aligned
-    // like the numbers below them. Headers have no rules beside them, so the numeric headers
-    // may use the whole column up to its right padding.
+    // like the numbers below them.
     const QFont hf = headerFont();
     const QColor white(255, 255, 255);
     const qreal line1 = kHeaderTop + 13, line2 = kHeaderTop + 25;
@@ -120,7 +118,7 @@ void layoutGroup(PageLayout& page, const std::vector<MaterialRow>& rows, RowSpan
     twoLines(densityX, kDensityWidth, "Bulk Density", QStringLiteral("\u03c1 (t/m\u00b3)"));
     twoLines(surchargeX, kSurchargeWidth, "Surcharge", QStringLiteral("Angle \u03b2 (\u00b0)"));
 
-    // Rules between the columns, over the rows only.
+    // Rules between the columns: light over the rows, a lighter steel in the header strip.
     page.columnRules.emplace_back(densityX, kRowsTop, 1, kRowsBottom - kRowsTop);
     page.columnRules.emplace_back(surchargeX, kRowsTop, 1, kRowsBottom - kRowsTop);
     page.headerRules.emplace_back(densityX, kHeaderTop + 4, 1, kHeaderHeight - 8);
