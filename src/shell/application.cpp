@@ -106,7 +106,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     } catch (...) {
         showErrorBox(QStringLiteral("Unknown failure"));
     }
-    return false;
+    return true; // the handler ran and ended in a failure the user has now seen
 }
 
 bool Application::event(QEvent* event) {

@@ -1,8 +1,447 @@
+// The application shell: title, error box and its guard, decimal separator from the
+// locale, the window set and modal showing, and the picture decoder.
+#include "testsupport.h"
+
+#include "engine/sizing.h"
+#include "shell/errorbox.h"
+#include "shell/numbers.h"
+#include "shell/pictures.h"
+
+#include <QBuffer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <stdexcept>
+
+using beltsizer::testing::watcher;
+
+namespace {
+
+QString expectedTitle() {
+    return beltsizer::applicationTitleFor(QCoreApplication::applicationFilePath());
+}
+
+// A top-level window with one button whose click handler runs `failure`.
+class FailingWindow : public QWidget {
+public:
+    explicit FailingWindow(std::function<void()> failure) : failure_(std::move(failure)) {
+        button_ = new QPushButton(QStringLiteral("fail"), this);
+        button_->setGeometry(10, 10, 80, 30);
+        resize(200, 100);
+        connect(button_, &QPushButton::clicked, this, [this] { failure_(); });
+    }
+    QPushButton* button() const { return button_; }
+
+private:
+    std::function<void()> failure_;
+    QPushButton* button_;
+};
+
+// A widget whose own event handler fails, as a failure inside the toolkit would.
+class FailingPaint : public QWidget {
+protected:
+    void mousePressEvent(QMouseEvent*) override { throw std::runtime_error("toolkit failure"); }
+};
+
+// Clicks through the window system, the way a user's click arrives.
+void clickAsUser(QWidget* widget) {
+    const QPoint inWindow = widget->mapTo(widget->window(), widget->rect().center());
+    QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {}, inWindow);
+}
+
+int maxChannelDifference(const QImage& a, const QImage& b) {
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            worst = qMax(worst, qAbs(qRed(p) - qRed(q)));
+            worst = qMax(worst, qAbs(qGreen(p) - qGreen(q)));
+            worst = qMax(worst, qAbs(qBlue(p) - qBlue(q)));
+        }
+    }
+    return worst;
+}
+
+} // namespace
 
 class Test_shell : public QObject {
     Q_OBJECT
+
+private slots:
+    void cleanup() { QCOMPARE(watcher().takeBoxes().size(), 0); }
+
+    void applicationTitle_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("windows name") << "SIZER.EXE"
+                                      << "Sizer";
+        QTest::newRow("directory dropped") << "/opt/belt.tools/BELTSIZER"
+                                           << "Beltsizer";
+        QTest::newRow("cut at the first dot") << "/usr/bin/Belt.Sizer.exe"
+                                              << "Belt";
+        QTest::newRow("first letter kept") << "sIZER"
+                                           << "sizer";
+        QTest::newRow("one letter") << "x.exe"
+                                    << "x";
+        QTest::newRow("no name before the dot") << ".hidden"
+                                                << "";
+    }
+    void applicationTitle() {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(beltsizer::applicationTitleFor(path), title);
+    }
+
+    void noDisplayNameIsSet() {
+        // Qt appends a display name to every caption on Linux; the captions are our own.
+        QVERIFY(Form1 != nullptr);
+        QCOMPARE(Form1->windowTitle(), QStringLiteral("Belt Conveyor Size ( VORLAN )"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+    }
+
+    void errorBoxText_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "Floating point overflow"
+                                << "Floating point overflow.";
+        QTest::newRow("digit") << "code 7"
+                               << "code 7.";
+        QTest::newRow("colon") << "reason:"
+                               << "reason:.";
+        QTest::newRow("full stop") << "Done."
+                                   << "Done.";
+        QTest::newRow("space") << "trailing "
+                               << "trailing ";
+        QTest::newRow("closing quote") << "'abc'"
+                                       << "'abc'";
+        QTest::newRow("bracket") << "(x)"
+                                 << "(x)";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("persian letter") << QString::fromUtf8("خطا") << QString::fromUtf8("خطا.");
+    }
+    void errorBoxText() {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(beltsizer::errorBoxText(message), shown);
+    }
+
+    // A failure thrown by a click handler reaches the guard through the toolkit's own
+    // dispatch: one box per failure, shown as plain text, and the program goes on.
+    void failureInHandlerShowsOneBox_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("conversion") << 0 << "'abc' is not a valid floating point value"
+                                    << "'abc' is not a valid floating point value.";
+        QTest::newRow("arithmetic") << 1 << "Floating point division by zero"
+                                    << "Floating point division by zero.";
+        QTest::newRow("other exception") << 2 << "bad things"
+                                         << "bad things.";
+        QTest::newRow("markup stays text") << 0 << "'<b>x</b>' is not a valid floating point value"
+                                           << "'<b>x</b>' is not a valid floating point value.";
+    }
+    void failureInHandlerShowsOneBox() {
+        QFETCH(int, kind);
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        const std::string what = message.toStdString();
+        FailingWindow window([&] {
+            if (kind == 0)
+                throw beltsizer::ConversionError(what);
+            if (kind == 1)
+                throw beltsizer::ArithmeticFault(what);
+            throw std::runtime_error(what);
+        });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        watcher().expectBoxes(1);
+        clickAsUser(window.button());
+        const auto boxes = watcher().takeBoxes();
+        QCOMPARE(boxes.size(), 1);
+        const auto& box = boxes.first();
+        QCOMPARE(box.text, shown);
+        QCOMPARE(box.format, Qt::PlainText);
+        QCOMPARE(box.caption, expectedTitle());
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.buttonCount, 1);
+        QCOMPARE(box.buttonText, QStringLiteral("OK"));
+    }
+
+    void twoFailuresShowTwoBoxesAndTheLoopGoesOn() {
+        int clicks = 0;
+        FailingWindow window([&] {
+            ++clicks;
+            throw beltsizer::ConversionError("'' is not a valid floating point value");
+        });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        watcher().expectBoxes(2);
+        clickAsUser(window.button());
+        clickAsUser(window.button());
+        const auto boxes = watcher().takeBoxes();
+        QCOMPARE(clicks, 2);
+        QCOMPARE(boxes.size(), 2);
+        for (const auto& box : boxes)
+            QCOMPARE(box.text, QStringLiteral("'' is not a valid floating point value."));
+
+        // The event loop still dispatches: a timer fires, and a later click still works.
+        bool fired = false;
+        QTimer::singleShot(0, &window, [&] { fired = true; });
+        QTRY_VERIFY(fired);
+        watcher().expectBoxes(1);
+        QTest::mouseClick(window.button(), Qt::LeftButton);
+        QCOMPARE(watcher().takeBoxes().size(), 1);
+        QCOMPARE(clicks, 3);
+    }
+
+    void failureInToolkitEventHandler() {
+        FailingPaint widget;
+        widget.resize(50, 50);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        watcher().expectBoxes(1);
+        QTest::mouseClick(widget.windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
+        const auto boxes = watcher().takeBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().text, QStringLiteral("toolkit failure."));
+    }
+
+    void failureInPostedEvent() {
+        bool after = false;
+        watcher().expectBoxes(1);
+        QTimer::singleShot(0, this,
+                           [] { throw beltsizer::ArithmeticFault("Floating point overflow"); });
+        QTimer::singleShot(1, this, [&] { after = true; });
+        QTRY_VERIFY(after);
+        const auto boxes = watcher().takeBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().text, QStringLiteral("Floating point overflow."));
+    }
+
+    // The decimal separator comes from the locale the process starts in, so each locale
+    // runs in a child process of this test program.
+    void decimalSeparatorFromLocale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("German") << "de_DE.UTF-8"
+                                << ",";
+        QTest::newRow("Persian") << "fa_IR.UTF-8" << QString(QChar(0x066B));
+        QTest::newRow("English") << "en_US.UTF-8"
+                                 << ".";
+    }
+    void decimalSeparatorFromLocale() {
+        QFETCH(QString, locale);
+        QFETCH(QString, separator);
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), locale);
+        environment.insert(QStringLiteral("LANG"), locale);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("BELTSIZER_TEST_SEPARATOR"), separator);
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("separatorInThisProcess")});
+        QVERIFY(child.waitForFinished(120000));
+        const QByteArray output = child.readAll();
+        if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+            qWarning("%s", output.constData());
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QVERIFY2(output.contains("PASS   : Test_shell::separatorInThisProcess()"),
+                 output.constData());
+    }
+
+    // Runs in the child started above.
+    void separatorInThisProcess() {
+        const QString expected = qEnvironmentVariable("BELTSIZER_TEST_SEPARATOR");
+        if (expected.isEmpty())
+            QSKIP("runs in a child process with a locale of its own");
+        const char32_t separator = expected.toUcs4().front();
+        QCOMPARE(beltsizer::decimalSeparator(), separator);
+
+        const std::string sep = expected.toStdString();
+        QCOMPARE(beltsizer::parseDecimal("1" + sep + "25"), 1.25L);
+        if (sep != ".") {
+            try {
+                beltsizer::parseDecimal("1.25");
+                QFAIL("1.25 parsed with a locale separator other than the full stop");
+            } catch (const beltsizer::ConversionError& failure) {
+                QCOMPARE(QString::fromUtf8(failure.what()),
+                         QStringLiteral("'1.25' is not a valid floating point value"));
+            }
+        }
+
+        // The main window reads the same separator: the start-up sizing with the density
+        // written in this locale.
+        QLineEdit* density = Form1->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        density->setText(QString::fromStdString("1" + sep + "25"));
+        auto* calc = Form1->findChild<QAbstractButton*>(QStringLiteral("BitBtn1"));
+        QTest::mouseClick(calc, Qt::LeftButton);
+        QCOMPARE(Form1->findChild<QLabel*>(QStringLiteral("Label15"))->text(),
+                 QStringLiteral("800"));
+        QCOMPARE(Form1->findChild<QLabel*>(QStringLiteral("Label19"))->text(),
+                 QStringLiteral("160"));
+        if (sep != ".") {
+            density->setText(QStringLiteral("1.25"));
+            watcher().expectBoxes(1);
+            QTest::mouseClick(calc, Qt::LeftButton);
+            const auto boxes = watcher().takeBoxes();
+            QCOMPARE(boxes.size(), 1);
+            QCOMPARE(boxes.first().text,
+                     QStringLiteral("'1.25' is not a valid floating point value."));
+        }
+
+        // A notice of changed regional settings reads the separator again.
+        beltsizer::setDecimalSeparator(U'#');
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(qApp, &change);
+        QCOMPARE(beltsizer::decimalSeparator(), separator);
+    }
+
+    void windowSet_data() {
+        QTest::addColumn<QWidget*>("window");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("minimise");
+        QTest::newRow("main") << static_cast<QWidget*>(Form1) << "Form1" << true;
+        QTest::newRow("reference") << static_cast<QWidget*>(Form2) << "Form2" << false;
+        QTest::newRow("portfolio") << static_cast<QWidget*>(Form3) << "Form3" << false;
+    }
+    void windowSet() {
+        QFETCH(QWidget*, window);
+        QFETCH(QString, name);
+        QFETCH(bool, minimise);
+        QVERIFY(window != nullptr);
+        QCOMPARE(window->objectName(), name);
+        QVERIFY(window->isWindow());
+        QVERIFY(!window->testAttribute(Qt::WA_DeleteOnClose));
+        const Qt::WindowFlags flags = window->windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(flags.testFlag(Qt::WindowMinimizeButtonHint), minimise);
+        QVERIFY(!window->windowIcon().isNull());
+        // Only the main window is shown at start-up.
+        QVERIFY(!(window == Form2 || window == Form3) || !window->isVisible());
+    }
+
+    void createWindowsOnce() {
+        QWidget* first = Form1;
+        beltsizer::createWindows();
+        QCOMPARE(static_cast<QWidget*>(Form1), first);
+    }
+
+    // A secondary window is modal above the main window; the main window reacts to
+    // neither mouse nor keyboard until it is closed, and closing only hides it.
+    void modalWindowBlocksMainWindow() {
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        auto* calc = Form1->findChild<QAbstractButton*>(QStringLiteral("BitBtn1"));
+        auto* width = Form1->findChild<QLabel*>(QStringLiteral("Label15"));
+        width->setText(QStringLiteral("0000"));
+        QWidget* shownWindow = Form2;
+        bool returned = false;
+        const bool opened = watcher().whileModal(
+            shownWindow,
+            [&] {
+                beltsizer::showModal(shownWindow);
+                returned = true;
+            },
+            [&] {
+                QVERIFY(!returned);
+                QCOMPARE(QApplication::activeModalWidget(), shownWindow);
+                QVERIFY(shownWindow->isVisible());
+                clickAsUser(calc);
+                QTest::keyClick(Form1->windowHandle(), Qt::Key_Return);
+                QCoreApplication::processEvents();
+                QCOMPARE(width->text(), QStringLiteral("0000"));
+            });
+        QVERIFY(opened);
+        QVERIFY(returned);
+        QVERIFY(!shownWindow->isVisible());
+        QCOMPARE(static_cast<QWidget*>(Form2), shownWindow); // hidden, not destroyed
+
+        // With the window closed the main window works again.
+        clickAsUser(calc);
+        QCOMPARE(width->text(), QStringLiteral("800"));
+        Form1->hide();
+    }
+
+    void jpegDecoderMatchesReference() {
+        // A picture with sharp colour fields and a gradient, saved by Qt's own JPEG writer.
+        QImage source(64, 48, QImage::Format_RGB32);
+        for (int y = 0; y < source.height(); ++y)
+            for (int x = 0; x < source.width(); ++x)
+                source.setPixel(x, y, qRgb(x * 4, y * 5, x < 32 ? 40 : 220));
+        QByteArray data;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(source.save(&buffer, "JPEG", 95));
+
+        const QImage decoded = beltsizer::decodeJpeg(data);
+        QCOMPARE(decoded.size(), source.size());
+        const QImage reference =
+            QImage::fromData(data, "JPEG").convertToFormat(QImage::Format_RGB32);
+        QVERIFY(maxChannelDifference(decoded, reference) <= 2);
+        // Near the source too: channels in their places, not swapped or shifted.
+        QVERIFY(maxChannelDifference(decoded, source) <= 48);
+        for (int y = 0; y < decoded.height(); ++y)
+            for (int x = 0; x < decoded.width(); ++x)
+                QCOMPARE(qAlpha(decoded.pixel(x, y)), 255);
+
+        QImage grey = source.convertToFormat(QImage::Format_Grayscale8);
+        QByteArray greyData;
+        QBuffer greyBuffer(&greyData);
+        greyBuffer.open(QIODevice::WriteOnly);
+        QVERIFY(grey.save(&greyBuffer, "JPEG", 95));
+        const QImage greyDecoded = beltsizer::decodeJpeg(greyData);
+        QCOMPARE(greyDecoded.size(), grey.size());
+        QVERIFY(maxChannelDifference(
+                    greyDecoded,
+                    QImage::fromData(greyData, "JPEG").convertToFormat(QImage::Format_RGB32)) <= 2);
+    }
+
+    void jpegDecoderRejectsOtherData() {
+        QVERIFY(beltsizer::decodeJpeg(QByteArray()).isNull());
+        QVERIFY(beltsizer::decodeJpeg(QByteArray("not a picture at all")).isNull());
+        QVERIFY(beltsizer::decodeJpeg(QByteArray("\xff\xd8\xff\xe0", 4)).isNull());
+    }
+
+    void embeddedPicturesDecode() {
+        const QPixmap schematic = beltsizer::loadPicture(QStringLiteral(":/main/schematic.jpg"));
+        QCOMPARE(schematic.size(), QSize(371, 341));
+        const QPixmap missing = beltsizer::loadPicture(QStringLiteral(":/main/no-such.jpg"));
+        QVERIFY(missing.isNull());
+    }
+
+    void transparentColourIsTheBottomLeftPixel() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QImage bitmap(8, 4, QImage::Format_RGB32);
+        bitmap.fill(qRgb(255, 255, 255));
+        bitmap.setPixel(3, 1, qRgb(0, 0, 0));
+        bitmap.setPixel(4, 1, qRgb(254, 255, 255)); // near white stays
+        const QString path = dir.filePath(QStringLiteral("caption.bmp"));
+        QVERIFY(bitmap.save(path, "BMP"));
+
+        const QImage shown = beltsizer::loadPicture(path, true).toImage();
+        QCOMPARE(shown.size(), bitmap.size());
+        QCOMPARE(qAlpha(shown.pixel(0, 3)), 0);
+        QCOMPARE(qAlpha(shown.pixel(7, 0)), 0);
+        QCOMPARE(shown.pixel(3, 1), qRgba(0, 0, 0, 255));
+        QCOMPARE(qAlpha(shown.pixel(4, 1)), 255);
+        const QImage opaque = beltsizer::loadPicture(path, false).toImage();
+        QCOMPARE(qAlpha(opaque.pixel(0, 3)), 255);
+    }
 };
 
-QTEST_MAIN(Test_shell)
+BELTSIZER_TEST_MAIN(Test_shell)
 #include "test_shell.moc"
