@@ -1,0 +1,1103 @@
+// Work pictures 1 to 4: belt conveyor, screw conveyor, bucket elevator, drag chain conveyor.
+#include "portfolio_style.h"
+
+#include <QTransform>
+
+#include <cmath>
+
+namespace assetgen::pf {
+
+namespace {
+
+// Cross-section of a loaded three-roll troughed belt, centred on `c` (belt bottom at the
+// centre roll's top), `b` the length of the centre roll, `angle` the trough angle.
+void troughSection(QPainter& p, const QPointF& c, qreal b, qreal angle) {
+    const qreal a = angle * M_PI / 180;
+    const qreal wing = b * 0.82; // wing roll length
+    const QPointF l0 = c + QPointF(-b / 2, 0), r0 = c + QPointF(b / 2, 0);
+    const QPointF l1 = l0 + QPointF(-std::cos(a), -std::sin(a)) * wing;
+    const QPointF r1 = r0 + QPointF(std::cos(a), -std::sin(a)) * wing;
+    const qreal rr = 5.5; // roll radius
+    // idler frame: base channel, inner and outer brackets
+    const qreal base = c.y() + 20;
+    auto bracket = [&](const QPointF& top, qreal wdt) {
+        fillRect(p, QRectF(top.x() - wdt / 2, top.y(), wdt, base - top.y()), ink::shade,
+                 outlinePen(0.9));
+    };
+    bracket(l1 + QPointF(-3, 2), 6);
+    bracket(r1 + QPointF(3, 2), 6);
+    bracket(l0 + QPointF(0, 4), 6);
+    bracket(r0 + QPointF(0, 4), 6);
+    fillRect(p, QRectF(l1.x() - 14, base, r1.x() - l1.x() + 28, 6), ink::steel, outlinePen(0.9));
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink::hi);
+    p.drawRect(QRectF(l1.x() - 13, base + 1, r1.x() - l1.x() + 26, 1.5));
+    p.restore();
+    bolt(p, QPointF(l1.x() - 8, base + 3.5), 1.4);
+    bolt(p, QPointF(r1.x() + 8, base + 3.5), 1.4);
+    // rolls: rectangles along their axis, offset below the belt line
+    auto roll = [&](const QPointF& s, const QPointF& e) {
+        const QLineF ax(s, e);
+        const QPointF u = (e - s) / ax.length();
+        const QPointF n(u.y(), -u.x()); // points up-ish (to the belt)
+        const QPointF o = -n * rr;      // roll centre line is one radius below the belt
+        const QPointF g = u * 1.5;
+        fillPoly(
+            p,
+            poly({s + g + o + n * rr, e - g + o + n * rr, e - g + o - n * rr, s + g + o - n * rr}),
+            ink::face, outlinePen(0.9));
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink::hi);
+        p.drawPolygon(poly({s + g + o + n * rr * 0.7, e - g + o + n * rr * 0.7,
+                            e - g + o + n * rr * 0.2, s + g + o + n * rr * 0.2}));
+        p.restore();
+        p.save();
+        p.setPen(centrePen(0.45));
+        p.drawLine(s + o - u * 3, e + o + u * 3);
+        p.restore();
+    };
+    roll(l1, l0);
+    roll(l0, r0);
+    roll(r0, r1);
+    // load: trapezoid on the rolls and a surcharge arc over the top
+    const qreal edge = 0.85;
+    const QPointF le = l0 + (l1 - l0) * edge, re = r0 + (r1 - r0) * edge;
+    QPainterPath load;
+    load.moveTo(le);
+    load.lineTo(l0);
+    load.lineTo(r0);
+    load.lineTo(re);
+    const qreal span = re.x() - le.x();
+    const qreal rise = span * 0.16;
+    load.quadTo(QPointF((le.x() + re.x()) / 2, le.y() - rise * 2), le);
+    material(p, load, 7);
+    // belt
+    QPainterPath belt;
+    belt.moveTo(l1);
+    belt.lineTo(l0);
+    belt.lineTo(r0);
+    belt.lineTo(r1);
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(outlinePen(3.6, ink::line));
+    p.drawPath(belt);
+    p.setPen(outlinePen(2.0, ink::hole));
+    p.drawPath(belt);
+    p.restore();
+    // trough angle arc
+    p.save();
+    p.setPen(dimPen());
+    p.drawLine(r0 + QPointF(0, -rr * 0.2), r0 + QPointF(wing * 0.95, -rr * 0.2));
+    const qreal ar = wing * 0.7;
+    p.drawArc(QRectF(r0.x() - ar, r0.y() - ar, 2 * ar, 2 * ar), 0, int(angle * 16));
+    p.restore();
+}
+
+} // namespace
+
+void drawBeltConveyor(QPainter& p, int w, int h) {
+    drawSheet(p, w, h);
+    p.save();
+    p.setClipRect(QRectF(5, 5, w - 10, h - 10));
+    const qreal groundY = 284;
+    const QPointF T(50, 230), H(338, 124);
+    const qreal L = QLineF(T, H).length();
+    QTransform tr;
+    tr.translate(T.x(), T.y());
+    tr.rotateRadians(std::atan2(H.y() - T.y(), H.x() - T.x()));
+    auto W = [&](qreal x, qreal y) { return tr.map(QPointF(x, y)); };
+    const qreal rt = 12, rh = 15;
+    const QPointF hc(L, rh - rt); // head centre in belt coordinates
+
+    // --- supports in world coordinates (behind everything)
+    auto column = [&](qreal x, qreal top, qreal width) {
+        fillRect(p, QRectF(x - width / 2, top, width, groundY - top), ink::steel, outlinePen(0.9));
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink::hi);
+        p.drawRect(QRectF(x - width / 2 + 0.8, top + 1, width * 0.28, groundY - top - 2));
+        p.restore();
+        fillRect(p, QRectF(x - width / 2 - 3, groundY - 2.5, width + 6, 2.5), ink::shade,
+                 outlinePen(0.7));
+    };
+    // trestles along the run
+    for (qreal s : {98.0, 196.0}) {
+        const QPointF top = W(s, 12);
+        column(top.x(), top.y() - 2, 6);
+        // knee braces
+        p.save();
+        p.setPen(outlinePen(2.4, ink::line));
+        const QPointF a = W(s - 26, 12), b = W(s + 26, 12);
+        p.drawLine(a, QPointF(top.x(), top.y() + 26));
+        p.drawLine(b, QPointF(top.x(), top.y() + 26));
+        p.setPen(outlinePen(1.2, ink::steel));
+        p.drawLine(a, QPointF(top.x(), top.y() + 26));
+        p.drawLine(b, QPointF(top.x(), top.y() + 26));
+        p.restore();
+    }
+    // head tower: two columns with X bracing and a platform
+    const QPointF headW = W(hc.x(), hc.y());
+    const qreal tl = headW.x() - 30, trr = headW.x() + 4, ttop = headW.y() + 22;
+    p.save();
+    p.setPen(outlinePen(2.4, ink::line));
+    for (qreal y0 = ttop + 6; y0 < groundY - 20; y0 += 44) {
+        const qreal y1 = std::min(y0 + 44, groundY - 4);
+        p.drawLine(QPointF(tl, y0), QPointF(trr, y1));
+        p.drawLine(QPointF(trr, y0), QPointF(tl, y1));
+    }
+    p.setPen(outlinePen(1.2, ink::steel));
+    for (qreal y0 = ttop + 6; y0 < groundY - 20; y0 += 44) {
+        const qreal y1 = std::min(y0 + 44, groundY - 4);
+        p.drawLine(QPointF(tl, y0), QPointF(trr, y1));
+        p.drawLine(QPointF(trr, y0), QPointF(tl, y1));
+    }
+    p.restore();
+    column(tl, ttop, 7);
+    column(trr, ttop, 7);
+    // tail stand
+    const QPointF tailW = W(0, 0);
+    column(tailW.x() + 4, tailW.y() + 10, 7);
+
+    // --- the conveyor in belt coordinates
+    p.save();
+    p.setTransform(tr, true);
+    // stringer (channel)
+    fillRect(p, QRectF(6, 3, L - 16, 8), ink::steel, outlinePen(1.0));
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink::hi);
+    p.drawRect(QRectF(7, 4, L - 18, 2));
+    p.restore();
+    p.save();
+    p.setPen(detailPen(0.5));
+    for (qreal x = 20; x < L - 14; x += 14)
+        p.drawPoint(QPointF(x, 8.5));
+    p.restore();
+    // return idlers on drop brackets
+    auto returnIdler = [&](qreal x) {
+        const qreal yb = rt + (hc.y() + rh - rt) * (x / L) + 1.5; // return belt centre
+        fillRect(p, QRectF(x - 1.6, 10, 3.2, yb + 5 - 10), ink::shade, outlinePen(0.7));
+        pulley(p, QPointF(x, yb + 5.2), 4.2);
+    };
+    for (qreal x : {44.0, 122.0, 200.0, 262.0})
+        returnIdler(x);
+    // belt loop
+    QPainterPath belt;
+    belt.moveTo(0, -rt - 1.5);
+    belt.lineTo(hc.x(), -rt - 1.5);
+    belt.arcTo(QRectF(hc.x() - rh - 1.5, hc.y() - rh - 1.5, 2 * (rh + 1.5), 2 * (rh + 1.5)), 90,
+               -180);
+    belt.lineTo(0, rt + 1.5);
+    belt.arcTo(QRectF(-rt - 1.5, -rt - 1.5, 2 * (rt + 1.5), 2 * (rt + 1.5)), 270, -180);
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(outlinePen(4.6, ink::line));
+    p.drawPath(belt);
+    p.setPen(outlinePen(2.8, ink::hole));
+    p.drawPath(belt);
+    p.restore();
+    // carrying idler sets
+    for (qreal x = 26; x < L - 24; x += 24) {
+        fillPoly(p,
+                 poly({QPointF(x - 5, 3), QPointF(x - 2.5, -6), QPointF(x + 2.5, -6),
+                       QPointF(x + 5, 3)}),
+                 ink::shade, outlinePen(0.7));
+        pulley(p, QPointF(x, -rt + 4.6), 4.6);
+    }
+    // pulleys
+    pulley(p, QPointF(0, 0), rt, 6);
+    pulley(p, hc, rh, 6);
+    // load on the carrying strand
+    {
+        Rng rng(11);
+        QPainterPath load;
+        const qreal y0 = -rt - 3;
+        load.moveTo(34, y0);
+        for (qreal x = 34; x <= hc.x() + 4; x += 4) {
+            qreal hgt = 9.5 * std::min(1.0, (x - 34) / 22.0);
+            hgt += rng.range(-1.1, 1.1);
+            if (x > hc.x() - 6)
+                hgt *= 0.8;
+            load.lineTo(x, y0 - hgt);
+        }
+        load.lineTo(hc.x() + 6, y0 + 1);
+        load.closeSubpath();
+        material(p, load, 3);
+    }
+    // skirt boards at the loading point
+    fillRect(p, QRectF(14, -rt - 17, 46, 12), ink::face, outlinePen(1.0));
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink::hi);
+    p.drawRect(QRectF(15, -rt - 16, 44, 3));
+    p.restore();
+    for (qreal x = 20; x < 58; x += 9)
+        bolt(p, QPointF(x, -rt - 9.5), 1.2);
+    p.restore();
+
+    // --- loading hopper above the skirt (world)
+    {
+        const QPointF s0 = W(20, -rt - 17), s1 = W(54, -rt - 17);
+        const qreal top = s0.y() - 46;
+        QPolygonF hop =
+            poly({QPointF(s0.x() - 16, top), QPointF(s1.x() + 18, top),
+                  QPointF(s1.x() + 18, top + 8), s1, s0, QPointF(s0.x() - 16, top + 8)});
+        fillPoly(p, hop, ink::face, outlinePen(1.1));
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink::hi);
+        p.drawPolygon(poly({QPointF(s0.x() - 15, top + 9), QPointF(s0.x() - 9, top + 9),
+                            s0 + QPointF(4, -1), s0 + QPointF(1, -1)}));
+        p.setBrush(ink::shade);
+        p.drawPolygon(poly({QPointF(s1.x() + 17, top + 9), QPointF(s1.x() + 10, top + 9),
+                            s1 + QPointF(-4, -1), s1 + QPointF(-1, -1)}));
+        p.restore();
+        fillRect(p, QRectF(s0.x() - 18, top - 3, s1.x() - s0.x() + 38, 4), ink::steel,
+                 outlinePen(0.9));
+        // material heaped in the hopper mouth
+        QPainterPath heap;
+        heap.moveTo(s0.x() - 15, top - 3);
+        heap.quadTo(QPointF((s0.x() + s1.x()) / 2 + 2, top - 24), QPointF(s1.x() + 17, top - 3));
+        heap.closeSubpath();
+        material(p, heap, 5);
+    }
+
+    // --- head: hood and discharge chute (world)
+    {
+        const QPointF a = W(hc.x() - 26, -rt - 3);
+        const qreal right = headW.x() + rh + 12;
+        const qreal roof = headW.y() - rh - 16;
+        const qreal chuteTop = headW.y() + rh + 8;
+        const qreal chuteBot = 214;
+        // material stream falling from the head pulley into the chute
+        QPolygonF hood =
+            poly({a, QPointF(a.x() + 4, roof + 4), QPointF(headW.x() - 4, roof),
+                  QPointF(right, roof + 8), QPointF(right, chuteTop + 10),
+                  QPointF(right - 6, chuteBot), QPointF(right - 28, chuteBot),
+                  QPointF(right - 30, chuteTop), QPointF(headW.x() - 4, headW.y() + rh + 6)});
+        Q_UNUSED(hood);
+        // hood over the pulley (behind is the pulley: draw it as a cut-away frame)
+        QPainterPath hoodPath;
+        hoodPath.moveTo(a);
+        hoodPath.lineTo(a.x() + 2, roof + 6);
+        hoodPath.lineTo(headW.x() - 2, roof);
+        hoodPath.lineTo(right, roof + 6);
+        hoodPath.lineTo(right, chuteTop);
+        hoodPath.lineTo(right - 4, chuteTop);
+        hoodPath.lineTo(right - 4, roof + 9);
+        hoodPath.lineTo(headW.x() - 2, roof + 4);
+        hoodPath.lineTo(a.x() + 6, roof + 9.5);
+        hoodPath.lineTo(a.x() + 4, a.y());
+        hoodPath.closeSubpath();
+        fillPath(p, hoodPath, ink::face, outlinePen(1.0));
+        // chute
+        QPolygonF chute = poly({QPointF(right - 34, chuteTop), QPointF(right + 2, chuteTop),
+                                QPointF(right - 2, chuteBot), QPointF(right - 26, chuteBot)});
+        fillPoly(p, chute, ink::face, outlinePen(1.1));
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink::hi);
+        p.drawPolygon(poly({QPointF(right - 32, chuteTop + 1), QPointF(right - 25, chuteTop + 1),
+                            QPointF(right - 20, chuteBot - 1), QPointF(right - 25, chuteBot - 1)}));
+        p.setBrush(ink::shade);
+        p.drawPolygon(poly({QPointF(right - 5, chuteTop + 1), QPointF(right + 1, chuteTop + 1),
+                            QPointF(right - 3, chuteBot - 1), QPointF(right - 8, chuteBot - 1)}));
+        p.restore();
+        fillRect(p, QRectF(right - 38, chuteTop - 3, 44, 4), ink::steel, outlinePen(0.9));
+        for (qreal x = right - 33; x < right + 4; x += 8)
+            bolt(p, QPointF(x, chuteTop - 1), 1.1);
+        // the stockpile under the chute
+        const qreal apexX = right - 14, apexY = chuteBot + 10;
+        QPainterPath pile;
+        pile.moveTo(apexX - 104, groundY);
+        pile.lineTo(apexX - 6, apexY + 2);
+        pile.quadTo(QPointF(apexX, apexY - 2), QPointF(apexX + 6, apexY + 2));
+        pile.lineTo(apexX + 104, groundY);
+        pile.closeSubpath();
+        material(p, pile, 9);
+        // falling stream
+        QPainterPath stream;
+        stream.addRect(QRectF(apexX - 5, chuteBot, 10, apexY - chuteBot + 2));
+        material(p, stream, 13);
+    }
+    groundLine(p, 8, w - 8, groundY);
+    // overall length dimension along the belt
+    p.restore();
+    p.save();
+    p.setClipRect(QRectF(5, 5, w - 10, h - 10));
+    dimension(p, W(0, 0), W(hc.x(), 0), 50);
+    p.restore();
+
+    // detail: the troughed idler section
+    const QPointF cc(104, 82);
+    callout(p, cc, 60, W(150, -rt - 8),
+            [&](QPainter& q) { troughSection(q, cc + QPointF(0, 10), 40, 35); });
+}
+
+namespace {
+
+// One half turn of a screw flight seen from the side: axis along x through yc, outer
+// radius R, shaft radius r, starting at x0 with the flight at the top (front half) or
+// at the bottom (back half).
+QPolygonF flightHalf(qreal x0, qreal yc, qreal R, qreal r, qreal pitch, bool front) {
+    QPolygonF q;
+    const int n = 24;
+    const qreal t0 = front ? 0 : M_PI;
+    // seen a little from the side: depth shifts points along the axis, so the flight
+    // shows as a band rather than edge-on
+    const qreal k = 0.12;
+    for (int i = 0; i <= n; ++i) {
+        const qreal t = t0 + M_PI * i / n;
+        q << QPointF(x0 + pitch * (t - t0) / (2 * M_PI) + k * R * std::sin(t),
+                     yc - R * std::cos(t));
+    }
+    for (int i = n; i >= 0; --i) {
+        const qreal t = t0 + M_PI * i / n;
+        q << QPointF(x0 + pitch * (t - t0) / (2 * M_PI) + k * r * std::sin(t),
+                     yc - r * std::cos(t));
+    }
+    return q;
+}
+
+// The outer edge of a half turn, as an open curve.
+QPainterPath flightEdge(qreal x0, qreal yc, qreal R, qreal pitch, bool front) {
+    QPainterPath e;
+    const int n = 24;
+    const qreal t0 = front ? 0 : M_PI;
+    for (int i = 0; i <= n; ++i) {
+        const qreal t = t0 + M_PI * i / n;
+        const QPointF pt(x0 + pitch * (t - t0) / (2 * M_PI) + 0.12 * R * std::sin(t),
+                         yc - R * std::cos(t));
+        if (i == 0)
+            e.moveTo(pt);
+        else
+            e.lineTo(pt);
+    }
+    return e;
+}
+
+// Strokes a curve as a band with an outline.
+void band(QPainter& p, const QPainterPath& path, qreal width, const QColor& fill,
+          qreal outline = 1.1) {
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    QPen o = outlinePen(width + 2 * outline);
+    o.setCapStyle(Qt::FlatCap);
+    p.setPen(o);
+    p.drawPath(path);
+    QPen f = outlinePen(width, fill);
+    f.setCapStyle(Qt::FlatCap);
+    p.setPen(f);
+    p.drawPath(path);
+    p.restore();
+}
+
+// Geared motor seen from the side: gearbox at x, motor to the right, on the axis yc.
+void gearedMotor(QPainter& p, qreal x, qreal yc, qreal scale = 1) {
+    const qreal s = scale;
+    // gearbox
+    QPainterPath gb;
+    gb.addRoundedRect(QRectF(x, yc - 24 * s, 34 * s, 50 * s), 4 * s, 4 * s);
+    fillPath(p, gb, ink::steel, outlinePen(1.1));
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink::hi);
+    p.drawRect(QRectF(x + 2 * s, yc - 22 * s, 6 * s, 46 * s));
+    p.setBrush(ink::shade);
+    p.drawRect(QRectF(x + 26 * s, yc - 22 * s, 6 * s, 46 * s));
+    p.restore();
+    fillRect(p, QRectF(x - 2 * s, yc + 24 * s, 38 * s, 4 * s), ink::shade, outlinePen(0.8));
+    for (qreal by : {yc - 16 * s, yc + 16 * s})
+        bolt(p, QPointF(x + 17 * s, by), 1.5 * s);
+    // motor: flange, finned body, fan cover
+    fillRect(p, QRectF(x + 34 * s, yc - 17 * s, 5 * s, 34 * s), ink::face, outlinePen(0.9));
+    cylinderH(p, QRectF(x + 39 * s, yc - 15 * s, 34 * s, 30 * s));
+    p.save();
+    p.setPen(detailPen(0.55, ink::deep));
+    for (qreal fx = x + 43 * s; fx < x + 72 * s; fx += 3.2 * s)
+        p.drawLine(QPointF(fx, yc - 14 * s), QPointF(fx, yc + 14 * s));
+    p.restore();
+    QPainterPath fan;
+    fan.addRoundedRect(QRectF(x + 73 * s, yc - 13 * s, 9 * s, 26 * s), 4 * s, 4 * s);
+    fillPath(p, fan, ink::face, outlinePen(0.9));
+    // terminal box
+    fillRect(p, QRectF(x + 48 * s, yc - 23 * s, 14 * s, 8 * s), ink::face, outlinePen(0.9));
+    // feet
+    fillRect(p, QRectF(x + 42 * s, yc + 15 * s, 28 * s, 4 * s), ink::shade, outlinePen(0.8));
+}
+
+} // namespace
+
+void drawScrewConveyor(QPainter& p, int w, int h) {
+    drawSheet(p, w, h);
+    const qreal groundY = 284, yc = 170, R = 41, r = 8.5, pitch = 70;
+    const qreal x0 = 34, x1 = 312; // trough ends
+    const qreal top = yc - R - 8, bot = yc + R + 7;
+    // supports
+    for (qreal sx : {84.0, 236.0}) {
+        fillPoly(p,
+                 poly({QPointF(sx - 16, bot), QPointF(sx + 16, bot), QPointF(sx + 9, groundY),
+                       QPointF(sx - 9, groundY)}),
+                 ink::shade, outlinePen(1.0));
+        fillRect(p, QRectF(sx - 14, groundY - 3, 28, 3), ink::steel, outlinePen(0.7));
+        p.save();
+        p.setPen(detailPen(0.6));
+        p.drawLine(QPointF(sx, bot + 4), QPointF(sx, groundY - 5));
+        p.restore();
+    }
+    // outlet spout with falling material
+    const qreal ox0 = 262, ox1 = 294;
+    QPainterPath stream;
+    stream.addRect(QRectF(ox0 + 6, bot + 30, ox1 - ox0 - 12, groundY - bot - 44));
+    material(p, stream, 21);
+    QPainterPath heap;
+    heap.moveTo(ox0 - 34, groundY);
+    heap.quadTo(QPointF((ox0 + ox1) / 2, groundY - 40), QPointF(ox1 + 34, groundY));
+    heap.closeSubpath();
+    material(p, heap, 22);
+    fillPoly(p,
+             poly({QPointF(ox0, bot), QPointF(ox1, bot), QPointF(ox1 - 4, bot + 30),
+                   QPointF(ox0 + 4, bot + 30)}),
+             ink::face, outlinePen(1.0));
+    fillRect(p, QRectF(ox0 - 4, bot + 28, ox1 - ox0 + 8, 4), ink::steel, outlinePen(0.8));
+    // trough: back wall inside
+    fillRect(p, QRectF(x0, top, x1 - x0, bot - top), ink::deep, outlinePen(1.2));
+    // back half of every turn
+    const qreal sx0 = x0 + 6, sx1 = x1 - 6;
+    p.save();
+    p.setClipRect(QRectF(sx0, 0, sx1 - sx0, h));
+    for (qreal x = sx0 - pitch; x < sx1; x += pitch) {
+        fillPoly(p, flightHalf(x + pitch / 2, yc, R, r, pitch, false), ink::shade, outlinePen(0.8));
+        band(p, flightEdge(x + pitch / 2, yc, R - 2, pitch, false), 4, ink::face, 0.9);
+    }
+    p.restore();
+    // load in the bottom of the trough
+    {
+        Rng rng(4);
+        QPainterPath load;
+        load.moveTo(x0 + 1, bot - 1);
+        for (qreal x = x0 + 1; x <= x1 - 1; x += 5)
+            load.lineTo(x, yc + 20 - 6 * (x - x0) / (x1 - x0) + rng.range(-1.5, 1.5));
+        load.lineTo(x1 - 1, bot - 1);
+        load.closeSubpath();
+        material(p, load, 23);
+    }
+    // shaft
+    cylinderH(p, QRectF(x0 - 14, yc - r, x1 - x0 + 32, 2 * r));
+    // front half of every turn
+    p.save();
+    p.setClipRect(QRectF(sx0, 0, sx1 - sx0, h));
+    for (qreal x = sx0 - pitch; x < sx1; x += pitch) {
+        const QPolygonF f = flightHalf(x, yc, R, r, pitch, true);
+        fillPoly(p, f, ink::face, outlinePen(1.1));
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink::hi);
+        p.drawPolygon(flightHalf(x, yc, R - 1, R * 0.72, pitch, true));
+        p.restore();
+        band(p, flightEdge(x, yc, R - 2.5, pitch, true), 5, ink::white, 1.1);
+    }
+    p.restore();
+    // front wall, cut away over the middle to show the screw
+    const qreal cutL = x0 + 16, cutR = x1 - 16, cutY = yc + R * 0.72;
+    QPainterPath wall;
+    wall.addRect(QRectF(x0, top, x1 - x0, bot - top));
+    QPainterPath window;
+    window.addRect(QRectF(cutL, top - 1, cutR - cutL, cutY - top + 1));
+    wall = wall.subtracted(window);
+    fillPath(p, wall, ink::face, outlinePen(1.2));
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink::hi);
+    p.drawRect(QRectF(x0 + 3, top + 2, cutL - x0 - 6, bot - top - 4)
+                   .adjusted(0, 0, -(cutL - x0 - 6) * 0.6, 0));
+    p.setBrush(ink::steel);
+    p.drawRect(QRectF(x0 + 1, bot - 8, x1 - x0 - 2, 7));
+    p.restore();
+    // cut edges, hatched as a section
+    QPainterPath cutBand;
+    cutBand.addRect(QRectF(cutL - 3, top, 3, cutY - top));
+    cutBand.addRect(QRectF(cutR, top, 3, cutY - top));
+    cutBand.addRect(QRectF(cutL - 3, cutY, cutR - cutL + 6, 3));
+    fillPath(p, cutBand, ink::steel, outlinePen(0.6));
+    hatch(p, cutBand, 2.2, 45, detailPen(0.45, ink::white));
+    // cover and flanges
+    fillRect(p, QRectF(x0 - 3, top - 6, x1 - x0 + 6, 6), ink::steel, outlinePen(1.0));
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink::hi);
+    p.drawRect(QRectF(x0 - 2, top - 5, x1 - x0 + 4, 1.6));
+    p.restore();
+    for (qreal bx = x0 + 6; bx < x1; bx += 14)
+        bolt(p, QPointF(bx, top - 3), 1.1);
+    for (qreal fx : {x0, x1})
+        fillRect(p, QRectF(fx - 3, top - 6, 6, bot - top + 10), ink::steel, outlinePen(1.0));
+    // inlet hopper on the cover
+    {
+        const qreal ix0 = 70, ix1 = 118, iy = top - 6;
+        fillPoly(
+            p,
+            poly({QPointF(ix0 - 22, iy - 52), QPointF(ix1 + 22, iy - 52), QPointF(ix1, iy - 14),
+                  QPointF(ix1, iy), QPointF(ix0, iy), QPointF(ix0, iy - 14)}),
+            ink::face, outlinePen(1.1));
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink::hi);
+        p.drawPolygon(poly({QPointF(ix0 - 20, iy - 50), QPointF(ix0 - 12, iy - 50),
+                            QPointF(ix0 + 4, iy - 14), QPointF(ix0 + 1, iy - 14)}));
+        p.setBrush(ink::shade);
+        p.drawPolygon(poly({QPointF(ix1 + 20, iy - 50), QPointF(ix1 + 12, iy - 50),
+                            QPointF(ix1 - 4, iy - 14), QPointF(ix1 - 1, iy - 14)}));
+        p.restore();
+        p.save();
+        p.setPen(detailPen(0.7));
+        p.drawLine(QPointF(ix0, iy - 14), QPointF(ix1, iy - 14));
+        p.restore();
+        fillRect(p, QRectF(ix0 - 26, iy - 56, ix1 - ix0 + 52, 5), ink::steel, outlinePen(0.9));
+        QPainterPath heap;
+        heap.moveTo(ix0 - 22, iy - 56);
+        heap.quadTo(QPointF((ix0 + ix1) / 2, iy - 84), QPointF(ix1 + 22, iy - 56));
+        heap.closeSubpath();
+        material(p, heap, 24);
+    }
+    // tail bearing on the left end plate
+    fillRect(p, QRectF(x0 - 16, yc - 12, 10, 24), ink::steel, outlinePen(1.0));
+    bolt(p, QPointF(x0 - 11, yc - 7), 1.3);
+    bolt(p, QPointF(x0 - 11, yc + 7), 1.3);
+    // drive on its stand
+    const qreal gx = x1 + 12;
+    fillRect(p, QRectF(gx + 4, yc + 34, 70, 5), ink::steel, outlinePen(0.9));
+    fillPoly(p,
+             poly({QPointF(gx + 14, yc + 39), QPointF(gx + 64, yc + 39), QPointF(gx + 58, groundY),
+                   QPointF(gx + 20, groundY)}),
+             ink::shade, outlinePen(1.0));
+    p.save();
+    p.setPen(detailPen(0.6));
+    p.drawLine(QPointF(gx + 20, yc + 42), QPointF(gx + 56, groundY - 4));
+    p.drawLine(QPointF(gx + 58, yc + 42), QPointF(gx + 22, groundY - 4));
+    p.restore();
+    gearedMotor(p, gx, yc, 1.0);
+    // coupling guard between shaft and gearbox
+    fillRect(p, QRectF(x1 + 3, yc - 11, 9, 22), ink::face, outlinePen(0.9));
+    groundLine(p, 8, w - 8, groundY);
+    // pitch and diameter dimensions
+    const qreal dx = sx0 + pitch * 1.0;
+    dimension(p, QPointF(dx + pitch, yc - R), QPointF(dx + 2 * pitch, yc - R), 56);
+    p.save();
+    p.setPen(centrePen());
+    p.drawLine(QPointF(x0 - 24, yc), QPointF(x1 + 10, yc));
+    p.restore();
+    // detail: end view of the U-trough with the flight
+    const QPointF cc(360, 68);
+    callout(p, cc, 48, QPointF(x1 - 10, top + 10), [&](QPainter& q) {
+        const QPointF c = cc + QPointF(0, 4);
+        const qreal RR = 26;
+        QPainterPath trough;
+        trough.moveTo(c + QPointF(-RR - 6, -RR - 6));
+        trough.lineTo(c + QPointF(-RR - 6, 0));
+        trough.arcTo(QRectF(c.x() - RR - 6, c.y() - RR - 6, 2 * RR + 12, 2 * RR + 12), 180, 180);
+        trough.lineTo(c + QPointF(RR + 6, -RR - 6));
+        trough.lineTo(c + QPointF(RR + 2, -RR - 6));
+        trough.lineTo(c + QPointF(RR + 2, 0));
+        trough.arcTo(QRectF(c.x() - RR - 2, c.y() - RR - 2, 2 * RR + 4, 2 * RR + 4), 0, -180);
+        trough.lineTo(c + QPointF(-RR - 2, -RR - 6));
+        trough.closeSubpath();
+        QPainterPath loadSeg;
+        loadSeg.addEllipse(c, RR + 2, RR + 2);
+        QPainterPath below;
+        below.addRect(QRectF(c.x() - RR - 3, c.y() - 2, 2 * RR + 6, 2 * RR));
+        material(q, loadSeg.intersected(below), 25);
+        fillEllipse(q, c, RR, RR, ink::face, outlinePen(1.0));
+        QPainterPath litRing;
+        litRing.addEllipse(c, RR, RR);
+        QPainterPath inner;
+        inner.addEllipse(c + QPointF(3, 3), RR - 2, RR - 2);
+        fillPath(q, litRing.subtracted(inner), ink::hi, Qt::NoPen);
+        fillEllipse(q, c, r + 1, r + 1, ink::steel, outlinePen(0.9));
+        fillEllipse(q, c, 3, 3, ink::hole, detailPen(0.6));
+        fillPath(q, trough, ink::steel, outlinePen(1.0));
+        hatch(q, trough, 2.4, 45, detailPen(0.45, ink::white));
+        fillRect(q, QRectF(c.x() - RR - 10, c.y() - RR - 10, 2 * RR + 20, 4), ink::shade,
+                 outlinePen(0.9));
+    });
+}
+namespace {
+
+// A bucket on the belt at `base`, opening towards `t` (the direction of travel), hanging
+// out along `n`; `sz` scales it, `full` heaps material in it.
+void bucket(QPainter& p, const QPointF& base, const QPointF& t, const QPointF& n, qreal sz,
+            bool full, std::uint32_t seed) {
+    auto L = [&](qreal u, qreal v) { return base + t * (u * sz) + n * (v * sz); };
+    QPainterPath b;
+    b.moveTo(L(10, 0));
+    b.lineTo(L(-5, 0));
+    b.quadTo(L(-6, 12), L(1, 14));
+    b.lineTo(L(12, 18));
+    b.closeSubpath();
+    fillPath(p, b, ink::face, outlinePen(0.9));
+    QPainterPath lit;
+    lit.moveTo(L(-3.5, 2));
+    lit.quadTo(L(-4, 10.5), L(1, 12));
+    lit.lineTo(L(3, 12.4));
+    lit.quadTo(L(-1.5, 9), L(-1.5, 2));
+    lit.closeSubpath();
+    fillPath(p, lit, ink::hi, Qt::NoPen);
+    if (full) {
+        QPainterPath heap;
+        heap.moveTo(L(10.5, 0.5));
+        heap.quadTo(L(17, 8), L(12, 18));
+        heap.closeSubpath();
+        material(p, heap, seed);
+    } else {
+        p.save();
+        p.setPen(outlinePen(1.6 * sz, ink::hole));
+        p.drawLine(L(10, 1.2), L(11.6, 16.8));
+        p.restore();
+    }
+    bolt(p, L(4, 1.6), 0.9 * sz);
+}
+
+} // namespace
+
+void drawBucketElevator(QPainter& p, int w, int h) {
+    drawSheet(p, w, h);
+    const qreal groundY = 286, cx = 186, rp = 22, rb = rp + 1.5, hw = 48, HR = 54;
+    const QPointF hc(cx, 68), bc(cx, 248);
+    const qreal wall = 5;
+    // discharge chute: a straight run from the head down to the bin roof
+    const qreal binX0 = 306, binX1 = 404, binTop = 160, binMid = (binX0 + binX1) / 2;
+    QPainterPath chuteLine;
+    chuteLine.moveTo(cx + 20, 44);
+    chuteLine.lineTo(binMid, 116);
+    chuteLine.lineTo(binMid, binTop - 12);
+    auto stroke = [](const QPainterPath& path, qreal width) {
+        QPainterPathStroker st;
+        st.setWidth(width);
+        st.setJoinStyle(Qt::MiterJoin);
+        st.setCapStyle(Qt::FlatCap);
+        return st.createStroke(path).simplified();
+    };
+    // outer and inner outlines of the casing: head, trunk, boot and chute
+    auto casing = [&](qreal off) {
+        QPainterPath head;
+        head.moveTo(cx - HR + off, 110);
+        head.lineTo(cx - HR + off, hc.y());
+        head.arcTo(QRectF(hc.x() - HR + off, hc.y() - HR + off, 2 * (HR - off), 2 * (HR - off)),
+                   180, -180);
+        head.lineTo(cx + HR - off, 110);
+        head.closeSubpath();
+        QPainterPath trunk;
+        trunk.addRect(QRectF(cx - hw + off, 100, 2 * (hw - off), 140));
+        QPainterPath boot;
+        boot.addRoundedRect(
+            QRectF(cx - HR + off, 218 + off, 2 * (HR - off), groundY - 218 - 2 * off), 8, 8);
+        return head.united(trunk).united(boot).united(stroke(chuteLine, 28 - 2 * off));
+    };
+    const QPainterPath outer = casing(0), inner = casing(wall);
+    // the bin: cylinder, cone and legs
+    {
+        const qreal cyBot = 230, coneBot = 258;
+        for (qreal lx : {binX0 + 8, binX1 - 8})
+            fillRect(p, QRectF(lx - 3, cyBot, 6, groundY - cyBot), ink::shade, outlinePen(0.8));
+        p.save();
+        p.setPen(detailPen(0.8));
+        p.drawLine(QPointF(binX0 + 10, cyBot + 6), QPointF(binX1 - 10, groundY - 4));
+        p.drawLine(QPointF(binX1 - 10, cyBot + 6), QPointF(binX0 + 10, groundY - 4));
+        p.restore();
+        fillPoly(p,
+                 poly({QPointF(binX0, cyBot), QPointF(binX1, cyBot), QPointF(binMid + 8, coneBot),
+                       QPointF(binMid - 8, coneBot)}),
+                 ink::steel, outlinePen(1.0));
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink::hi);
+        p.drawPolygon(poly({QPointF(binX0 + 8, cyBot + 1), QPointF(binX0 + 26, cyBot + 1),
+                            QPointF(binMid - 3, coneBot - 1), QPointF(binMid - 7, coneBot - 1)}));
+        p.restore();
+        fillRect(p, QRectF(binMid - 7, coneBot, 14, 8), ink::shade, outlinePen(0.9));
+        cylinderV(p, QRectF(binX0, binTop, binX1 - binX0, cyBot - binTop));
+        QPainterPath roof;
+        roof.moveTo(binX0 - 3, binTop + 1);
+        roof.lineTo(binMid, binTop - 14);
+        roof.lineTo(binX1 + 3, binTop + 1);
+        roof.closeSubpath();
+        fillPath(p, roof, ink::steel, outlinePen(1.0));
+        p.save();
+        p.setPen(detailPen(0.5, ink::deep));
+        for (qreal y = binTop + 18; y < cyBot; y += 18)
+            p.drawLine(QPointF(binX0 + 1, y), QPointF(binX1 - 1, y));
+        p.restore();
+    }
+    // inlet chute into the boot on the rising side
+    {
+        const QPolygonF in =
+            poly({QPointF(52, 180), QPointF(100, 180), QPointF(100, 188), QPointF(cx - HR, 234),
+                  QPointF(cx - HR, 262), QPointF(cx - HR - 16, 262), QPointF(76, 200),
+                  QPointF(60, 200), QPointF(52, 188)});
+        fillPoly(p, in, ink::face, outlinePen(1.1));
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink::shade);
+        p.drawPolygon(poly({QPointF(80, 201), QPointF(cx - HR - 16, 260),
+                            QPointF(cx - HR - 10, 260), QPointF(88, 198)}));
+        p.restore();
+        fillRect(p, QRectF(48, 176, 56, 5), ink::steel, outlinePen(0.9));
+        QPainterPath heap;
+        heap.moveTo(50, 176);
+        heap.quadTo(QPointF(76, 150), QPointF(102, 176));
+        heap.closeSubpath();
+        material(p, heap, 31);
+    }
+    // casing interior
+    fillPath(p, inner, ink::deep, Qt::NoPen);
+    // load lying in the boot and sliding down the chute
+    {
+        QPainterPath boot;
+        boot.addRect(QRectF(cx - HR, 266, 2 * HR, 20));
+        material(p, boot.intersected(inner), 32);
+        QPainterPath slide;
+        slide.moveTo(cx + 44, 66);
+        slide.lineTo(binMid - 4, 124);
+        slide.lineTo(binMid - 4, binTop - 12);
+        QPainterPath flow = stroke(slide, 7).intersected(inner);
+        material(p, flow, 33);
+    }
+    // belt loop with buckets
+    const qreal xl = cx - rb, xr = cx + rb;
+    const qreal a = bc.y() - hc.y(), arc = M_PI * rb;
+    const qreal loop = 2 * a + 2 * arc;
+    p.save();
+    p.setClipPath(inner);
+    QPainterPath belt;
+    belt.moveTo(xl, bc.y());
+    belt.lineTo(xl, hc.y());
+    belt.arcTo(QRectF(hc.x() - rb, hc.y() - rb, 2 * rb, 2 * rb), 180, -180);
+    belt.lineTo(xr, bc.y());
+    belt.arcTo(QRectF(bc.x() - rb, bc.y() - rb, 2 * rb, 2 * rb), 0, -180);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(outlinePen(4.4));
+    p.drawPath(belt);
+    p.setPen(outlinePen(2.6, ink::hole));
+    p.drawPath(belt);
+    int k = 0;
+    for (qreal s = 8; s < loop; s += 24, ++k) {
+        QPointF pos, t, n;
+        bool full = false;
+        if (s < a) {
+            pos = QPointF(xl, bc.y() - s), t = QPointF(0, -1), n = QPointF(-1, 0),
+            full = pos.y() < 252;
+        } else if (s < a + arc) {
+            const qreal b = (s - a) / rb;
+            n = QPointF(-std::cos(b), -std::sin(b));
+            pos = hc + n * rb;
+            t = QPointF(std::sin(b), -std::cos(b));
+            full = b < 1.7;
+        } else if (s < 2 * a + arc) {
+            pos = QPointF(xr, hc.y() + (s - a - arc)), t = QPointF(0, 1), n = QPointF(1, 0);
+        } else {
+            const qreal g = (s - 2 * a - arc) / rb;
+            n = QPointF(std::cos(g), std::sin(g));
+            pos = bc + n * rb;
+            t = QPointF(-std::sin(g), std::cos(g));
+        }
+        bucket(p, pos + n * 1.5, t, n, 0.95, full, 40 + k);
+    }
+    // material thrown from the buckets into the chute
+    {
+        Rng rng(5);
+        p.setPen(Qt::NoPen);
+        for (int i = 0; i < 34; ++i) {
+            const qreal u = rng.next();
+            const QPointF c = QPointF(cx + 30, 30) + QPointF(u * 26, u * u * 30) +
+                              QPointF(rng.range(-3, 3), rng.range(-4, 4));
+            p.setBrush(rng.next() < 0.5 ? ink::mat : ink::matHi);
+            const qreal r = rng.range(1.0, 2.0);
+            p.drawEllipse(c, r, r);
+        }
+    }
+    p.restore();
+    pulley(p, hc, rp, 6);
+    pulley(p, bc, rp, 6);
+    // walls in section
+    const QPainterPath walls = outer.subtracted(inner);
+    fillPath(p, walls, ink::steel, outlinePen(1.0));
+    hatch(p, walls, 2.4, 45, detailPen(0.45, ink::hi));
+    // casing flanges
+    for (qreal y : {112.0, 158.0, 204.0}) {
+        fillRect(p, QRectF(cx - hw - 3, y - 2, 2 * hw + 6, 4), ink::face, outlinePen(0.8));
+        bolt(p, QPointF(cx - hw - 0.5, y), 1.1);
+        bolt(p, QPointF(cx + hw + 0.5, y), 1.1);
+    }
+    // drive platform beside the head
+    {
+        const qreal py = 104, x0 = cx - HR - 50;
+        fillRect(p, QRectF(x0, py, 50, 4), ink::steel, outlinePen(0.9));
+        p.save();
+        p.setPen(outlinePen(2.4));
+        p.drawLine(QPointF(x0 + 6, py + 4), QPointF(cx - hw, py + 30));
+        p.setPen(outlinePen(1.0, ink::steel));
+        p.drawLine(QPointF(x0 + 6, py + 4), QPointF(cx - hw, py + 30));
+        p.setPen(outlinePen(0.8));
+        p.drawLine(QPointF(x0, py - 20), QPointF(x0 + 14, py - 20));
+        p.drawLine(QPointF(x0, py - 10), QPointF(x0 + 14, py - 10));
+        p.drawLine(QPointF(x0 + 1, py - 20), QPointF(x0 + 1, py));
+        p.drawLine(QPointF(x0 + 13, py - 20), QPointF(x0 + 13, py));
+        p.restore();
+        QPainterPath gb;
+        gb.addRoundedRect(QRectF(cx - HR - 24, py - 26, 22, 26), 3, 3);
+        fillPath(p, gb, ink::steel, outlinePen(1.0));
+        fillRect(p, QRectF(cx - HR - 23, py - 25, 5, 24), ink::hi, Qt::NoPen);
+        bolt(p, QPointF(cx - HR - 13, py - 13), 1.4);
+        cylinderH(p, QRectF(cx - HR - 36, py - 21, 12, 16));
+    }
+    groundLine(p, 8, w - 8, groundY);
+    // detail: buckets on the belt
+    const QPointF cc(52, 86);
+    callout(p, cc, 42, QPointF(xl - 12, 150), [&](QPainter& q) {
+        fillRect(q, QRectF(cc.x() + 22, cc.y() - 60, 6, 120), ink::hole, outlinePen(1.0));
+        for (qreal dy : {-54.0, 0.0, 54.0})
+            bucket(q, QPointF(cc.x() + 21, cc.y() + 10 + dy), QPointF(0, -1), QPointF(-1, 0), 2.2,
+                   true, std::uint32_t(80 + dy));
+    });
+}
+
+namespace {
+
+// A chain sprocket with `teeth` teeth.
+void sprocket(QPainter& p, const QPointF& c, qreal r, int teeth) {
+    QPainterPath wheel;
+    wheel.addEllipse(c, r - 2.5, r - 2.5);
+    for (int i = 0; i < teeth; ++i) {
+        const qreal a = 2 * M_PI * i / teeth;
+        const QPointF u(std::cos(a), std::sin(a)), v(-u.y(), u.x());
+        const qreal half = M_PI * r / teeth * 0.42;
+        QPainterPath tooth;
+        tooth.addPolygon(
+            poly({c + u * (r - 3) + v * half * 1.3, c + u * (r + 3) + v * half * 0.55,
+                  c + u * (r + 3) - v * half * 0.55, c + u * (r - 3) - v * half * 1.3}));
+        wheel = wheel.united(tooth);
+    }
+    fillPath(p, wheel, ink::steel, outlinePen(0.9));
+    QPainterPath lit;
+    lit.addEllipse(c, r - 3.5, r - 3.5);
+    QPainterPath cut;
+    cut.addEllipse(c + QPointF(2, 2), r - 4.5, r - 4.5);
+    fillPath(p, lit.subtracted(cut), ink::hi, Qt::NoPen);
+    fillEllipse(p, c, r * 0.62, r * 0.62, ink::face, detailPen(0.6));
+    for (int i = 0; i < 5; ++i) {
+        const qreal a = 2 * M_PI * i / 5 + 0.3;
+        fillEllipse(p, c + QPointF(std::cos(a), std::sin(a)) * r * 0.42, r * 0.09, r * 0.09,
+                    ink::deep, detailPen(0.5));
+    }
+    fillEllipse(p, c, r * 0.22, r * 0.22, ink::shade, detailPen(0.6));
+    fillEllipse(p, c, r * 0.08, r * 0.08, ink::hole, detailPen(0.5));
+}
+
+// Chain links along a straight run from a to b (side view): plates and pins.
+void chainRun(QPainter& p, const QPointF& a, const QPointF& b, qreal pitch, qreal thick) {
+    const QLineF l(a, b);
+    const QPointF u = (b - a) / l.length(), n(-u.y(), u.x());
+    int i = 0;
+    for (qreal s = 0; s < l.length() - 0.1; s += pitch, ++i) {
+        const QPointF p0 = a + u * s, p1 = a + u * std::min(s + pitch, l.length());
+        const qreal th = i % 2 ? thick : thick * 0.72; // inner and outer links
+        QPainterPath link;
+        link.addPolygon(poly(
+            {p0 + n * th / 2 - u, p1 + n * th / 2 + u, p1 - n * th / 2 + u, p0 - n * th / 2 - u}));
+        link.closeSubpath();
+        fillPath(p, link, i % 2 ? ink::face : ink::hi, detailPen(0.6));
+        fillEllipse(p, p0, thick * 0.2, thick * 0.2, ink::shade, detailPen(0.45));
+    }
+}
+
+} // namespace
+
+void drawDragChain(QPainter& p, int w, int h) {
+    drawSheet(p, w, h);
+    const qreal groundY = 286;
+    const qreal x0 = 26, x1 = 330, top = 106, bot = 210; // casing outside
+    const qreal rs = 25;
+    const QPointF tail(x0 + 36, 158), head(x1 - 36, 158);
+    const qreal wall = 5;
+    // supports and drive stand
+    for (qreal sx : {70.0, 180.0, 290.0}) {
+        fillRect(p, QRectF(sx - 4, bot, 8, groundY - bot), ink::shade, outlinePen(0.9));
+        fillRect(p, QRectF(sx - 1, bot + 1, 2, groundY - bot - 2), ink::steel, Qt::NoPen);
+        fillRect(p, QRectF(sx - 9, groundY - 3, 18, 3), ink::steel, outlinePen(0.7));
+    }
+    p.save();
+    p.setPen(outlinePen(2.4));
+    p.drawLine(QPointF(74, bot + 4), QPointF(176, groundY - 6));
+    p.drawLine(QPointF(184, bot + 4), QPointF(286, groundY - 6));
+    p.setPen(outlinePen(1.0, ink::steel));
+    p.drawLine(QPointF(74, bot + 4), QPointF(176, groundY - 6));
+    p.drawLine(QPointF(184, bot + 4), QPointF(286, groundY - 6));
+    p.restore();
+    // outlet spout under the head with falling material
+    const qreal ox0 = x1 - 74, ox1 = x1 - 40;
+    {
+        QPainterPath stream;
+        stream.addRect(QRectF(ox0 + 8, bot + 26, ox1 - ox0 - 16, groundY - bot - 40));
+        material(p, stream, 51);
+        QPainterPath heap;
+        heap.moveTo(ox0 - 30, groundY);
+        heap.quadTo(QPointF((ox0 + ox1) / 2, groundY - 34), QPointF(ox1 + 30, groundY));
+        heap.closeSubpath();
+        material(p, heap, 52);
+        fillPoly(p,
+                 poly({QPointF(ox0, bot - 2), QPointF(ox1, bot - 2), QPointF(ox1 - 5, bot + 26),
+                       QPointF(ox0 + 5, bot + 26)}),
+                 ink::face, outlinePen(1.0));
+        fillRect(p, QRectF(ox0 - 3, bot + 24, ox1 - ox0 + 6, 4), ink::steel, outlinePen(0.8));
+    }
+    // casing in section
+    QPainterPath outer, inner;
+    outer.addRoundedRect(QRectF(x0, top, x1 - x0, bot - top), 10, 10);
+    inner.addRoundedRect(QRectF(x0 + wall, top + wall, x1 - x0 - 2 * wall, bot - top - 2 * wall), 6,
+                         6);
+    {
+        QPainterPath inletGap, outletGap;
+        inletGap.addRect(QRectF(74, top - 1, 40, wall + 2));
+        outletGap.addRect(QRectF(ox0 + 4, bot - wall - 1, ox1 - ox0 - 8, wall + 2));
+        inner = inner.united(inletGap).united(outletGap);
+    }
+    fillPath(p, inner, ink::deep, Qt::NoPen);
+    // return rails and the bed of material dragged along the floor
+    p.save();
+    p.setClipPath(inner);
+    {
+        Rng rng(8);
+        QPainterPath bed;
+        bed.moveTo(x0, bot);
+        for (qreal x = x0; x <= ox1; x += 5)
+            bed.lineTo(x, bot - 24 + 4 * (x - x0) / (x1 - x0) + rng.range(-1.2, 1.2));
+        bed.lineTo(ox1 - 4, bot);
+        bed.closeSubpath();
+        material(p, bed, 53);
+        QPainterPath fall;
+        fall.addRect(QRectF(ox0 + 8, bot - 12, ox1 - ox0 - 16, 14));
+        material(p, fall, 54);
+    }
+    fillRect(p, QRectF(tail.x() + rs, top + 8, head.x() - tail.x() - 2 * rs, 3), ink::steel,
+             outlinePen(0.6));
+    // chain loop with flights standing out from it
+    const qreal rc = rs + 1;
+    const qreal yTop = tail.y() - rc, yBot = tail.y() + rc;
+    auto flight = [&](const QPointF& at, const QPointF& n, bool carrying) {
+        const QPointF u(-n.y(), n.x());
+        QPolygonF f =
+            poly({at + u * 2.2, at + u * 2.2 + n * 16, at - u * 2.2 + n * 16, at - u * 2.2});
+        fillPoly(p, f, carrying ? ink::hi : ink::face, outlinePen(0.8));
+        p.save();
+        p.setPen(detailPen(0.5, ink::shade));
+        p.drawLine(at + n * 4, at + n * 15);
+        p.restore();
+    };
+    const qreal L = head.x() - tail.x();
+    for (qreal x = tail.x() + 6; x < head.x() - 4; x += 28)
+        flight(QPointF(x, yBot + 2), QPointF(0, 1), true);
+    for (qreal x = tail.x() + 20; x < head.x() - 4; x += 28)
+        flight(QPointF(x, yTop - 2), QPointF(0, -1), false);
+    for (int i = 0; i < 3; ++i) {
+        for (const QPointF& c : {head, tail}) {
+            const qreal sgn = c == head ? 1 : -1;
+            const qreal a = (-50 + 50 * i) * M_PI / 180;
+            const QPointF n(sgn * std::cos(a), std::sin(a));
+            flight(c + n * (rc + 2), n, false);
+        }
+    }
+    Q_UNUSED(L);
+    chainRun(p, QPointF(tail.x(), yTop), QPointF(head.x(), yTop), 8, 5);
+    chainRun(p, QPointF(tail.x(), yBot), QPointF(head.x(), yBot), 8, 5);
+    for (const QPointF& c : {head, tail}) {
+        p.save();
+        p.setBrush(Qt::NoBrush);
+        p.setPen(outlinePen(6.2));
+        p.drawEllipse(c, rc, rc);
+        p.setPen(outlinePen(4.2, ink::face));
+        p.drawEllipse(c, rc, rc);
+        QPen pins(ink::shade, 1.6);
+        pins.setDashPattern({0.6, 3.4});
+        pins.setCapStyle(Qt::RoundCap);
+        p.setPen(pins);
+        p.drawEllipse(c, rc, rc);
+        p.restore();
+        sprocket(p, c, rs - 1, 11);
+    }
+    p.restore();
+    const QPainterPath walls = outer.subtracted(inner);
+    fillPath(p, walls, ink::steel, outlinePen(1.0));
+    hatch(p, walls, 2.4, 45, detailPen(0.45, ink::hi));
+    // inlet
+    {
+        const qreal ix0 = 74, ix1 = 114, iy = top;
+        fillPoly(
+            p,
+            poly({QPointF(ix0 - 18, iy - 48), QPointF(ix1 + 18, iy - 48), QPointF(ix1, iy - 14),
+                  QPointF(ix1, iy), QPointF(ix0, iy), QPointF(ix0, iy - 14)}),
+            ink::face, outlinePen(1.1));
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink::hi);
+        p.drawPolygon(poly({QPointF(ix0 - 16, iy - 46), QPointF(ix0 - 9, iy - 46),
+                            QPointF(ix0 + 4, iy - 14), QPointF(ix0 + 1, iy - 14)}));
+        p.setBrush(ink::shade);
+        p.drawPolygon(poly({QPointF(ix1 + 16, iy - 46), QPointF(ix1 + 9, iy - 46),
+                            QPointF(ix1 - 4, iy - 14), QPointF(ix1 - 1, iy - 14)}));
+        p.restore();
+        fillRect(p, QRectF(ix0 - 22, iy - 52, ix1 - ix0 + 44, 5), ink::steel, outlinePen(0.9));
+        QPainterPath heap;
+        heap.moveTo(ix0 - 18, iy - 52);
+        heap.quadTo(QPointF((ix0 + ix1) / 2, iy - 78), QPointF(ix1 + 18, iy - 52));
+        heap.closeSubpath();
+        material(p, heap, 55);
+    }
+    // flange bolts along the casing
+    for (qreal x = x0 + 14; x < x1 - 10; x += 24) {
+        bolt(p, QPointF(x, top + 2.5), 1.0);
+        bolt(p, QPointF(x, bot - 2.5), 1.0);
+    }
+    // drive at the head end
+    const qreal gx = x1 + 6;
+    fillRect(p, QRectF(gx + 2, head.y() + 26, 62, 5), ink::steel, outlinePen(0.9));
+    fillPoly(p,
+             poly({QPointF(gx + 12, head.y() + 31), QPointF(gx + 54, head.y() + 31),
+                   QPointF(gx + 50, groundY), QPointF(gx + 16, groundY)}),
+             ink::shade, outlinePen(1.0));
+    p.save();
+    p.setPen(detailPen(0.6));
+    p.drawLine(QPointF(gx + 17, head.y() + 34), QPointF(gx + 48, groundY - 4));
+    p.drawLine(QPointF(gx + 49, head.y() + 34), QPointF(gx + 18, groundY - 4));
+    p.restore();
+    gearedMotor(p, gx, head.y(), 0.86);
+    groundLine(p, 8, w - 8, groundY);
+    dimension(p, QPointF(tail.x(), top), QPointF(head.x(), top), 66);
+    // detail: the chain and a flight seen from above
+    const QPointF cc(372, 70);
+    callout(p, cc, 46, QPointF(head.x() - 40, yTop - 8), [&](QPainter& q) {
+        const qreal y = cc.y() + 2;
+        for (int i = -3; i <= 3; ++i) {
+            const qreal x = cc.x() + i * 16;
+            const bool outerLink = i % 2 != 0;
+            const qreal gap = outerLink ? 9 : 5.5;
+            for (qreal sgn : {-1.0, 1.0}) {
+                QPainterPath plate;
+                plate.addRoundedRect(QRectF(x - 10, y + sgn * gap - 2.2, 20, 4.4), 2.2, 2.2);
+                fillPath(q, plate, outerLink ? ink::hi : ink::face, outlinePen(0.8));
+            }
+            if (!outerLink)
+                fillRect(q, QRectF(x - 6, y - 3.5, 12, 7), ink::deep, detailPen(0.6));
+            fillRect(q, QRectF(x - 9.5, y - 12, 3, 24), ink::steel, detailPen(0.6));
+            fillRect(q, QRectF(x + 6.5, y - 12, 3, 24), ink::steel, detailPen(0.6));
+        }
+        // a flight across the chain
+        fillRect(q, QRectF(cc.x() - 3, y - 38, 6, 76), ink::face, outlinePen(1.0));
+        fillRect(q, QRectF(cc.x() - 2, y - 37, 2, 74), ink::hi, Qt::NoPen);
+        bolt(q, QPointF(cc.x(), y - 16), 1.6);
+        bolt(q, QPointF(cc.x(), y + 16), 1.6);
+    });
+}
+
+} // namespace assetgen::pf

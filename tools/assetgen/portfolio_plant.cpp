@@ -1,0 +1,591 @@
+// Work pictures 5 to 7: bin and silo, ducting, steel structure.
+#include "portfolio_style.h"
+
+#include <QPainterPathStroker>
+
+#include <cmath>
+
+namespace assetgen::pf {
+
+namespace {
+
+// Handrail along y from x0 to x1, `hgt` tall, posts every `step`.
+void handrail(QPainter& p, qreal x0, qreal x1, qreal y, qreal hgt = 12, qreal step = 16) {
+    p.save();
+    p.setPen(outlinePen(0.8));
+    p.drawLine(QPointF(x0, y - hgt), QPointF(x1, y - hgt));
+    p.drawLine(QPointF(x0, y - hgt / 2), QPointF(x1, y - hgt / 2));
+    for (qreal x = x0; x <= x1 + 0.1; x += step)
+        p.drawLine(QPointF(x, y - hgt), QPointF(x, y));
+    p.restore();
+}
+
+// A vertical ladder with a safety cage between y0 (top) and y1 at x.
+void ladder(QPainter& p, qreal x, qreal y0, qreal y1, bool cage) {
+    p.save();
+    p.setPen(outlinePen(0.9));
+    p.drawLine(QPointF(x, y0), QPointF(x, y1));
+    p.drawLine(QPointF(x + 6, y0), QPointF(x + 6, y1));
+    p.setPen(detailPen(0.6));
+    for (qreal y = y0 + 3; y < y1; y += 5)
+        p.drawLine(QPointF(x, y), QPointF(x + 6, y));
+    if (cage) {
+        p.setPen(detailPen(0.6));
+        for (qreal y = y0 + 4; y < y1 - 24; y += 12) {
+            QPainterPath hoop;
+            hoop.moveTo(x + 6, y);
+            hoop.cubicTo(QPointF(x + 6, y - 4), QPointF(x - 10, y - 4), QPointF(x - 10, y + 2));
+            p.drawPath(hoop);
+        }
+        p.drawLine(QPointF(x - 10, y0 + 4), QPointF(x - 10, y1 - 24));
+    }
+    p.restore();
+}
+
+// A round silo: roof cone, shell, cone bottom and outlet, on four legs (two seen).
+struct Silo {
+    qreal x0, x1, roof, shellBot, coneBot;
+};
+
+void drawSilo(QPainter& p, const Silo& s, qreal groundY, bool cutaway, std::uint32_t seed) {
+    const qreal mid = (s.x0 + s.x1) / 2, d = s.x1 - s.x0;
+    // legs and bracing
+    for (qreal lx : {s.x0 + 4, s.x1 - 4})
+        fillRect(p, QRectF(lx - 3.5, s.shellBot - 10, 7, groundY - s.shellBot + 10), ink::shade,
+                 outlinePen(0.9));
+    p.save();
+    for (qreal y0 = s.coneBot - 4; y0 < groundY - 10; y0 += 38) {
+        const qreal y1 = std::min(y0 + 38, groundY - 4);
+        p.setPen(outlinePen(2.2));
+        p.drawLine(QPointF(s.x0 + 7, y0), QPointF(s.x1 - 7, y1));
+        p.drawLine(QPointF(s.x1 - 7, y0), QPointF(s.x0 + 7, y1));
+        p.setPen(outlinePen(0.9, ink::steel));
+        p.drawLine(QPointF(s.x0 + 7, y0), QPointF(s.x1 - 7, y1));
+        p.drawLine(QPointF(s.x1 - 7, y0), QPointF(s.x0 + 7, y1));
+    }
+    p.restore();
+    for (qreal lx : {s.x0 + 4, s.x1 - 4})
+        fillRect(p, QRectF(lx - 7, groundY - 3, 14, 3), ink::steel, outlinePen(0.7));
+    // cone bottom, banded like the shell
+    const qreal ow = d * 0.14;
+    QPolygonF cone = poly({QPointF(s.x0, s.shellBot), QPointF(s.x1, s.shellBot),
+                           QPointF(mid + ow / 2, s.coneBot), QPointF(mid - ow / 2, s.coneBot)});
+    fillPoly(p, cone, ink::face, outlinePen(1.1));
+    auto coneBand = [&](qreal f0, qreal f1, const QColor& c) {
+        auto at = [&](qreal f, qreal y) {
+            const qreal t = (y - s.shellBot) / (s.coneBot - s.shellBot);
+            const qreal half = d / 2 + (ow / 2 - d / 2) * t;
+            return QPointF(mid - half + 2 * half * f, y);
+        };
+        fillPoly(p,
+                 poly({at(f0, s.shellBot + 0.6), at(f1, s.shellBot + 0.6), at(f1, s.coneBot - 0.6),
+                       at(f0, s.coneBot - 0.6)}),
+                 c, Qt::NoPen);
+    };
+    coneBand(0.0, 0.08, ink::steel);
+    coneBand(0.16, 0.38, ink::hi);
+    coneBand(0.62, 0.82, ink::steel);
+    coneBand(0.82, 1.0, ink::shade);
+    p.save();
+    p.setPen(outlinePen(1.1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(cone);
+    p.restore();
+    // outlet: slide gate and spout
+    fillRect(p, QRectF(mid - ow / 2 - 4, s.coneBot, ow + 8, 5), ink::steel, outlinePen(0.9));
+    fillRect(p, QRectF(mid - ow / 2 - 10, s.coneBot + 5, ow + 20, 7), ink::face, outlinePen(0.9));
+    fillRect(p, QRectF(mid - ow / 2 + 1, s.coneBot + 12, ow - 2, 10), ink::shade, outlinePen(0.9));
+    // shell with ring seams
+    cylinderV(p, QRectF(s.x0, s.roof, d, s.shellBot - s.roof));
+    p.save();
+    p.setPen(detailPen(0.55, ink::deep));
+    for (qreal y = s.roof + 16; y < s.shellBot - 2; y += 16)
+        p.drawLine(QPointF(s.x0 + 0.6, y), QPointF(s.x1 - 0.6, y));
+    p.restore();
+    // ring girder at the support level
+    fillRect(p, QRectF(s.x0 - 3, s.shellBot - 12, d + 6, 7), ink::steel, outlinePen(0.9));
+    fillRect(p, QRectF(s.x0 - 2, s.shellBot - 11, d + 4, 1.6), ink::hi, Qt::NoPen);
+    // roof cone
+    QPolygonF roof = poly({QPointF(s.x0 - 3, s.roof + 1), QPointF(mid - 6, s.roof - d * 0.16),
+                           QPointF(mid + 6, s.roof - d * 0.16), QPointF(s.x1 + 3, s.roof + 1)});
+    fillPoly(p, roof, ink::steel, outlinePen(1.1));
+    fillPoly(p,
+             poly({QPointF(s.x0 - 1, s.roof), QPointF(mid - 6, s.roof - d * 0.16 + 1),
+                   QPointF(mid - 1, s.roof - d * 0.16 + 1), QPointF(s.x0 + d * 0.3, s.roof)}),
+             ink::hi, Qt::NoPen);
+    // vent
+    fillRect(p, QRectF(mid - 5, s.roof - d * 0.16 - 9, 10, 9), ink::face, outlinePen(0.9));
+    fillRect(p, QRectF(mid - 8, s.roof - d * 0.16 - 12, 16, 3.5), ink::steel, outlinePen(0.8));
+    if (cutaway) {
+        // a window cut into the shell shows the stored material and its level
+        const qreal wx0 = mid + d * 0.06, wx1 = s.x1 - d * 0.12, wy0 = s.roof + 26,
+                    wy1 = s.shellBot - 16;
+        QPainterPath win;
+        win.addRect(QRectF(wx0, wy0, wx1 - wx0, wy1 - wy0));
+        fillPath(p, win, ink::deep, Qt::NoPen);
+        QPainterPath load;
+        load.moveTo(wx0, wy0 + 34);
+        load.lineTo(wx1, wy0 + 20);
+        load.lineTo(wx1, wy1);
+        load.lineTo(wx0, wy1);
+        load.closeSubpath();
+        material(p, load.intersected(win), seed);
+        QPainterPath edge;
+        edge.addRect(QRectF(wx0 - 2.5, wy0 - 2.5, wx1 - wx0 + 5, wy1 - wy0 + 5));
+        edge = edge.subtracted(win);
+        fillPath(p, edge, ink::steel, outlinePen(0.6));
+        hatch(p, edge, 2.0, 45, detailPen(0.4, ink::white));
+        // level mark
+        p.save();
+        p.setPen(dimPen());
+        p.drawLine(QPointF(wx1 + 4, wy0 + 20), QPointF(wx1 + 16, wy0 + 20));
+        QColor c = ink::line;
+        arrowHead(p, QPointF(wx1 + 10, wy0 + 20), QPointF(0, 1), 4, c);
+        p.restore();
+    }
+}
+
+} // namespace
+
+void drawBinSilo(QPainter& p, int w, int h) {
+    drawSheet(p, w, h);
+    const qreal groundY = 288;
+    const Silo big{34, 140, 46, 196, 236}, small{156, 238, 70, 196, 230};
+    // catwalk over the roofs, behind the vents
+    const qreal walkY = 30;
+    // square bin on the right, drawn with its side face in oblique view
+    {
+        const qreal bx0 = 276, bx1 = 370, top = 98, bot = 182, hopBot = 226, dx = 24, dy = -12;
+        const qreal mid = (bx0 + bx1) / 2;
+        for (qreal lx : {bx0 + 4, bx1 - 4})
+            fillRect(p, QRectF(lx - 3.5, bot, 7, groundY - bot), ink::shade, outlinePen(0.9));
+        p.save();
+        p.setPen(outlinePen(2.2));
+        p.drawLine(QPointF(bx0 + 7, hopBot - 10), QPointF(bx1 - 7, groundY - 6));
+        p.drawLine(QPointF(bx1 - 7, hopBot - 10), QPointF(bx0 + 7, groundY - 6));
+        p.setPen(outlinePen(0.9, ink::steel));
+        p.drawLine(QPointF(bx0 + 7, hopBot - 10), QPointF(bx1 - 7, groundY - 6));
+        p.drawLine(QPointF(bx1 - 7, hopBot - 10), QPointF(bx0 + 7, groundY - 6));
+        p.restore();
+        for (qreal lx : {bx0 + 4, bx1 - 4})
+            fillRect(p, QRectF(lx - 7, groundY - 3, 14, 3), ink::steel, outlinePen(0.7));
+        const qreal ow = 16;
+        // hopper: front and side faces
+        fillPoly(
+            p,
+            poly({QPointF(bx1, bot), QPointF(bx1 + dx, bot + dy),
+                  QPointF(mid + ow / 2 + dx / 3, hopBot + dy / 3), QPointF(mid + ow / 2, hopBot)}),
+            ink::shade, outlinePen(1.0));
+        fillPoly(p,
+                 poly({QPointF(bx0, bot), QPointF(bx1, bot), QPointF(mid + ow / 2, hopBot),
+                       QPointF(mid - ow / 2, hopBot)}),
+                 ink::steel, outlinePen(1.1));
+        p.save();
+        p.setPen(detailPen(0.6));
+        p.drawLine(QPointF(bx0 + 24, bot), QPointF(mid - ow / 4, hopBot));
+        p.drawLine(QPointF(bx1 - 24, bot), QPointF(mid + ow / 4, hopBot));
+        p.restore();
+        fillRect(p, QRectF(mid - ow / 2 - 6, hopBot, ow + 12, 6), ink::face, outlinePen(0.9));
+        fillRect(p, QRectF(mid - ow / 2 + 1, hopBot + 6, ow - 2, 12), ink::shade, outlinePen(0.9));
+        // box: side face, front face, roof
+        fillPoly(p,
+                 poly({QPointF(bx1, top), QPointF(bx1 + dx, top + dy), QPointF(bx1 + dx, bot + dy),
+                       QPointF(bx1, bot)}),
+                 ink::shade, outlinePen(1.1));
+        fillRect(p, QRectF(bx0, top, bx1 - bx0, bot - top), ink::face, outlinePen(1.1));
+        fillPoly(p,
+                 poly({QPointF(bx0, top), QPointF(bx0 + dx, top + dy), QPointF(bx1 + dx, top + dy),
+                       QPointF(bx1, top)}),
+                 ink::hi, outlinePen(1.1));
+        // stiffeners
+        p.save();
+        for (int i = 1; i < 3; ++i) {
+            const qreal x = bx0 + (bx1 - bx0) * i / 3;
+            fillRect(p, QRectF(x - 2, top, 4, bot - top), ink::steel, detailPen(0.6));
+        }
+        for (int i = 1; i < 3; ++i) {
+            const qreal y = top + (bot - top) * i / 3;
+            fillRect(p, QRectF(bx0, y - 2, bx1 - bx0, 4), ink::steel, detailPen(0.6));
+            p.setPen(detailPen(0.6));
+            p.drawLine(QPointF(bx1, y), QPointF(bx1 + dx, y + dy));
+        }
+        fillRect(p, QRectF(bx0 + 2, top + 2, 5, bot - top - 4), ink::hi, Qt::NoPen);
+        p.restore();
+        // roof hatch and inlet
+        fillPoly(p,
+                 poly({QPointF(mid - 4, top - 4), QPointF(mid + 10, top - 10),
+                       QPointF(mid + 26, top - 10), QPointF(mid + 12, top - 4)}),
+                 ink::face, outlinePen(0.8));
+        handrail(p, bx0, bx1, top, 12, 23.5);
+    }
+    drawSilo(p, small, groundY, false, 61);
+    drawSilo(p, big, groundY, true, 62);
+    // catwalk from the big silo roof to the small one
+    {
+        const qreal x0 = 86, x1 = 198;
+        fillRect(p, QRectF(x0, walkY, x1 - x0, 4), ink::steel, outlinePen(0.9));
+        p.save();
+        p.setPen(detailPen(0.6));
+        for (qreal x = x0 + 6; x < x1; x += 12)
+            p.drawLine(QPointF(x, walkY + 4), QPointF(x + 6, walkY));
+        p.restore();
+        handrail(p, x0, x1, walkY, 11, 14);
+        // hangers to the small silo roof
+        fillRect(p, QRectF(x1 - 4, walkY + 4, 4, small.roof - walkY - 14), ink::shade,
+                 outlinePen(0.7));
+    }
+    // caged ladder up the big silo
+    ladder(p, big.x0 - 10, big.roof - 4, groundY, true);
+    groundLine(p, 8, w - 8, groundY);
+    // height and diameter of the big silo
+    dimension(p, QPointF(small.x1 + 3, groundY), QPointF(small.x1 + 3, small.roof), -10);
+}
+
+namespace {
+
+// Duct pieces share one look: a round duct of radius r with flat shading bands across it.
+constexpr qreal bandsAt[] = {0.0, 0.12, 0.34, 0.62, 0.82, 1.0};
+const QColor* bandColour(int i) {
+    static const QColor* c[] = {&ink::face, &ink::hi, &ink::face, &ink::steel, &ink::shade};
+    return c[i];
+}
+
+// A straight duct from a to b (centre line), radius r. The lit side is up or left.
+void ductRun(QPainter& p, const QPointF& a, const QPointF& b, qreal r) {
+    const QLineF l(a, b);
+    QPointF u = (b - a) / l.length(), n(-u.y(), u.x());
+    // n points to the shaded side: down for horizontal runs, right for vertical ones
+    if (n.y() < -0.1 || (std::abs(n.y()) <= 0.1 && n.x() < 0))
+        n = -n;
+    for (int i = 0; i < 5; ++i) {
+        const qreal f0 = -r + 2 * r * bandsAt[i], f1 = -r + 2 * r * bandsAt[i + 1];
+        fillPoly(p, poly({a + n * f0, b + n * f0, b + n * f1, a + n * f1}), *bandColour(i),
+                 Qt::NoPen);
+    }
+    p.save();
+    p.setPen(outlinePen(1.1));
+    p.drawLine(a - n * r, b - n * r);
+    p.drawLine(a + n * r, b + n * r);
+    p.restore();
+}
+
+// A segmented (gored) elbow of radius r around centre c, bend radius R, from angle a0 to
+// a1 (degrees, Qt's convention: counter-clockwise, 0 = east), with `gores` pieces.
+void ductElbow(QPainter& p, const QPointF& c, qreal R, qreal r, qreal a0, qreal a1, int gores,
+               bool litOutside) {
+    auto ring = [&](qreal rin, qreal rout, qreal s0, qreal s1) {
+        QPainterPath path;
+        const QRectF outer(c.x() - rout, c.y() - rout, 2 * rout, 2 * rout);
+        const QRectF inner(c.x() - rin, c.y() - rin, 2 * rin, 2 * rin);
+        path.arcMoveTo(outer, s0);
+        path.arcTo(outer, s0, s1 - s0);
+        path.arcTo(inner, s1, s0 - s1);
+        path.closeSubpath();
+        return path;
+    };
+    for (int i = 0; i < 5; ++i) {
+        qreal f0 = bandsAt[i], f1 = bandsAt[i + 1];
+        // band 0 is on the lit side: outside of the bend or inside
+        qreal rin, rout;
+        if (litOutside) {
+            rout = R + r - 2 * r * f0;
+            rin = R + r - 2 * r * f1;
+        } else {
+            rin = R - r + 2 * r * f0;
+            rout = R - r + 2 * r * f1;
+        }
+        fillPath(p, ring(rin, rout, a0, a1), *bandColour(i), Qt::NoPen);
+    }
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(outlinePen(1.1));
+    p.drawPath(ring(R - r, R + r, a0, a1));
+    p.setPen(detailPen(0.8));
+    for (int g = 1; g < gores; ++g) {
+        const qreal a = (a0 + (a1 - a0) * g / gores) * M_PI / 180;
+        const QPointF d(std::cos(a), -std::sin(a));
+        p.drawLine(c + d * (R - r), c + d * (R + r));
+    }
+    p.restore();
+}
+
+// A pair of flanges across a duct at `at`, the duct running along `u`.
+void flange(QPainter& p, const QPointF& at, const QPointF& u, qreal r) {
+    const QPointF n(-u.y(), u.x());
+    const qreal t = 2.4, e = 4.5;
+    fillPoly(p,
+             poly({at - u * t + n * (r + e), at + u * t + n * (r + e), at + u * t - n * (r + e),
+                   at - u * t - n * (r + e)}),
+             ink::steel, outlinePen(0.9));
+    p.save();
+    p.setPen(detailPen(0.5));
+    p.drawLine(at + n * (r + e), at - n * (r + e));
+    p.restore();
+    for (qreal s : {-1.0, 1.0}) {
+        bolt(p, at + n * s * (r + e - 2.2) - u * (t + 1.2), 1.0);
+        bolt(p, at + n * s * (r + e - 2.2) + u * (t + 1.2), 1.0);
+    }
+}
+
+} // namespace
+
+void drawDucting(QPainter& p, int w, int h) {
+    drawSheet(p, w, h);
+    const qreal groundY = 288, r = 19, R = 42;
+    // the run: in from the left, up, across to the right and down into the cyclone
+    const qreal yLow = 232, xUp = 132, yHigh = 70, xDown = 314;
+    const QPointF e1(xUp - R, yLow - R), e2(xUp + R, yHigh + R), e3(xDown - R, yHigh + R);
+    // supports
+    for (qreal sx : {52.0}) {
+        fillRect(p, QRectF(sx - 3, yLow + r + 4, 6, groundY - yLow - r - 4), ink::shade,
+                 outlinePen(0.9));
+        fillRect(p, QRectF(sx - 10, yLow + r, 20, 4), ink::steel, outlinePen(0.8));
+        fillRect(p, QRectF(sx - 8, groundY - 3, 16, 3), ink::steel, outlinePen(0.7));
+    }
+    {
+        // portal under the top run
+        const qreal px = 226;
+        fillRect(p, QRectF(px - 3.5, yHigh + r + 4, 7, groundY - yHigh - r - 4), ink::shade,
+                 outlinePen(0.9));
+        fillRect(p, QRectF(px - 12, yHigh + r, 24, 4), ink::steel, outlinePen(0.8));
+        fillRect(p, QRectF(px - 9, groundY - 3, 18, 3), ink::steel, outlinePen(0.7));
+        p.save();
+        p.setPen(outlinePen(2.2));
+        p.drawLine(QPointF(px, yHigh + r + 40), QPointF(px - 26, yHigh + r + 4));
+        p.drawLine(QPointF(px, yHigh + r + 40), QPointF(px + 26, yHigh + r + 4));
+        p.setPen(outlinePen(0.9, ink::steel));
+        p.drawLine(QPointF(px, yHigh + r + 40), QPointF(px - 26, yHigh + r + 4));
+        p.drawLine(QPointF(px, yHigh + r + 40), QPointF(px + 26, yHigh + r + 4));
+        p.restore();
+    }
+    // cyclone: barrel, cone, dust outlet with rotary valve, clean-gas outlet on top
+    const qreal cx = 350, cr = 40, barrelTop = 128, barrelBot = 196, coneBot = 252;
+    {
+        for (qreal lx : {cx - cr + 4, cx + cr - 4})
+            fillRect(p, QRectF(lx - 3, barrelBot - 6, 6, groundY - barrelBot + 6), ink::shade,
+                     outlinePen(0.8));
+        for (qreal lx : {cx - cr + 4, cx + cr - 4})
+            fillRect(p, QRectF(lx - 7, groundY - 3, 14, 3), ink::steel, outlinePen(0.7));
+        fillPoly(p,
+                 poly({QPointF(cx - cr, barrelBot), QPointF(cx + cr, barrelBot),
+                       QPointF(cx + 7, coneBot), QPointF(cx - 7, coneBot)}),
+                 ink::face, outlinePen(1.1));
+        fillPoly(p,
+                 poly({QPointF(cx - cr + 8, barrelBot + 1), QPointF(cx - cr + 22, barrelBot + 1),
+                       QPointF(cx - 2, coneBot - 1), QPointF(cx - 5, coneBot - 1)}),
+                 ink::hi, Qt::NoPen);
+        fillPoly(p,
+                 poly({QPointF(cx + cr - 14, barrelBot + 1), QPointF(cx + cr - 1, barrelBot + 1),
+                       QPointF(cx + 6, coneBot - 1), QPointF(cx + 3, coneBot - 1)}),
+                 ink::shade, Qt::NoPen);
+        p.save();
+        p.setPen(outlinePen(1.1));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolygon(poly({QPointF(cx - cr, barrelBot), QPointF(cx + cr, barrelBot),
+                            QPointF(cx + 7, coneBot), QPointF(cx - 7, coneBot)}));
+        p.restore();
+        fillRect(p, QRectF(cx - 10, coneBot, 20, 5), ink::steel, outlinePen(0.9));
+        fillEllipse(p, QPointF(cx, coneBot + 14), 9, 9, ink::face, outlinePen(1.0));
+        fillEllipse(p, QPointF(cx, coneBot + 14), 3, 3, ink::shade, detailPen(0.6));
+        cylinderV(p, QRectF(cx - cr, barrelTop, 2 * cr, barrelBot - barrelTop));
+        fillRect(p, QRectF(cx - cr - 3, barrelBot - 8, 2 * cr + 6, 6), ink::steel, outlinePen(0.9));
+        fillRect(p, QRectF(cx - cr - 3, barrelTop - 4, 2 * cr + 6, 5), ink::steel, outlinePen(0.9));
+        // clean gas outlet going up out of the sheet
+        ductRun(p, QPointF(cx, barrelTop - 4), QPointF(cx, 4), 13);
+        flange(p, QPointF(cx, 42), QPointF(0, -1), 13);
+    }
+    // inlet duct dropping into the cyclone's tangential inlet (a square box on the barrel)
+    ductRun(p, QPointF(e3.x(), yHigh), QPointF(xDown - R + 2, yHigh), r);
+    ductElbow(p, e3, R, r, 90, 0, 4, true);
+    ductRun(p, QPointF(xDown, yHigh + R), QPointF(xDown, barrelTop + 10), r);
+    fillRect(p, QRectF(xDown - r - 2, barrelTop + 4, 2 * r + 4, 34), ink::steel, outlinePen(1.0));
+    fillRect(p, QRectF(xDown - r, barrelTop + 6, 8, 30), ink::face, Qt::NoPen);
+    // the long top run with a damper
+    ductRun(p, QPointF(xUp + R - 1, yHigh), QPointF(e3.x() + 1, yHigh), r);
+    ductElbow(p, e2, R, r, 180, 90, 4, true);
+    ductRun(p, QPointF(xUp, yLow - R + 1), QPointF(xUp, yHigh + R - 1), r);
+    ductElbow(p, e1, R, r, 0, -90, 4, false);
+    ductRun(p, QPointF(8, yLow), QPointF(xUp - R + 1, yLow), r);
+    // flanges at every joint
+    flange(p, QPointF(xUp - R, yLow), QPointF(1, 0), r);
+    flange(p, QPointF(xUp, yLow - R), QPointF(0, -1), r);
+    flange(p, QPointF(xUp, yHigh + R), QPointF(0, -1), r);
+    flange(p, QPointF(xUp + R, yHigh), QPointF(1, 0), r);
+    flange(p, QPointF(e3.x(), yHigh), QPointF(1, 0), r);
+    flange(p, QPointF(xDown, yHigh + R), QPointF(0, 1), r);
+    flange(p, QPointF(xDown, barrelTop + 2), QPointF(0, 1), r);
+    flange(p, QPointF(26, yLow), QPointF(1, 0), r);
+    // butterfly damper with its hand lever on the top run
+    {
+        const QPointF d(186, yHigh);
+        flange(p, d - QPointF(7, 0), QPointF(1, 0), r);
+        flange(p, d + QPointF(7, 0), QPointF(1, 0), r);
+        fillRect(p, QRectF(d.x() - 4.6, yHigh - r - 2, 9.2, 2 * r + 4), ink::face, outlinePen(0.9));
+        fillEllipse(p, d, 4, 4, ink::steel, outlinePen(0.9));
+        p.save();
+        p.setPen(outlinePen(2.6));
+        p.drawLine(d, d + QPointF(-14, -34));
+        p.setPen(outlinePen(1.2, ink::hi));
+        p.drawLine(d, d + QPointF(-14, -34));
+        p.restore();
+        fillEllipse(p, d + QPointF(-14, -34), 3, 3, ink::hi, outlinePen(0.8));
+        QPainterPath quadrant;
+        quadrant.moveTo(d + QPointF(-20, -30));
+        quadrant.quadTo(d + QPointF(-6, -40), d + QPointF(12, -34));
+        p.save();
+        p.setPen(detailPen(0.8));
+        p.drawPath(quadrant);
+        p.restore();
+    }
+    // airflow arrows
+    {
+        auto flow = [&](const QPointF& a, const QPointF& b) {
+            p.save();
+            QPen pen(ink::white, 1.4);
+            pen.setCapStyle(Qt::RoundCap);
+            p.setPen(pen);
+            p.drawLine(a, b);
+            arrowHead(p, b + (b - a) / QLineF(a, b).length() * 4, b - a, 7, ink::white);
+            p.restore();
+        };
+        flow(QPointF(20, yLow + r + 14), QPointF(70, yLow + r + 14));
+        flow(QPointF(252, yHigh - r - 14), QPointF(294, yHigh - r - 14));
+        flow(QPointF(cx + 24, 56), QPointF(cx + 24, 18));
+    }
+    groundLine(p, 8, w - 8, groundY);
+}
+
+namespace {
+
+// A straight member of width wdt from a to b, drawn flat with a lit edge.
+void member(QPainter& p, const QPointF& a, const QPointF& b, qreal wdt,
+            const QColor& fill = ink::face) {
+    const QLineF l(a, b);
+    const QPointF u = (b - a) / l.length(), n(-u.y(), u.x());
+    const QPointF m = n * (wdt / 2);
+    fillPoly(p, poly({a + m, b + m, b - m, a - m}), fill, outlinePen(0.9));
+    const QPointF lit = (n.y() < 0 || (n.y() == 0 && n.x() < 0)) ? n : -n;
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill == ink::face ? ink::hi : ink::steel);
+    const QPointF e0 = lit * (wdt / 2 - 0.5), e1 = lit * (wdt / 2 - 0.5 - wdt * 0.32);
+    p.drawPolygon(poly({a + e0 + u * 0.5, b + e0 - u * 0.5, b + e1 - u * 0.5, a + e1 + u * 0.5}));
+    p.restore();
+}
+
+void gusset(QPainter& p, const QPointF& c, qreal s) {
+    fillPoly(p,
+             poly({c + QPointF(-s, -s * 0.6), c + QPointF(s, -s * 0.6),
+                   c + QPointF(s * 0.7, s * 0.7), c + QPointF(-s * 0.7, s * 0.7)}),
+             ink::steel, outlinePen(0.7));
+    bolt(p, c + QPointF(-s * 0.4, -s * 0.1), 1.0);
+    bolt(p, c + QPointF(s * 0.4, -s * 0.1), 1.0);
+    bolt(p, c + QPointF(0, s * 0.35), 1.0);
+}
+
+// A Warren truss between x0 and x1, chords at yt and yb, `panels` panels.
+void truss(QPainter& p, qreal x0, qreal x1, qreal yt, qreal yb, int panels, const QColor& fill,
+           bool nodes) {
+    const qreal dx = (x1 - x0) / panels;
+    for (int i = 0; i < panels; ++i) {
+        const qreal a = x0 + i * dx, b = a + dx;
+        member(p, QPointF(a, yb), QPointF(a + dx / 2, yt), 4, fill);
+        member(p, QPointF(a + dx / 2, yt), QPointF(b, yb), 4, fill);
+        member(p, QPointF(a + dx / 2, yt), QPointF(a + dx / 2, yb), 2.6, fill);
+    }
+    member(p, QPointF(x0 - 4, yt), QPointF(x1 + 4, yt), 7, fill);
+    member(p, QPointF(x0 - 4, yb), QPointF(x1 + 4, yb), 7, fill);
+    member(p, QPointF(x0, yt), QPointF(x0, yb), 5, fill);
+    member(p, QPointF(x1, yt), QPointF(x1, yb), 5, fill);
+    if (nodes) {
+        for (int i = 0; i <= panels; ++i) {
+            gusset(p, QPointF(x0 + i * dx, yb), 5);
+            if (i < panels)
+                gusset(p, QPointF(x0 + i * dx + dx / 2, yt), 5);
+        }
+    }
+}
+
+// A lattice tower: two legs from y0 to the ground with K bracing.
+void tower(QPainter& p, qreal xl, qreal xr, qreal y0, qreal y1, const QColor& fill, bool details) {
+    const int bays = 3;
+    const qreal bh = (y1 - y0) / bays;
+    for (int i = 0; i < bays; ++i) {
+        const qreal a = y0 + i * bh, b = a + bh;
+        member(p, QPointF(xl, a), QPointF(xr, b), 3, fill);
+        member(p, QPointF(xr, a), QPointF(xl, b), 3, fill);
+        member(p, QPointF(xl, b), QPointF(xr, b), 3.4, fill);
+    }
+    member(p, QPointF(xl, y0), QPointF(xl, y1), 7, fill);
+    member(p, QPointF(xr, y0), QPointF(xr, y1), 7, fill);
+    if (details) {
+        for (int i = 1; i <= bays; ++i) {
+            gusset(p, QPointF(xl, y0 + i * bh - (i == bays ? 4 : 0)), 4.5);
+            gusset(p, QPointF(xr, y0 + i * bh - (i == bays ? 4 : 0)), 4.5);
+        }
+        for (qreal x : {xl, xr}) {
+            fillRect(p, QRectF(x - 9, y1 - 3, 18, 3), ink::steel, outlinePen(0.7));
+            bolt(p, QPointF(x - 6, y1 - 5), 1.0);
+            bolt(p, QPointF(x + 6, y1 - 5), 1.0);
+        }
+    }
+}
+
+} // namespace
+
+void drawSteelStructure(QPainter& p, int w, int h) {
+    drawSheet(p, w, h);
+    const qreal groundY = 288;
+    const qreal x0 = 30, x1 = 396, yt = 74, yb = 122;
+    const QPointF depth(16, -12); // the far truss of the gallery
+    // far side: truss and towers, darker
+    p.save();
+    p.translate(depth);
+    truss(p, x0, x1, yt, yb, 8, ink::shade, false);
+    tower(p, 92, 132, yb, groundY - depth.y() - 12, ink::shade, false);
+    tower(p, 292, 332, yb, groundY - depth.y() - 12, ink::shade, false);
+    p.restore();
+    // cross girders and the roof sheeting edge between the two trusses
+    for (int i = 0; i <= 8; ++i) {
+        const qreal x = x0 + i * (x1 - x0) / 8;
+        member(p, QPointF(x, yt), QPointF(x, yt) + depth, 3, ink::steel);
+    }
+    fillPoly(p,
+             poly({QPointF(x0 - 6, yt - 5), QPointF(x1 + 6, yt - 5),
+                   QPointF(x1 + 6, yt - 5) + depth, QPointF(x0 - 6, yt - 5) + depth}),
+             ink::steel, outlinePen(0.9));
+    p.save();
+    p.setPen(detailPen(0.5, ink::hi));
+    for (qreal x = x0; x < x1 + 4; x += 6)
+        p.drawLine(QPointF(x, yt - 5), QPointF(x, yt - 5) + depth);
+    p.restore();
+    // the conveyor inside the gallery (belt and idlers glimpsed through the truss)
+    fillRect(p, QRectF(x0, yb - 14, x1 - x0, 3), ink::hole, detailPen(0.6));
+    for (qreal x = x0 + 12; x < x1; x += 20)
+        fillEllipse(p, QPointF(x, yb - 8), 3, 3, ink::steel, detailPen(0.5));
+    // near side
+    tower(p, 92, 132, yb, groundY, ink::face, true);
+    tower(p, 292, 332, yb, groundY, ink::face, true);
+    truss(p, x0, x1, yt, yb, 8, ink::face, true);
+    groundLine(p, 8, w - 8, groundY);
+    // detail: section of a column, a wide-flange beam
+    const QPointF cc(212, 212);
+    callout(p, cc, 46, QPointF(132, 200), [&](QPainter& q) {
+        QPainterPath sec;
+        const qreal bw = 30, hh = 34, tf = 6, tw = 5;
+        sec.addRect(QRectF(cc.x() - bw, cc.y() - hh, 2 * bw, tf));
+        sec.addRect(QRectF(cc.x() - bw, cc.y() + hh - tf, 2 * bw, tf));
+        sec.addRect(QRectF(cc.x() - tw / 2, cc.y() - hh + tf, tw, 2 * hh - 2 * tf));
+        sec = sec.simplified();
+        fillPath(q, sec, ink::steel, outlinePen(1.2));
+        hatch(q, sec, 2.6, 45, detailPen(0.5, ink::hi));
+        dimension(q, QPointF(cc.x() - bw, cc.y() - hh), QPointF(cc.x() + bw, cc.y() - hh), 6);
+        q.save();
+        q.setPen(centrePen());
+        q.drawLine(QPointF(cc.x() - 40, cc.y()), QPointF(cc.x() + 40, cc.y()));
+        q.drawLine(QPointF(cc.x(), cc.y() - 42), QPointF(cc.x(), cc.y() + 42));
+        q.restore();
+    });
+}
+
+} // namespace assetgen::pf
