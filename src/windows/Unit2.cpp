@@ -67,7 +67,7 @@ void TForm2::ComboBox1Change() {
     QComboBox* list = ui->ComboBox1;
     const int entry =
         list->findText(list->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (entry < 0)
+    if (entry < 0 || entry >= static_cast<int>(pages_.size()))
         return; // the text names no page
     if (list->currentIndex() != entry) {
         const QSignalBlocker quiet(list);
