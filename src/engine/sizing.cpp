@@ -33,39 +33,53 @@ Real cosine(Real x) {
     return std::fabs(x) >= kTrigLimit ? 0 : std::cos(x);
 }
 
+Real radians(Real degrees) {
+    return checkedDiv(checkedMul(degrees, PI_APPROX), 180);
+}
+
+Real sineOfDegrees(Real degrees) {
+    return sine(radians(degrees));
+}
+
+Real cosineOfDegrees(Real degrees) {
+    return cosine(radians(degrees));
+}
+
+// sin(θ × 2 × 3.14 / 180), multiplied in that order.
+Real sineOfDoubleDegrees(Real degrees) {
+    return sine(checkedDiv(checkedMul(checkedMul(degrees, 2), PI_APPROX), 180));
+}
+
 // The width search evaluates the same four angle terms for each of its nine widths. Each
-// place that takes a sine or cosine keeps its last argument and value, so a repeat costs
-// a comparison; the value is the one the function would give (zeros of either sign are
-// told apart, NaN never matches).
-class TrigTerm {
+// term keeps the last angle it was given and its value, so a repeat costs a comparison:
+// the value is the one the computation gives (zeros of either sign are told apart, NaN
+// never matches), and an angle whose computation faults is never kept, so it faults
+// again at the same step.
+class AngleTerm {
 public:
-    constexpr explicit TrigTerm(Real (*function)(Real)) : function_(function) {}
-    Real operator()(Real x) {
-        const bool same =
-            valid_ && x == argument_ && (x != 0 || std::signbit(x) == std::signbit(argument_));
+    constexpr explicit AngleTerm(Real (*compute)(Real)) : compute_(compute) {}
+    Real operator()(Real degrees) {
+        const bool same = valid_ && degrees == degrees_ &&
+                          (degrees != 0 || std::signbit(degrees) == std::signbit(degrees_));
         if (!same) {
-            value_ = function_(x);
-            argument_ = x;
+            value_ = compute_(degrees);
+            degrees_ = degrees;
             valid_ = true;
         }
         return value_;
     }
 
 private:
-    Real (*function_)(Real);
-    Real argument_ = 0;
+    Real (*compute_)(Real);
+    Real degrees_ = 0;
     Real value_ = 0;
     bool valid_ = false;
 };
 
-TrigTerm sineOfTrough(sine);
-TrigTerm cosineOfTrough(cosine);
-TrigTerm sineOfSurcharge(sine);
-TrigTerm sineOfDoubleSurcharge(sine);
-
-Real radians(Real degrees) {
-    return checkedDiv(checkedMul(degrees, PI_APPROX), 180);
-}
+AngleTerm sineOfTrough(sineOfDegrees);
+AngleTerm cosineOfTrough(cosineOfDegrees);
+AngleTerm sineOfSurcharge(sineOfDegrees);
+AngleTerm sineOfDoubleSurcharge(sineOfDoubleDegrees);
 
 } // namespace
 
@@ -92,22 +106,21 @@ void computeCapacity(std::int32_t B) {
     s.wingLength = checkedSub(checkedDiv(checkedSub(checkedDiv(width, 10), s.centreRollLength), 2),
                               s.edgeDistance);
     // h = sin β × l
-    s.trapezoidHeight = checkedMul(sineOfTrough(radians(beta)), s.wingLength);
+    s.trapezoidHeight = checkedMul(sineOfTrough(beta), s.wingLength);
     // w = cos β × l
-    s.wingProjection = checkedMul(cosineOfTrough(radians(beta)), s.wingLength);
+    s.wingProjection = checkedMul(cosineOfTrough(beta), s.wingLength);
     // W = w × 2 + b
     s.topWidth = checkedAdd(checkedMul(s.wingProjection, 2), s.centreRollLength);
     // r = (W × 0.5) / sin θ
     const Real halfTopWidth = checkedMul(s.topWidth, 0.5L);
-    s.surchargeRadius = checkedDiv(halfTopWidth, sineOfSurcharge(radians(theta)));
+    s.surchargeRadius = checkedDiv(halfTopWidth, sineOfSurcharge(theta));
     // A1 = (b + W) / 2 × h
     s.trapezoidArea =
         checkedMul(checkedDiv(checkedAdd(s.centreRollLength, s.topWidth), 2), s.trapezoidHeight);
     // A2 = Y − X, the circular segment of radius r over the central angle 2θ.
     // X = sin(θ × 2 × 3.14 / 180) × (r × r) / 2
     const Real r = s.surchargeRadius;
-    const Real sineOfDoubleTheta =
-        sineOfDoubleSurcharge(checkedDiv(checkedMul(checkedMul(theta, 2), PI_APPROX), 180));
+    const Real sineOfDoubleTheta = sineOfDoubleSurcharge(theta);
     const Real radiusSquared = checkedMul(r, r);
     const Real x = checkedDiv(checkedMul(sineOfDoubleTheta, radiusSquared), 2);
     // Y = ((3.14 × r) × r × 2) × θ / 360

@@ -104,6 +104,34 @@ TEST_F(Sizing, WorkedExampleFor800mm) {
     EXPECT_LT(s.trapezoidHeight / s.wingLength, std::sin(35 * 3.14159265358979L / 180));
 }
 
+// The angle terms are kept from one width to the next; a change of angle, a fault and a
+// change back must each give what a fresh computation gives.
+TEST_F(Sizing, ChangingAnglesBetweenCallsGivesFreshResults) {
+    sizingState.beltSpeed = 1;
+    computeCapacity(800);
+    const Real startup = sizingState.capacity;
+    const Real startupSurchargeArea = sizingState.surchargeArea;
+
+    sizingState.troughAngle = 45;
+    sizingState.surchargeAngle = 25;
+    computeCapacity(800);
+    EXPECT_NE(sizingState.capacity, startup);
+
+    sizingState.surchargeAngle = 0;
+    EXPECT_THROW(computeCapacity(800), ArithmeticFault);
+    EXPECT_THROW(computeCapacity(800), ArithmeticFault);
+
+    sizingState.troughAngle = 35;
+    sizingState.surchargeAngle = 20;
+    computeCapacity(800);
+    EXPECT_EQ(sizingState.capacity, startup);
+
+    // A negative angle is not rejected: the segment comes out with the opposite sign.
+    sizingState.surchargeAngle = -20;
+    computeCapacity(800);
+    EXPECT_EQ(sizingState.surchargeArea, -startupSurchargeArea);
+}
+
 TEST_F(Sizing, CapacityScalesWithDensityAndSpeedAndTakesTheirSign) {
     sizingState.beltSpeed = 0;
     for (const std::int32_t B : StandardBeltWidths) {
