@@ -12,7 +12,6 @@
 
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QLinearGradient>
 #include <QPainterPath>
 #include <QPen>
 #include <QPolygonF>
@@ -391,7 +390,7 @@ void drawLoadAndBelt(QPainter& p, const Trough& t) {
     load.closeSubpath();
     p.save();
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(ink::load.red(), ink::load.green(), ink::load.blue(), 90));
+    p.setBrush(QColor(ink::load.red(), ink::load.green(), ink::load.blue(), 135));
     p.drawPath(load);
     // Grains, in a fixed pattern.
     p.setClipPath(load);
@@ -472,9 +471,9 @@ void drawAnnotations(QPainter& p, const Trough& t) {
     p.setPen(dashedPen());
     p.drawLine(t.el, t.er);
     p.setPen(thinPen());
-    const QPointF tangentEnd = polar(t.el, 56, surcharge);
+    const QPointF tangentEnd = polar(t.el, 66, surcharge);
     p.drawLine(polar(t.el, -6, surcharge), tangentEnd);
-    const double ra = 40;
+    const double ra = 46;
     QPainterPath sarc;
     sarc.moveTo(polar(t.el, ra, 0));
     sarc.arcTo(QRectF(t.el.x() - ra, t.el.y() - ra, 2 * ra, 2 * ra), 0, surcharge);
@@ -634,10 +633,10 @@ void draw(QPainter& p, int w, int h) {
     const QColor dark = ink::sheet;
     p.fillRect(QRectF(left, top, darkRight - left, h), dark);
     p.fillRect(QRectF(left, footerTop, w, h), dark);
-    // Steel edges: between the dark block and the work surface, along the footer, and
-    // round the part of the panel the window shows.
+    // Steel edges: between the dark block and the work surface, and round the part of the
+    // panel the window shows. The footer's top edge stays bare: the red result above it and
+    // the range note below it leave it only two pixels each side.
     p.fillRect(QRectF(darkRight, top, 1.5, footerTop - top), palette::steel);
-    p.fillRect(QRectF(darkRight, footerTop - 1, w, 1), palette::steel);
     p.setPen(QPen(palette::steel, 1.0));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(left + 0.5, top + 0.5, shownW - 1, shownH - 1));
@@ -880,7 +879,7 @@ void drawCalculator(QPainter& p, int, int) {
     p.drawRect(QRectF(9, 4, 16, 8));
     p.setBrush(QColor(196, 228, 214));
     p.drawRect(QRectF(10, 5, 14, 6));
-    pixelDigits(p, QPointF(13, 6), "800", QColor(30, 64, 54));
+    pixelDigits(p, QPointF(12, 6), "800", QColor(30, 64, 54));
     // Keys: three columns of figures, one column of operations; "=" is the tall red key.
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c) {
