@@ -271,13 +271,6 @@ void drawBeltConveyor(QPainter& p, int w, int h) {
         const qreal roof = headW.y() - rh - 16;
         const qreal chuteTop = headW.y() + rh + 8;
         const qreal chuteBot = 214;
-        // material stream falling from the head pulley into the chute
-        QPolygonF hood =
-            poly({a, QPointF(a.x() + 4, roof + 4), QPointF(headW.x() - 4, roof),
-                  QPointF(right, roof + 8), QPointF(right, chuteTop + 10),
-                  QPointF(right - 6, chuteBot), QPointF(right - 28, chuteBot),
-                  QPointF(right - 30, chuteTop), QPointF(headW.x() - 4, headW.y() + rh + 6)});
-        Q_UNUSED(hood);
         // hood over the pulley (behind is the pulley: draw it as a cut-away frame)
         QPainterPath hoodPath;
         hoodPath.moveTo(a);
@@ -338,30 +331,9 @@ void drawBeltConveyor(QPainter& p, int w, int h) {
 
 namespace {
 
-// One half turn of a screw flight seen from the side: axis along x through yc, outer
-// radius R, shaft radius r, starting at x0 with the flight at the top (front half) or
-// at the bottom (back half).
-QPolygonF flightHalf(qreal x0, qreal yc, qreal R, qreal r, qreal pitch, bool front) {
-    QPolygonF q;
-    const int n = 24;
-    const qreal t0 = front ? 0 : M_PI;
-    // seen a little from the side: depth shifts points along the axis, so the flight
-    // shows as a band rather than edge-on
-    const qreal k = 0.12;
-    for (int i = 0; i <= n; ++i) {
-        const qreal t = t0 + M_PI * i / n;
-        q << QPointF(x0 + pitch * (t - t0) / (2 * M_PI) + k * R * std::sin(t),
-                     yc - R * std::cos(t));
-    }
-    for (int i = n; i >= 0; --i) {
-        const qreal t = t0 + M_PI * i / n;
-        q << QPointF(x0 + pitch * (t - t0) / (2 * M_PI) + k * r * std::sin(t),
-                     yc - r * std::cos(t));
-    }
-    return q;
-}
-
-// The outer edge of a half turn, as an open curve.
+// The outer edge of a half turn of a screw flight seen from the side, as an open curve:
+// axis along x through yc, radius R, starting at x0 at the top (front half) or at the
+// bottom (back half). Seen a little from the side, depth shifts points along the axis.
 QPainterPath flightEdge(qreal x0, qreal yc, qreal R, qreal pitch, bool front) {
     QPainterPath e;
     const int n = 24;
@@ -469,8 +441,7 @@ void drawScrewConveyor(QPainter& p, int w, int h) {
     p.save();
     p.setClipRect(QRectF(sx0, 0, sx1 - sx0, h));
     for (qreal x = sx0 - pitch; x < sx1; x += pitch) {
-        fillPoly(p, flightHalf(x + pitch / 2, yc, R, r, pitch, false), ink::shade, outlinePen(0.8));
-        band(p, flightEdge(x + pitch / 2, yc, R - 2, pitch, false), 4, ink::face, 0.9);
+        band(p, flightEdge(x + pitch / 2, yc, R - 4, pitch, false), 8, ink::steel, 0.9);
     }
     p.restore();
     // load in the bottom of the trough
@@ -490,14 +461,8 @@ void drawScrewConveyor(QPainter& p, int w, int h) {
     p.save();
     p.setClipRect(QRectF(sx0, 0, sx1 - sx0, h));
     for (qreal x = sx0 - pitch; x < sx1; x += pitch) {
-        const QPolygonF f = flightHalf(x, yc, R, r, pitch, true);
-        fillPoly(p, f, ink::face, outlinePen(1.1));
-        p.save();
-        p.setPen(Qt::NoPen);
-        p.setBrush(ink::hi);
-        p.drawPolygon(flightHalf(x, yc, R - 1, R * 0.72, pitch, true));
-        p.restore();
-        band(p, flightEdge(x, yc, R - 2.5, pitch, true), 5, ink::white, 1.1);
+        band(p, flightEdge(x, yc, R - 5, pitch, true), 10, ink::face, 1.1);
+        band(p, flightEdge(x - 1.2, yc, R - 3.5, pitch, true), 3, ink::white, 0);
     }
     p.restore();
     // front wall, cut away over the middle to show the screw
@@ -995,7 +960,6 @@ void drawDragChain(QPainter& p, int w, int h) {
         p.drawLine(at + n * 4, at + n * 15);
         p.restore();
     };
-    const qreal L = head.x() - tail.x();
     for (qreal x = tail.x() + 6; x < head.x() - 4; x += 28)
         flight(QPointF(x, yBot + 2), QPointF(0, 1), true);
     for (qreal x = tail.x() + 20; x < head.x() - 4; x += 28)
@@ -1008,7 +972,6 @@ void drawDragChain(QPainter& p, int w, int h) {
             flight(c + n * (rc + 2), n, false);
         }
     }
-    Q_UNUSED(L);
     chainRun(p, QPointF(tail.x(), yTop), QPointF(head.x(), yTop), 8, 5);
     chainRun(p, QPointF(tail.x(), yBot), QPointF(head.x(), yBot), 8, 5);
     for (const QPointF& c : {head, tail}) {

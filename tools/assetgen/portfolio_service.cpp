@@ -14,7 +14,6 @@ namespace {
 // facet, each in the tone of the way it faces: up is lit, right is in shadow.
 void extrude(QPainter& p, const QPolygonF& profile, const QPointF& depth) {
     const int n = profile.size();
-    const QPointF dn = QPointF(-depth.y(), depth.x()) / std::hypot(depth.x(), depth.y());
     for (int i = 0; i < n; ++i) {
         const QPointF a = profile[i], b = profile[(i + 1) % n];
         QPointF e = b - a;
@@ -23,8 +22,8 @@ void extrude(QPainter& p, const QPolygonF& profile, const QPointF& depth) {
             continue;
         e /= len;
         const QPointF nrm(e.y(), -e.x()); // outward for a clockwise (screen) profile
-        // a wall faces the viewer only if its normal points along the depth direction
-        if (nrm.x() * dn.x() + nrm.y() * dn.y() < 0 && false)
+        // a wall is seen only if its normal leans the way the back face is shifted
+        if (nrm.x() * depth.x() + nrm.y() * depth.y() <= 0)
             continue;
         const qreal lit = -nrm.y() * 0.8 - nrm.x() * 0.6; // light from the top left
         const QColor& c = lit > 0.35 ? ink::hi : (lit > -0.2 ? ink::steel : ink::shade);
@@ -79,8 +78,8 @@ void drawLubrication(QPainter& p, int w, int h) {
     drawSheet(p, w, h);
     const qreal groundY = 268;
     const QPointF D(34, -20); // depth of the oblique view
-    const QPointF c(142, 198);
-    const qreal R = 46, rs = 14;
+    const QPointF c(150, 194);
+    const qreal R = 52, rs = 15;
     // foundation beam
     fillRect(p, QRectF(44, groundY - 6, 236, 6), ink::steel, outlinePen(0.9));
     fillRect(p, QRectF(45, groundY - 5, 234, 1.5), ink::hi, Qt::NoPen);
@@ -237,9 +236,9 @@ void drawLubrication(QPainter& p, int w, int h) {
     }
     groundLine(p, 8, w - 8, groundY);
     // detail: section through the ball bearing with grease
-    const QPointF cc(80, 78);
-    callout(p, cc, 58, c + QPointF(-R * 0.5, -R * 0.35), [&](QPainter& q) {
-        const qreal ro = 46, ri = 20;
+    const QPointF cc(70, 72);
+    callout(p, cc, 56, c + QPointF(-R * 0.55, -R * 0.4), [&](QPainter& q) {
+        const qreal ro = 45, ri = 19;
         QPainterPath outer;
         outer.addEllipse(cc, ro, ro);
         QPainterPath outerIn;
@@ -528,21 +527,25 @@ void drawWeldInspection(QPainter& p, int w, int h) {
             p.drawPath(fl);
         }
         p.restore();
-        Rng rng(3);
+        const qreal mx = (ax + bx) / 2;
+        QPen crack(ink::hole, 1.3);
+        crack.setCapStyle(Qt::RoundCap);
         p.save();
-        p.setPen(Qt::NoPen);
-        p.setBrush(ink::mat);
-        for (int i = 0; i < 14; ++i)
-            p.drawEllipse(QPointF((ax + bx) / 2 + rng.range(-5, 5), y0 - rng.range(0.5, 3.5)), 0.9,
-                          0.9);
+        p.setPen(crack);
+        p.drawPolyline(poly({QPointF(mx, y0), QPointF(mx + 1.5, y0 + 4), QPointF(mx - 0.5, y0 + 8),
+                             QPointF(mx + 1, y0 + 12)}));
         p.restore();
+        QPainterPath heap;
+        heap.moveTo(mx - 9, y0);
+        heap.quadTo(QPointF(mx, y0 - 9), QPointF(mx + 9, y0));
+        heap.closeSubpath();
+        fillPath(p, heap, ink::mat, outlinePen(0.7, ink::matHi));
     }
     // magnifier over the bead (visual testing)
     {
         const QPointF lc(96, 102);
         const qreal lr = 50;
         // handle
-        const QPointF hu(-0.62, 0.78);
         p.save();
         QPainterPath handle;
         handle.addRoundedRect(QRectF(-6, lr + 4, 12, 58), 5, 5);
@@ -551,7 +554,6 @@ void drawWeldInspection(QPainter& p, int w, int h) {
         ht.rotate(38);
         fillPath(p, ht.map(handle), ink::deep, outlinePen(1.2));
         p.restore();
-        Q_UNUSED(hu);
         QPainterPath lens;
         lens.addEllipse(lc, lr, lr);
         p.save();
