@@ -44,6 +44,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(new Ui::TForm1) {
     connect(ui->Button2, &QAbstractButton::clicked, this, &TForm1::Button2Click);
     connect(ui->BitBtn2, &QAbstractButton::clicked, this, &TForm1::BitBtn2Click);
 
+    // The list takes typed text as it is: no completion from the entries, no insertion.
+    ui->ComboBox1->setCompleter(nullptr);
+
     ui->BitBtn1->setFocus();
     FormCreate();
 }

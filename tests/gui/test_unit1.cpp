@@ -1,8 +1,427 @@
+// The main sizing window: start-up state, the Enter key and the focus order, the
+// handlers and their failures, the layout's labels, fonts, pictures and stacking order.
+#include "testsupport.h"
+
+#include "engine/sizing.h"
+#include "shell/pictures.h"
+#include "windows/controls.h"
+
+#include <QComboBox>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QtTest>
+
+#include <memory>
+
+using beltsizer::sizingState;
+using beltsizer::testing::watcher;
+
+namespace {
+
+QString expectedTitle() {
+    return beltsizer::applicationTitleFor(QCoreApplication::applicationFilePath());
+}
+
+} // namespace
 
 class Test_unit1 : public QObject {
     Q_OBJECT
+
+private:
+    // Each test gets a freshly created main window, as start-up creates it.
+    std::unique_ptr<TForm1> form;
+
+    template <typename T = QWidget> T* control(const char* name) const {
+        T* found = form->findChild<T*>(QString::fromLatin1(name));
+        if (found == nullptr)
+            qFatal("no control %s", name);
+        return found;
+    }
+    QString text(const char* label) const { return control<QLabel>(label)->text(); }
+    QLineEdit* edit(const char* name) const { return control<QLineEdit>(name); }
+    QComboBox* list() const { return control<QComboBox>("ComboBox1"); }
+
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(form->windowHandle(), Qt::Key(key), modifiers);
+    }
+    void typeInto(QWidget* widget, const QString& keys) {
+        widget->setFocus();
+        QTest::keyClicks(widget, keys);
+    }
+    void replaceText(QLineEdit* field, const QString& keys) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, keys);
+    }
+    void calc() { QTest::mouseClick(control("BitBtn1"), Qt::LeftButton); }
+    void expectResults(const QString& width, const QString& volume) {
+        QCOMPARE(text("Label15"), width);
+        QCOMPARE(text("Label21"), width);
+        QCOMPARE(text("Label19"), volume);
+    }
+
+private slots:
+    void init() {
+        form = std::make_unique<TForm1>();
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    void cleanup() {
+        form.reset();
+        QCOMPARE(watcher().takeBoxes().size(), 0);
+    }
+
+    void startUp() {
+        expectResults("0000", "160");
+        QCOMPARE(text("Label22"), QStringLiteral("35"));
+        QCOMPARE(text("Label27"), QStringLiteral("20"));
+        QCOMPARE(list()->currentText(), QStringLiteral("35"));
+        QCOMPARE(list()->count(), 6);
+        QCOMPARE(sizingState.troughAngle, 35.0L);
+        QCOMPARE(sizingState.surchargeAngle, 20.0L);
+        QCOMPARE(sizingState.density, 1.25L);
+        QCOMPARE(sizingState.requiredCapacity, 0.0L);
+        QCOMPARE(sizingState.beltSpeed, 0.0L);
+        QCOMPARE(QApplication::focusWidget(), control("BitBtn1"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Belt Conveyor Size ( VORLAN )"));
+        QCOMPARE(form->pos(), QPoint(231, 89));
+    }
+
+    void enterRunsSizing_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::newRow("density") << "Edit1" << int(Qt::Key_Return);
+        QTest::newRow("surcharge") << "Edit4" << int(Qt::Key_Return);
+        QTest::newRow("capacity") << "Edit2" << int(Qt::Key_Return);
+        QTest::newRow("speed") << "Edit3" << int(Qt::Key_Return);
+        QTest::newRow("trough list") << "ComboBox1" << int(Qt::Key_Return);
+        QTest::newRow("keypad enter") << "Edit2" << int(Qt::Key_Enter);
+        QTest::newRow("calc button") << "BitBtn1" << int(Qt::Key_Return);
+    }
+    void enterRunsSizing() {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        form->findChild<QWidget*>(focus)->setFocus();
+        press(key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        expectResults("800", "160");
+        QCOMPARE(list()->count(), 6);
+    }
+
+    // Enter on another button presses that button, not "  Calc.".
+    void enterOnOtherButtons_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QWidget*>("opens");
+        QTest::newRow("degree") << "Button1" << static_cast<QWidget*>(Form2);
+        QTest::newRow("ton/(m^3)") << "Button2" << static_cast<QWidget*>(Form2);
+        QTest::newRow("VORLAN") << "BitBtn2" << static_cast<QWidget*>(Form3);
+    }
+    void enterOnOtherButtons() {
+        QFETCH(QString, button);
+        QFETCH(QWidget*, opens);
+        QWidget* target = form->findChild<QWidget*>(button);
+        target->setFocus();
+        QVERIFY(watcher().whileModal(opens, [&] { press(Qt::Key_Return); }));
+        expectResults("0000", "160");
+        // A click opens the same window.
+        QVERIFY(watcher().whileModal(
+            opens, [&] { QTest::mouseClick(target, Qt::LeftButton); },
+            [&] { QCOMPARE(QApplication::activeModalWidget(), opens); }));
+        QVERIFY(!opens->isVisible());
+    }
+
+    void focusOrder() {
+        const QStringList order{"BitBtn1", "Edit1", "Edit4",     "Button2", "Button1",
+                                "Edit2",   "Edit3", "ComboBox1", "BitBtn2", "BitBtn1"};
+        QCOMPARE(QApplication::focusWidget()->objectName(), order.first());
+        for (qsizetype i = 1; i < order.size(); ++i) {
+            press(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), order.at(i));
+        }
+        for (qsizetype i = order.size() - 2; i >= 0; --i) {
+            press(Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget()->objectName(), order.at(i));
+        }
+    }
+
+    void typingSurchargeUpdatesDrawingOnly() {
+        QLineEdit* surcharge = edit("Edit4");
+        surcharge->setFocus();
+        surcharge->selectAll();
+        QTest::keyClick(surcharge, Qt::Key_2);
+        QCOMPARE(text("Label27"), QStringLiteral("2"));
+        QTest::keyClick(surcharge, Qt::Key_5);
+        QCOMPARE(text("Label27"), QStringLiteral("25"));
+        expectResults("0000", "160");
+        QCOMPARE(sizingState.surchargeAngle, 20.0L);
+
+        // Shown as typed, even a text the next run rejects.
+        QTest::keyClicks(surcharge, QStringLiteral("x"));
+        QCOMPARE(text("Label27"), QStringLiteral("25x"));
+    }
+
+    void troughAngleFromList_data() {
+        QTest::addColumn<int>("downs"); // Up/Down presses from "35"
+        QTest::addColumn<QString>("angle");
+        QTest::addColumn<QString>("width");
+        QTest::newRow("45") << 2 << "45"
+                            << "650";
+        QTest::newRow("40") << 1 << "40"
+                            << "650";
+        QTest::newRow("20") << -3 << "20"
+                            << "800";
+    }
+    void troughAngleFromList() {
+        QFETCH(int, downs);
+        QFETCH(QString, angle);
+        QFETCH(QString, width);
+        list()->setFocus();
+        for (int i = 0; i < qAbs(downs); ++i)
+            press(downs > 0 ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(list()->currentText(), angle);
+        QCOMPARE(text("Label22"), angle); // at once, before any run
+        QCOMPARE(sizingState.troughAngle, static_cast<beltsizer::Real>(angle.toInt()));
+        expectResults("0000", "160");
+        press(Qt::Key_Return);
+        expectResults(width, "160");
+    }
+
+    void typedTextInTroughList() {
+        list()->setFocus();
+        press(Qt::Key_Down); // 40
+        QCOMPARE(text("Label22"), QStringLiteral("40"));
+
+        // A text that matches no entry leaves the angle and the drawing as they were.
+        list()->lineEdit()->selectAll();
+        QTest::keyClicks(list(), QStringLiteral("33"));
+        QCOMPARE(list()->currentText(), QStringLiteral("33"));
+        QCOMPARE(text("Label22"), QStringLiteral("40"));
+        QCOMPARE(sizingState.troughAngle, 40.0L);
+        press(Qt::Key_Return); // runs the sizing with 40, inserts nothing
+        expectResults("650", "160");
+        QCOMPARE(list()->count(), 6);
+        QCOMPARE(list()->currentText(), QStringLiteral("33"));
+
+        // A text equal to an entry selects it, keystroke by keystroke.
+        list()->lineEdit()->selectAll();
+        QTest::keyClick(list(), Qt::Key_2);
+        QCOMPARE(text("Label22"), QStringLiteral("40"));
+        QTest::keyClick(list(), Qt::Key_0);
+        QCOMPARE(list()->currentIndex(), 0);
+        QCOMPARE(text("Label22"), QStringLiteral("20"));
+        QCOMPARE(sizingState.troughAngle, 20.0L);
+        press(Qt::Key_Return);
+        expectResults("800", "160");
+    }
+
+    void failuresShowTheErrorBox_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("speed abc") << "Edit3"
+                                   << "abc"
+                                   << "'abc' is not a valid floating point value.";
+        QTest::newRow("empty capacity") << "Edit2"
+                                        << ""
+                                        << "'' is not a valid floating point value.";
+        QTest::newRow("markup") << "Edit2"
+                                << "<b>x</b>"
+                                << "'<b>x</b>' is not a valid floating point value.";
+        QTest::newRow("surcharge 0") << "Edit4"
+                                     << "0"
+                                     << "Floating point division by zero.";
+        QTest::newRow("comma in a full-stop locale")
+            << "Edit1"
+            << "1,25"
+            << "'1,25' is not a valid floating point value.";
+    }
+    void failuresShowTheErrorBox() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QLineEdit* input = form->findChild<QLineEdit*>(field);
+        input->setFocus();
+        input->selectAll();
+        if (typed.isEmpty())
+            QTest::keyClick(input, Qt::Key_Delete);
+        else
+            QTest::keyClicks(input, typed);
+
+        watcher().expectBoxes(2);
+        press(Qt::Key_Return);
+        calc();
+        const auto boxes = watcher().takeBoxes();
+        QCOMPARE(boxes.size(), 2); // one per failed action
+        for (const auto& box : boxes) {
+            QCOMPARE(box.text, message);
+            QCOMPARE(box.caption, expectedTitle());
+            QCOMPARE(box.icon, QMessageBox::Critical);
+            QCOMPARE(box.format, Qt::PlainText);
+            QCOMPARE(box.buttonCount, 1);
+        }
+        expectResults("0000", "160");
+    }
+
+    // A failure in the volume step comes after both width labels were written.
+    void failedVolumeStep_data() {
+        QTest::addColumn<QString>("capacity");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("capacity 200") << "200"
+                                      << "Floating point division by zero.";
+        QTest::newRow("capacity 0") << "0"
+                                    << "Invalid floating point operation.";
+    }
+    void failedVolumeStep() {
+        QFETCH(QString, capacity);
+        QFETCH(QString, message);
+        edit("Edit2")->setText(QStringLiteral("150"));
+        calc();
+        expectResults("650", "120");
+
+        edit("Edit2")->setText(capacity);
+        edit("Edit1")->setText(QStringLiteral("0"));
+        watcher().expectBoxes(1);
+        calc();
+        const auto boxes = watcher().takeBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().text, message);
+        expectResults("----", "120");
+    }
+
+    // Labels grow with their texts: no result is cut off.
+    void labelsShowWholeTexts() {
+        edit("Edit2")->setText(QStringLiteral("123456789"));
+        edit("Edit1")->setText(QStringLiteral("1"));
+        calc();
+        expectResults("----", "123456789");
+        for (const char* name : {"Label15", "Label21", "Label19", "Label22", "Label27"}) {
+            auto* label = control<QLabel>(name);
+            QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()), name);
+            QVERIFY2(label->height() >= label->fontMetrics().height(), name);
+        }
+        QCOMPARE(control("Label19")->pos(), QPoint(519, 354));
+        QCOMPARE(control("Label15")->pos(), QPoint(430, 463));
+        const int grown = control("Label19")->width();
+        edit("Edit2")->setText(QStringLiteral("200"));
+        calc();
+        expectResults("800", "200");
+        QVERIFY(control("Label19")->width() < grown);
+    }
+
+    void numberFieldsStayLeftToRight() {
+        qApp->setLayoutDirection(Qt::RightToLeft);
+        TForm1 mirrored;
+        mirrored.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mirrored));
+        for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4"}) {
+            auto* field = mirrored.findChild<QLineEdit*>(QString::fromLatin1(name));
+            field->setCursorPosition(0);
+            QVERIFY2(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() <
+                         field->width() / 2,
+                     name);
+        }
+        auto* listEdit = mirrored.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->lineEdit();
+        listEdit->setCursorPosition(0);
+        QVERIFY(listEdit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() <
+                listEdit->width() / 2);
+        qApp->setLayoutDirection(Qt::LeftToRight);
+    }
+
+    // The drawing's labels keep inside their rooms in the faces that stand in for the
+    // layout's Windows faces.
+    void fontsAndRooms() {
+        auto* annotation = control<QLabel>("Label17");
+        QCOMPARE(QFontInfo(annotation->font()).family(), QStringLiteral("Liberation Sans Narrow"));
+        QCOMPARE(annotation->font().pixelSize(), 15);
+        auto* result = control<QLabel>("Label15");
+        QCOMPARE(QFontInfo(result->font()).family(), QStringLiteral("Liberation Serif"));
+        QCOMPARE(result->font().pixelSize(), 27);
+        QVERIFY(result->font().bold());
+        QCOMPARE(result->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QCOMPARE(control<QLabel>("Label1")->palette().color(QPalette::WindowText),
+                 QColor(Qt::yellow));
+
+        const QList<QPair<const char*, const char*>> neighbours{
+            {"Label17", "Label27"}, {"Label21", "Label23"}, {"Label15", "Label16"},
+            {"Label19", "Label20"}, {"Label10", nullptr},   {"Label20", nullptr},
+            {"Label24", nullptr}};
+        const int clientWidth = control("client")->width();
+        for (const auto& [left, right] : neighbours) {
+            const QRect box = control(left)->geometry();
+            const int limit = right != nullptr ? control(right)->x() : clientWidth;
+            QVERIFY2(box.right() < limit, left);
+        }
+    }
+
+    void picturesAtTheirSizes_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("background") << "Image1" << QRect(-72, 0, 785, 529);
+        QTest::newRow("panel") << "Image3" << QRect(9, 79, 696, 434);
+        QTest::newRow("schematic") << "Image2" << QRect(20, 86, 371, 341);
+        QTest::newRow("banner") << "Image4" << QRect(13, 4, 516, 69);
+        QTest::newRow("material angle") << "Image5" << QRect(418, 124, 91, 31);
+        QTest::newRow("belt capacity") << "Image6" << QRect(419, 182, 96, 32);
+        QTest::newRow("belt speed") << "Image7" << QRect(419, 235, 90, 30);
+        QTest::newRow("idler angle") << "Image8" << QRect(395, 286, 129, 28);
+        QTest::newRow("volume") << "Image9" << QRect(419, 350, 86, 28);
+        QTest::newRow("density") << "Image10" << QRect(419, 86, 99, 34);
+        QTest::newRow("belt width") << "Image11" << QRect(420, 414, 129, 31);
+        QTest::newRow("tagline") << "Image12" << QRect(49, 470, 315, 34);
+        QTest::newRow("calc") << "BitBtn1" << QRect(581, 15, 119, 50);
+        QTest::newRow("VORLAN") << "BitBtn2" << QRect(588, 394, 99, 109);
+        QTest::newRow("trough list") << "ComboBox1" << QRect(538, 286, 61, 24);
+        QTest::newRow("degree") << "Button1" << QRect(607, 128, 61, 21);
+    }
+    void picturesAtTheirSizes() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QWidget* widget = form->findChild<QWidget*>(name);
+        QVERIFY(widget != nullptr);
+        QCOMPARE(widget->geometry(), geometry);
+        if (auto* picture = qobject_cast<beltsizer::PictureBox*>(widget))
+            QVERIFY2(!picture->pixmap().isNull(), "picture missing");
+    }
+
+    // Unscaled pictures larger than their control show their top-left part; the caption
+    // bitmaps' white is see-through.
+    void pictureDrawing() {
+        auto* panel = control<beltsizer::PictureBox>("Image3");
+        const QImage source = panel->pixmap().toImage();
+        QVERIFY(source.width() > panel->width() && source.height() > panel->height());
+        const QImage shown = panel->grab().toImage();
+        for (const QPoint p : {QPoint(0, 0), QPoint(695, 433), QPoint(350, 200)})
+            QCOMPARE(shown.pixel(p), source.pixel(p));
+
+        auto* caption = control<beltsizer::PictureBox>("Image10");
+        const QImage bitmap = caption->pixmap().toImage();
+        QCOMPARE(qAlpha(bitmap.pixel(0, bitmap.height() - 1)), 0);
+        int ink = 0;
+        for (int y = 0; y < bitmap.height(); ++y)
+            for (int x = 0; x < bitmap.width(); ++x)
+                ink += qAlpha(bitmap.pixel(x, y)) != 0 ? 1 : 0;
+        QVERIFY(ink > 0);
+    }
+
+    void stackingOrder() {
+        // Bottom to top, as laid out; the fields, list and buttons lie above all pictures
+        // and labels.
+        const QStringList order{"Image1",  "Image3",  "Image2",  "Label10", "Label12",   "Label13",
+                                "Label15", "Label16", "Bevel1",  "Label19", "Label20",   "Label21",
+                                "Label22", "Label23", "Label24", "Bevel2",  "Label17",   "Label27",
+                                "Label28", "Image4",  "Label1",  "Label2",  "Image5",    "Image6",
+                                "Image7",  "Image8",  "Image9",  "Image10", "Image11",   "Image12",
+                                "BitBtn1", "Edit1",   "Edit2",   "Edit3",   "ComboBox1", "BitBtn2",
+                                "Edit4",   "Button1", "Button2"};
+        QStringList actual;
+        for (QObject* child : control("client")->children()) {
+            if (child->isWidgetType())
+                actual << child->objectName();
+        }
+        QCOMPARE(actual, order);
+    }
 };
 
-QTEST_MAIN(Test_unit1)
+BELTSIZER_TEST_MAIN(Test_unit1)
 #include "test_unit1.moc"
