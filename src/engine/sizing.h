@@ -12,11 +12,11 @@
 namespace beltsizer {
 
 struct SizingState {
-    Real requiredCapacity = 0; // t/h
-    Real beltSpeed = 0;        // m/s
-    Real density = 0;          // t/m³
-    Real surchargeAngle = 0;   // degrees (θ)
-    Real troughAngle = 0;      // degrees (β)
+    Real requiredCapacity = 0;      // t/h
+    Real beltSpeed = 0;             // m/s
+    Real density = 0;               // t/m³
+    Real surchargeAngle = 0;        // degrees (θ)
+    Real troughAngle = 0;           // degrees (β)
     std::int32_t selectedWidth = 0; // mm
 
     // Model quantities of the last computeCapacity call (cm, cm², t/h).
