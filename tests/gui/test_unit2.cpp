@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -88,6 +89,7 @@ private slots:
     void choosingThePageOnTopChangesNothing();
     void layout_data();
     void layout();
+    void captionAndFonts();
     void resizingScrollsAndKeepsTheFace();
     void mainWindowIgnoresInputWhileOpen();
 };
@@ -219,14 +221,33 @@ void Test_unit2::layout() {
     QVERIFY(control->isVisibleTo(Form2));
 }
 
-void Test_unit2::resizingScrollsAndKeepsTheFace() {
+void Test_unit2::captionAndFonts() {
     QCOMPARE(Form2->windowTitle(), QString("Density & Surcharge angle"));
-    QCOMPARE(Form2->size(), QSize(697, 550));
-    QCOMPARE(client()->size(), QSize(697, 550));
+    QCOMPARE(Form2->pos(), QPoint(225, 130));
     const Qt::WindowFlags flags = Form2->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+
+    QCOMPARE(pageList()->font().family(), QString("MS Sans Serif"));
+    QCOMPARE(pageList()->font().pixelSize(), 11);
+
+    auto* caption = client()->findChild<QLabel*>("Label1");
+    QVERIFY(caption != nullptr);
+    QCOMPARE(caption->text(), QString("Pages :"));
+    QCOMPARE(caption->font().family(), QString("Times New Roman"));
+    QCOMPARE(caption->font().pixelSize(), 19);
+    QVERIFY(caption->font().bold());
+    QCOMPARE(caption->palette().color(QPalette::WindowText), QColor(Qt::white));
+    QCOMPARE(caption->pos(), QPoint(531, 14));
+    // Sized to its text, and clear of the list beside it.
+    QVERIFY(caption->width() >= caption->fontMetrics().horizontalAdvance(caption->text()));
+    QVERIFY(caption->geometry().right() < pageList()->x());
+}
+
+void Test_unit2::resizingScrollsAndKeepsTheFace() {
+    QCOMPARE(Form2->size(), QSize(697, 550));
+    QCOMPARE(client()->size(), QSize(697, 550));
 
     // The face colour fills the surface around the pages and the scroll area beyond it.
     QCOMPARE(client()->grab().toImage().pixelColor(692, 540), kFace);
