@@ -375,6 +375,22 @@ private slots:
         Form1->hide();
     }
 
+    // The event loop runs until the main window is closed (after a secondary window was
+    // shown and closed, so it does not count).
+    void closingMainWindowEndsTheLoop() {
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QVERIFY(watcher().whileModal(Form3, [] { beltsizer::showModal(Form3); }));
+        QTimer::singleShot(0, Form1, [] { Form1->close(); });
+        QTimer stuck; // only so that a broken quit fails instead of hanging
+        stuck.setSingleShot(true);
+        connect(&stuck, &QTimer::timeout, qApp, [] { QCoreApplication::exit(7); });
+        stuck.start(60000);
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!Form1->isVisible());
+        QVERIFY(Form1 != nullptr); // closed, not destroyed
+    }
+
     void jpegDecoderMatchesReference() {
         // A picture with sharp colour fields and a gradient, saved by Qt's own JPEG writer.
         QImage source(64, 48, QImage::Format_RGB32);
