@@ -98,15 +98,36 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     readDecimalSeparator();
 }
 
-bool Application::notify(QObject* receiver, QEvent* event) {
+namespace {
+
+// Shows the failure being handled in the error box.
+void showCurrentFailure() {
     try {
-        return QApplication::notify(receiver, event);
+        throw;
     } catch (const std::exception& failure) {
         showErrorBox(QString::fromUtf8(failure.what()));
     } catch (...) {
         showErrorBox(QStringLiteral("Unknown failure"));
     }
+}
+
+} // namespace
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        showCurrentFailure();
+    }
     return true; // the handler ran and ended in a failure the user has now seen
+}
+
+void runGuarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (...) {
+        showCurrentFailure();
+    }
 }
 
 bool Application::event(QEvent* event) {

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <QApplication>
+#include <QObject>
 #include <QString>
+
+#include <functional>
 
 namespace beltsizer {
 
@@ -16,7 +19,8 @@ class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
     // Dispatches an event; a ConversionError, ArithmeticFault or any other exception
-    // that ends a handler is shown in the error box, and the program goes on.
+    // that ends a handler is shown in the error box, and the program goes on. (Signal
+    // handlers are caught closer, by runGuarded.)
     bool notify(QObject* receiver, QEvent* event) override;
     QString title() const { return title_; }
 
@@ -26,6 +30,19 @@ protected:
 private:
     QString title_;
 };
+
+// Runs an event handler inside the guard: a failure that ends it is shown in the error
+// box, and the caller goes on. Handlers connected to signals go through here, so that
+// a failure never unwinds through the toolkit's own code.
+void runGuarded(const std::function<void()>& handler);
+
+// Connects a signal to a window's handler slot through runGuarded.
+template <typename Sender, typename Signal, typename Receiver>
+QMetaObject::Connection connectHandler(const Sender* sender, Signal signal, Receiver* receiver,
+                                       void (Receiver::*handler)()) {
+    return QObject::connect(sender, signal, receiver,
+                            [receiver, handler] { runGuarded([&] { (receiver->*handler)(); }); });
+}
 
 // Sets the number conversions' decimal separator from the system locale.
 void readDecimalSeparator();

@@ -36,13 +36,14 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(new Ui::TForm1) {
         surface->setAutoFillBackground(true);
     }
 
-    connect(ui->BitBtn1, &QAbstractButton::clicked, this, &TForm1::BitBtn1Click);
-    connect(ui->ComboBox1, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox1Change);
-    connect(ui->ComboBox1, &QComboBox::editTextChanged, this, &TForm1::ComboBox1Change);
-    connect(ui->Edit4, &QLineEdit::textChanged, this, &TForm1::Edit4Change);
-    connect(ui->Button1, &QAbstractButton::clicked, this, &TForm1::Button1Click);
-    connect(ui->Button2, &QAbstractButton::clicked, this, &TForm1::Button2Click);
-    connect(ui->BitBtn2, &QAbstractButton::clicked, this, &TForm1::BitBtn2Click);
+    using beltsizer::connectHandler;
+    connectHandler(ui->BitBtn1, &QAbstractButton::clicked, this, &TForm1::BitBtn1Click);
+    connectHandler(ui->ComboBox1, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox1Change);
+    connectHandler(ui->ComboBox1, &QComboBox::editTextChanged, this, &TForm1::ComboBox1Change);
+    connectHandler(ui->Edit4, &QLineEdit::textChanged, this, &TForm1::Edit4Change);
+    connectHandler(ui->Button1, &QAbstractButton::clicked, this, &TForm1::Button1Click);
+    connectHandler(ui->Button2, &QAbstractButton::clicked, this, &TForm1::Button2Click);
+    connectHandler(ui->BitBtn2, &QAbstractButton::clicked, this, &TForm1::BitBtn2Click);
 
     // The list takes typed text as it is: no completion from the entries, no insertion.
     ui->ComboBox1->setCompleter(nullptr);

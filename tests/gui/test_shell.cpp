@@ -25,26 +25,35 @@ QString expectedTitle() {
     return beltsizer::applicationTitleFor(QCoreApplication::applicationFilePath());
 }
 
-// A top-level window with one button whose click handler runs `failure`.
+// A top-level window with one button whose click handler runs `failure`, connected as
+// the program's windows connect their handlers.
 class FailingWindow : public QWidget {
 public:
     explicit FailingWindow(std::function<void()> failure) : failure_(std::move(failure)) {
         button_ = new QPushButton(QStringLiteral("fail"), this);
         button_->setGeometry(10, 10, 80, 30);
         resize(200, 100);
-        connect(button_, &QPushButton::clicked, this, [this] { failure_(); });
+        beltsizer::connectHandler(button_, &QPushButton::clicked, this, &FailingWindow::clicked);
     }
     QPushButton* button() const { return button_; }
+    void clicked() { failure_(); }
 
 private:
     std::function<void()> failure_;
     QPushButton* button_;
 };
 
-// A widget whose own event handler fails, as a failure inside the toolkit would.
-class FailingPaint : public QWidget {
+// An object whose own event handling fails, as a failure inside the toolkit would.
+class FailingObject : public QObject {
+public:
+    static constexpr QEvent::Type kFail = QEvent::User;
+
 protected:
-    void mousePressEvent(QMouseEvent*) override { throw std::runtime_error("toolkit failure"); }
+    bool event(QEvent* event) override {
+        if (event->type() == kFail)
+            throw std::runtime_error("toolkit failure");
+        return QObject::event(event);
+    }
 };
 
 // Clicks through the window system, the way a user's click arrives.
@@ -203,12 +212,12 @@ private slots:
     }
 
     void failureInToolkitEventHandler() {
-        FailingPaint widget;
-        widget.resize(50, 50);
-        widget.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        FailingObject object;
+        bool after = false;
         watcher().expectBoxes(1);
-        QTest::mouseClick(widget.windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
+        QCoreApplication::postEvent(&object, new QEvent(FailingObject::kFail));
+        QTimer::singleShot(0, this, [&] { after = true; });
+        QTRY_VERIFY(after);
         const auto boxes = watcher().takeBoxes();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.first().text, QStringLiteral("toolkit failure."));
