@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Screenshots of the program's real windows, taken on a virtual X server.
 #
-#   tools/screenshot.sh [OUTPUT_DIR] [Form1] [Form2] [Form3] [calc]
+#   tools/screenshot.sh [OUTPUT_DIR] [Form1] [Form2] [Form3] [calc] [error]
 #
 # Writes Form1.png, Form2.png, Form3.png and FormN-over-main.png (the secondary window
 # shown modally above the main window) to OUTPUT_DIR (default: shots/ in the build
-# directory). "calc" presses "  Calc." before the main window is captured.
+# directory). "calc" presses "  Calc." before the main window is captured; "error" shows
+# the error box of a failed run (error.png).
 # SCREENSHOT_BUILD_DIR names the build directory (default: build-screenshot).
 set -euo pipefail
 cd "$(dirname "$0")/.."

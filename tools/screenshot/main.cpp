@@ -2,10 +2,12 @@
 // server shows them: the main window, and each secondary window shown modally above it
 // (the window alone, and the whole screen with both).
 //
-//   beltsizer-screenshot OUTPUT_DIR [Form1] [Form2] [Form3] [calc]
+//   beltsizer-screenshot OUTPUT_DIR [Form1] [Form2] [Form3] [calc] [error]
 //
-// "calc" presses "  Calc." before the main window is captured. Meant to run under
-// xvfb-run (tools/screenshot.sh); with no window names all three are captured.
+// "calc" presses "  Calc." before the main window is captured; "error" runs the sizing
+// with a speed of "abc" and captures the screen with the error box (error.png). Meant
+// to run under xvfb-run (tools/screenshot.sh); with no window names all three windows
+// are captured.
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -13,9 +15,12 @@
 #include "shell/application.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
 #include <QThread>
@@ -70,6 +75,29 @@ bool captureModal(QWidget* window, QAbstractButton* opener, const QString& dir,
     return ok;
 }
 
+// Runs the sizing with a speed the number conversion rejects and captures the screen
+// while the error box is up.
+bool captureErrorBox(const QString& dir) {
+    auto* speed = Form1->findChild<QLineEdit*>(QStringLiteral("Edit3"));
+    auto* calc = Form1->findChild<QAbstractButton*>(QStringLiteral("BitBtn1"));
+    if (speed == nullptr || calc == nullptr)
+        return false;
+    const QString before = speed->text();
+    speed->setText(QStringLiteral("abc"));
+    bool ok = false;
+    QTimer::singleShot(0, Form1, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        settle(box);
+        ok = save(grabScreen(box), dir + QStringLiteral("/error.png"));
+        box->done(QMessageBox::Ok);
+    });
+    calc->click(); // the box is modal: this returns when it is closed
+    speed->setText(before);
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -84,7 +112,8 @@ int main(int argc, char** argv) {
     QDir().mkpath(dir);
     QStringList wanted = arguments.mid(1);
     const bool calc = wanted.removeAll(QStringLiteral("calc")) > 0;
-    if (wanted.isEmpty())
+    const bool error = wanted.removeAll(QStringLiteral("error")) > 0;
+    if (wanted.isEmpty() && !error)
         wanted = {QStringLiteral("Form1"), QStringLiteral("Form2"), QStringLiteral("Form3")};
 
     beltsizer::createWindows();
@@ -107,5 +136,7 @@ int main(int argc, char** argv) {
         auto* opener = Form1->findChild<QAbstractButton*>(QStringLiteral("BitBtn2"));
         ok = opener != nullptr && captureModal(Form3, opener, dir, QStringLiteral("Form3")) && ok;
     }
+    if (error)
+        ok = captureErrorBox(dir) && ok;
     return ok ? 0 : 1;
 }
