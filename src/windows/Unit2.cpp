@@ -1,6 +1,8 @@
 #include "Unit2.h"
 #include "ui_Unit2.h"
 
+#include "shell/application.h"
+
 #include <QColor>
 #include <QComboBox>
 #include <QFont>
@@ -39,8 +41,10 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(new Ui::TForm2) {
     // The list never completes what is typed: a page changes only when the text names
     // an entry exactly, never on the way to another text.
     ui->ComboBox1->setCompleter(nullptr);
-    connect(ui->ComboBox1, &QComboBox::currentIndexChanged, this, &TForm2::ComboBox1Change);
-    connect(ui->ComboBox1, &QComboBox::editTextChanged, this, &TForm2::ComboBox1Change);
+    beltsizer::connectHandler(ui->ComboBox1, &QComboBox::currentIndexChanged, this,
+                              &TForm2::ComboBox1Change);
+    beltsizer::connectHandler(ui->ComboBox1, &QComboBox::editTextChanged, this,
+                              &TForm2::ComboBox1Change);
 
     FormCreate();
 }

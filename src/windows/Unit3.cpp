@@ -2,6 +2,7 @@
 #include "ui_Unit3.h"
 
 #include "controls.h"
+#include "shell/application.h"
 #include "shell/numbers.h"
 #include "unicodelabel.h"
 
@@ -120,19 +121,29 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent), ui(new Ui::TForm3) {
     ui->Image2->setGeometry(ui->client->rect());
 
     ui->Edit1->setVisible(false);
-    connect(ui->Edit1, &QLineEdit::textChanged, this, &TForm3::Edit1Change);
-    connect(ui->Image1, &beltsizer::PictureBox::clicked, this, &TForm3::Image1Click);
-    connect(ui->Image3, &beltsizer::PictureBox::clicked, this, &TForm3::Image3Click);
-    connect(ui->Image4, &beltsizer::PictureBox::clicked, this, &TForm3::Image4Click);
-    connect(ui->Image5, &beltsizer::PictureBox::clicked, this, &TForm3::Image5Click);
-    connect(ui->Image6, &beltsizer::PictureBox::clicked, this, &TForm3::Image6Click);
-    connect(ui->Image7, &beltsizer::PictureBox::clicked, this, &TForm3::Image7Click);
-    connect(ui->Image8, &beltsizer::PictureBox::clicked, this, &TForm3::Image8Click);
-    connect(ui->Image9, &beltsizer::PictureBox::clicked, this, &TForm3::Image9Click);
-    connect(ui->Image10, &beltsizer::PictureBox::clicked, this, &TForm3::Image10Click);
-    connect(ui->Image11, &beltsizer::PictureBox::clicked, this, &TForm3::Image11Click);
-    connect(ui->BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
-    connect(ui->BitBtn2, &QPushButton::clicked, this, &TForm3::BitBtn2Click);
+    beltsizer::connectHandler(ui->Edit1, &QLineEdit::textChanged, this, &TForm3::Edit1Change);
+    beltsizer::connectHandler(ui->Image1, &beltsizer::PictureBox::clicked, this,
+                              &TForm3::Image1Click);
+    beltsizer::connectHandler(ui->Image3, &beltsizer::PictureBox::clicked, this,
+                              &TForm3::Image3Click);
+    beltsizer::connectHandler(ui->Image4, &beltsizer::PictureBox::clicked, this,
+                              &TForm3::Image4Click);
+    beltsizer::connectHandler(ui->Image5, &beltsizer::PictureBox::clicked, this,
+                              &TForm3::Image5Click);
+    beltsizer::connectHandler(ui->Image6, &beltsizer::PictureBox::clicked, this,
+                              &TForm3::Image6Click);
+    beltsizer::connectHandler(ui->Image7, &beltsizer::PictureBox::clicked, this,
+                              &TForm3::Image7Click);
+    beltsizer::connectHandler(ui->Image8, &beltsizer::PictureBox::clicked, this,
+                              &TForm3::Image8Click);
+    beltsizer::connectHandler(ui->Image9, &beltsizer::PictureBox::clicked, this,
+                              &TForm3::Image9Click);
+    beltsizer::connectHandler(ui->Image10, &beltsizer::PictureBox::clicked, this,
+                              &TForm3::Image10Click);
+    beltsizer::connectHandler(ui->Image11, &beltsizer::PictureBox::clicked, this,
+                              &TForm3::Image11Click);
+    beltsizer::connectHandler(ui->BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
+    beltsizer::connectHandler(ui->BitBtn2, &QPushButton::clicked, this, &TForm3::BitBtn2Click);
 }
 
 TForm3::~TForm3() {
