@@ -31,5 +31,6 @@ BELTSIZER_RUN_DEPS=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugin
 # What the test suite needs on top: test frameworks, the fuzzer's compiler, a virtual X server.
 BELTSIZER_TEST_DEPS=("${BELTSIZER_RUN_DEPS[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang
   libclang-rt-14-dev xvfb xauth)
-# What the developer tools need on top (tools/screenshot.sh: a virtual X server).
-BELTSIZER_DEV_DEPS=("${BELTSIZER_RUN_DEPS[@]}" xvfb xauth)
+# What the developer tools need on top (tools/screenshot.sh, tools/bench-startup.sh: a
+# virtual X server; tools/valgrind.sh: valgrind).
+BELTSIZER_DEV_DEPS=("${BELTSIZER_RUN_DEPS[@]}" xvfb xauth valgrind)

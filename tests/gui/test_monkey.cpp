@@ -32,7 +32,7 @@ using beltsizer::testing::watcher;
 
 // Actions per seed; the sanitizer build runs fewer (set by tests/gui/CMakeLists.txt).
 #ifndef BELTSIZER_MONKEY_ACTIONS
-#define BELTSIZER_MONKEY_ACTIONS 1500
+#define BELTSIZER_MONKEY_ACTIONS 2000
 #endif
 
 namespace {
