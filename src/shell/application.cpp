@@ -92,6 +92,8 @@ private:
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     title_ = applicationTitleFor(applicationFilePath());
     setWindowIcon(applicationIcon());
+    // Names our desktop entry, so the task bar shows its name and icon for our windows.
+    setDesktopFileName(QStringLiteral(BELTSIZER_APP_ID));
     registerFontSubstitutions();
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         setStyle(fusion);
