@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Start-up, memory and Calc benchmark (a measurement, not a test).
+#
+#   tools/bench-startup.sh [RUNS]      (default 30 starts of each program, after 3 warm-ups)
+#
+# Builds in Release into build-bench-startup/, then
+#   1. on a virtual X server (xvfb-run, the xcb platform as on a desktop), starts the real
+#      program and a bare Qt 6 window program in turn, RUNS times each, and reports the
+#      median time from process start to the first painted frame of the main window, the
+#      median peak resident memory, and both as ratios to the bare window;
+#   2. in process (offscreen platform), times one "  Calc." from the Return key in the
+#      capacity field until the width and volume labels show the result.
+# Targets: start-up <= 1.3 x, memory <= 1.3 x, Calc < 1 ms.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. tools/deps.sh
+# bench/ also holds the engine benchmark, which needs Google Benchmark to configure.
+beltsizer_install_deps "${BELTSIZER_DEV_DEPS[@]}" libbenchmark-dev
+
+runs="${1:-30}"
+build=build-bench-startup
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBELTSIZER_TESTS=OFF >/dev/null
+cmake --build "$build" --target bench_startup_program bench_startup_bare bench_startup_launch \
+  bench_calc_latency
+
+bin="$build/bench/startup"
+echo "== start-up and peak memory (xcb on Xvfb)"
+xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96" env QT_QPA_PLATFORM=xcb \
+  "$bin/bench_startup_launch" "$runs" 3 bare="$bin/bench_startup_bare" \
+  beltsizer="$bin/bench_startup_program"
+echo "== Calc (offscreen, in process)"
+QT_QPA_PLATFORM=offscreen "$bin/bench_calc_latency"
