@@ -100,11 +100,11 @@ int main(int argc, char** argv) {
     while (it.hasNext()) {
         const QString path = it.next();
         QString folder = path.section(QLatin1Char('/'), 1, 1);
-        if (path.contains(QLatin1String("@2x")))
-            folder += QLatin1String("@2x");
         if (folder.isEmpty() || path.count(QLatin1Char('/')) < 2 ||
             folder == QLatin1String("qt-project.org"))
             continue;
+        if (path.contains(QLatin1String("@2x")))
+            folder += QLatin1String("@2x");
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             continue;
