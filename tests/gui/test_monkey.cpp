@@ -604,11 +604,21 @@ private:
         window->resize(size);
     }
 
+    // Escape in a secondary window (it may close the window, which ends the visit).
+    void pressEscape(QWidget* window) {
+        log(QStringLiteral("  Escape"));
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == nullptr || focus->window() != window)
+            focus = window;
+        QTest::keyClick(focus, Qt::Key_Escape);
+    }
+
     void openReference() {
         const char* opener = dice_.percent(50) ? "Button1" : "Button2";
-        openModal(Form2, opener, QStringLiteral("the material reference"), [this] {
+        QWidget* window = Form2;
+        openModal(window, opener, QStringLiteral("the material reference"), [this, window] {
             const int count = dice_.between(0, 10);
-            for (int i = 0; i < count && problem_.isEmpty(); ++i) {
+            for (int i = 0; i < count && problem_.isEmpty() && window->isVisible(); ++i) {
                 referenceAction();
                 if (problem_.isEmpty())
                     problem_ = checkReference();
@@ -645,17 +655,20 @@ private:
             typeText(edit, text);
             if (dice_.percent(30))
                 QTest::keyClick(edit, Qt::Key_Return);
-        } else if (roll < 95) {
+        } else if (roll < 93) {
             pokeMainWindow();
-        } else {
+        } else if (roll < 97) {
             resizeModal(Form2);
+        } else {
+            pressEscape(Form2);
         }
     }
 
     void openPortfolio() {
-        openModal(Form3, "BitBtn2", QStringLiteral("the portfolio"), [this] {
+        QWidget* window = Form3;
+        openModal(window, "BitBtn2", QStringLiteral("the portfolio"), [this, window] {
             const int count = dice_.between(0, 12);
-            for (int i = 0; i < count && problem_.isEmpty(); ++i) {
+            for (int i = 0; i < count && problem_.isEmpty() && window->isVisible(); ++i) {
                 portfolioAction();
                 if (problem_.isEmpty())
                     problem_ = checkGalleryIndex();
@@ -696,10 +709,12 @@ private:
                     .arg(target != nullptr ? target->objectName() : QStringLiteral("nothing")));
             QTest::mouseClick(target != nullptr ? target : client, Qt::LeftButton, {},
                               target != nullptr ? target->mapFrom(client, at) : at);
-        } else if (roll < 95) {
+        } else if (roll < 93) {
             pokeMainWindow();
-        } else {
+        } else if (roll < 97) {
             resizeModal(Form3);
+        } else {
+            pressEscape(Form3);
         }
     }
 
