@@ -15,6 +15,7 @@
 #include <QIcon>
 #include <QLocale>
 #include <QPointer>
+#include <QShortcut>
 #include <QStyleFactory>
 #include <QWindow>
 
@@ -163,11 +164,17 @@ void showModal(QWidget* window) {
     }
     QEventLoop loop;
     HideWatcher watcher(window, &loop);
+    // Escape closes it, as it closes a dialog.
+    QShortcut escape(QKeySequence(Qt::Key_Escape), window);
+    QObject::connect(&escape, &QShortcut::activated, window, &QWidget::close);
     window->show();
     window->raise();
     window->activateWindow();
     if (window->isVisible())
         loop.exec(QEventLoop::DialogExec);
+    // The keyboard goes back to the main window, whatever the window manager does.
+    if (Form1 != nullptr && window != Form1 && Form1->isVisible())
+        Form1->activateWindow();
 }
 
 } // namespace beltsizer

@@ -44,6 +44,10 @@ void showErrorBox(const QString& message) {
             box.setScreen(screen);
     }
     box.exec();
+    // The keyboard goes back to the window the box came from, whatever the window
+    // manager does.
+    if (active != nullptr && active->isVisible())
+        active->activateWindow();
 }
 
 } // namespace beltsizer
