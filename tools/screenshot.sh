@@ -8,6 +8,8 @@
 # directory). "calc" presses "  Calc." before the main window is captured; "error" shows
 # the error box of a failed run (error.png).
 # SCREENSHOT_BUILD_DIR names the build directory (default: build-screenshot).
+# QT_SCALE_FACTOR (e.g. 1.5 or 2) draws the windows scaled, as on a high-density screen;
+# the virtual screen grows with it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/deps.sh
@@ -18,5 +20,7 @@ out="${1:-$build/shots}"
 [ $# -gt 0 ] && shift
 cmake -S . -B "$build" -G Ninja -DBELTSIZER_TESTS=OFF -DBELTSIZER_BENCH=OFF >/dev/null
 cmake --build "$build" --target beltsizer-screenshot
-xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96" \
+scale="${QT_SCALE_FACTOR:-1}"
+screen=$(awk -v f="$scale" 'BEGIN { printf "%dx%d", 1280 * f + 0.5, 800 * f + 0.5 }')
+xvfb-run -a -s "-screen 0 ${screen}x24 -dpi 96" \
   env QT_QPA_PLATFORM=xcb "$build/src/screenshot/beltsizer-screenshot" "$out" "$@"

@@ -73,8 +73,10 @@ void PictureBox::paintEvent(QPaintEvent*) {
     if (pixmap_.isNull())
         return;
     QPainter painter(this);
+    // Also unscaled pictures are resampled on screens scaled by other than 1 or 2 (a
+    // "@2x" twin drawn at 150 %): filtered, not pixel-dropped.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (stretch_) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(rect(), pixmap_);
     } else {
         painter.drawPixmap(0, 0, pixmap_); // clipped to the control: the top-left part shows
@@ -184,6 +186,7 @@ void BitBtn::paintEvent(QPaintEvent*) {
     }
 
     if (!glyph_.isNull()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         const QPixmap shown =
             isEnabled() ? glyph_ : style()->generatedIconPixmap(QIcon::Disabled, glyph_, &option);
         painter.drawPixmap(glyphRect.topLeft(), shown);
