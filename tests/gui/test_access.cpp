@@ -90,6 +90,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(Form1));
     }
 
+    // The windows belong to our desktop entry, so the task bar shows its name and icon.
+    // The id is the name of the installed entry, icon and metadata: it never changes.
+    void desktopEntryNamed() {
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("io.github.vorlan.beltsizer"));
+    }
+
     // The pictures whose captions are Persian lettering, and the pictures of the gallery,
     // tell their meaning in English to a screen reader and in a tool tip.
     void captionPicturesAreNamed_data() {
