@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
+#include <QImageReader>
+#include <QPair>
 #include <QRgb>
 
 #include <turbojpeg.h>
@@ -110,17 +112,50 @@ QImage decodeJpeg(const QByteArray& data) {
     return image;
 }
 
-QPixmap loadPicture(const QString& resourcePath, bool transparent) {
+namespace {
+
+// The file that serves a picture on this screen, and its device pixel ratio.
+QPair<QString, qreal> chosenFile(const QString& resourcePath) {
     const qreal screenScale = qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0;
-    QString path = resourcePath;
-    qreal ratio = 1.0;
     if (screenScale > 1.0) {
         const QString twin = twinPath(resourcePath);
-        if (QFile::exists(twin)) {
-            path = twin;
-            ratio = 2.0;
-        }
+        if (QFile::exists(twin))
+            return {twin, 2.0};
     }
+    return {resourcePath, 1.0};
+}
+
+} // namespace
+
+QSize pictureSize(const QString& resourcePath) {
+    const auto [path, ratio] = chosenFile(resourcePath);
+    QSize size;
+    if (isJpegName(path)) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray data = file.readAll();
+        JpegDecompressor decompressor;
+        auto* bytes = reinterpret_cast<unsigned char*>(const_cast<char*>(data.constData()));
+        int width = 0;
+        int height = 0;
+        int subsampling = 0;
+        int colourspace = 0;
+        if (decompressor.get() == nullptr ||
+            tjDecompressHeader3(decompressor.get(), bytes, static_cast<unsigned long>(data.size()),
+                                &width, &height, &subsampling, &colourspace) != 0)
+            return {};
+        size = QSize(width, height);
+    } else {
+        size = QImageReader(path).size();
+    }
+    if (size.isEmpty())
+        return {};
+    return (QSizeF(size) / ratio).toSize();
+}
+
+QPixmap loadPicture(const QString& resourcePath, bool transparent) {
+    const auto [path, ratio] = chosenFile(resourcePath);
 
     static QHash<QString, QPixmap> cache;
     const QString key = path + (transparent ? QLatin1String("|t") : QLatin1String("|o"));

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
 namespace beltsizer {
@@ -18,5 +19,9 @@ QImage decodeJpeg(const QByteArray& data);
 // bottom-left pixel becomes transparent (the bitmap's transparent colour).
 // Pictures are decoded once and cached.
 QPixmap loadPicture(const QString& resourcePath, bool transparent = false);
+
+// The size loadPicture's picture has, in device-independent pixels, read from the file's
+// header without decoding the picture; an invalid size when there is no such picture.
+QSize pictureSize(const QString& resourcePath);
 
 } // namespace beltsizer

@@ -58,28 +58,46 @@ void PictureBox::setTransparent(bool on) {
 
 void PictureBox::setAutoSize(bool on) {
     autoSize_ = on;
-    if (autoSize_ && !pixmap_.isNull())
-        resize(pixmap_.deviceIndependentSize().toSize());
+    sizeToPicture();
 }
 
+// Reads only the picture's size; the picture itself is decoded when first needed, so the
+// windows not shown at start-up cost neither decoding time nor memory until they are.
 void PictureBox::reload() {
-    pixmap_ = path_.isEmpty() ? QPixmap() : loadPicture(path_, transparent_);
-    if (autoSize_ && !pixmap_.isNull())
-        resize(pixmap_.deviceIndependentSize().toSize());
+    pixmap_ = QPixmap();
+    loaded_ = path_.isEmpty();
+    sizeToPicture();
     update();
 }
 
+void PictureBox::sizeToPicture() {
+    if (!autoSize_ || path_.isEmpty())
+        return;
+    const QSize size = loaded_ ? pixmap_.deviceIndependentSize().toSize() : pictureSize(path_);
+    if (!size.isEmpty())
+        resize(size);
+}
+
+const QPixmap& PictureBox::pixmap() const {
+    if (!loaded_) {
+        pixmap_ = loadPicture(path_, transparent_);
+        loaded_ = true;
+    }
+    return pixmap_;
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
-    if (pixmap_.isNull())
+    const QPixmap& picture = pixmap();
+    if (picture.isNull())
         return;
     QPainter painter(this);
     // Also unscaled pictures are resampled on screens scaled by other than 1 or 2 (a
     // "@2x" twin drawn at 150 %): filtered, not pixel-dropped.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (stretch_) {
-        painter.drawPixmap(rect(), pixmap_);
+        painter.drawPixmap(rect(), picture);
     } else {
-        painter.drawPixmap(0, 0, pixmap_); // clipped to the control: the top-left part shows
+        painter.drawPixmap(0, 0, picture); // clipped to the control: the top-left part shows
     }
 }
 

@@ -36,7 +36,9 @@ public:
 
     QString picturePath() const { return path_; }
     void setPicturePath(const QString& resourcePath); // loads through loadPicture
-    const QPixmap& pixmap() const { return pixmap_; }
+    // The picture. It is decoded when first needed (for a window not yet shown, when the
+    // window is first painted); until then only its size is known.
+    const QPixmap& pixmap() const;
     bool stretch() const { return stretch_; }
     void setStretch(bool on);
     bool transparent() const { return transparent_; }
@@ -54,9 +56,11 @@ protected:
 
 private:
     void reload();
+    void sizeToPicture();
     bool pressed_ = false;
     QString path_;
-    QPixmap pixmap_;
+    mutable QPixmap pixmap_;
+    mutable bool loaded_ = true; // pixmap_ holds the picture of path_
     bool stretch_ = false;
     bool transparent_ = false;
     bool autoSize_ = false;
