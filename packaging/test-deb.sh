@@ -93,8 +93,9 @@ if [ $with_root -eq 1 ]; then
   in_root dpkg -s beltsizer | grep -q '^Status: install ok installed' || fail "not installed"
   # Started on the offscreen platform it must still be running after a few seconds:
   # a missing library, platform plugin or face would end it at once or be reported.
+  install -d -m 0700 "$work/run/user/0"
   set +e
-  in_root env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=/tmp timeout 5 /usr/bin/beltsizer \
+  in_root env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=/run/user/0 timeout 5 /usr/bin/beltsizer \
     >"$build/run-in-root.log" 2>&1
   rc=$?
   set -e
@@ -102,8 +103,9 @@ if [ $with_root -eq 1 ]; then
   if grep -Ei 'cannot|could not|failed|not found|no such' "$build/run-in-root.log"; then
     fail "beltsizer reported a problem in the fresh system"
   fi
-  for face in "Liberation Sans Narrow" "Liberation Serif" "Titr"; do
-    in_root fc-list | grep -qF "$face" || fail "face $face missing"
+  faces=$(in_root fc-list)
+  for face in "Liberation Sans Narrow" "Liberation Serif" "Liberation Sans" "Titr"; do
+    grep -qF "$face" <<<"$faces" || fail "face $face missing"
   done
   echo "installed and started in a fresh Debian 12"
 fi
