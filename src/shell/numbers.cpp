@@ -127,6 +127,18 @@ Real scaleByPowerOfTen(Real whole, std::int64_t scale) {
     return whole / powerOfTen(n);
 }
 
+// Skips leading spaces (the space character only) and an optional sign; tells whether
+// the sign was "-".
+bool skipSpacesAndSign(const char*& p, const char* end) {
+    while (p != end && *p == ' ') {
+        ++p;
+    }
+    if (p != end && (*p == '+' || *p == '-')) {
+        return *p++ == '-';
+    }
+    return false;
+}
+
 } // namespace
 
 void setDecimalSeparator(char32_t separator) {
@@ -159,14 +171,7 @@ Real parseDecimal(std::string_view text) {
     const char* const end = p + text.size();
     const std::string_view separator = separatorBytes();
 
-    while (p != end && *p == ' ') {
-        ++p;
-    }
-    bool negative = false;
-    if (p != end && (*p == '+' || *p == '-')) {
-        negative = *p == '-';
-        ++p;
-    }
+    const bool negative = skipSpacesAndSign(p, end);
 
     Real whole = 0;
     bool consumed = false;
@@ -238,14 +243,7 @@ Real parseDecimal(std::string_view text) {
 std::int32_t parseInteger(std::string_view text) {
     const char* p = text.data();
     const char* const end = p + text.size();
-    while (p != end && *p == ' ') {
-        ++p;
-    }
-    bool negative = false;
-    if (p != end && (*p == '+' || *p == '-')) {
-        negative = *p == '-';
-        ++p;
-    }
+    const bool negative = skipSpacesAndSign(p, end);
     if (p == end) {
         throwNotInteger(text);
     }
