@@ -1,4 +1,5 @@
 // Number texts, rounding and checked arithmetic.
+#include "failure.h"
 #include "shell/numbers.h"
 
 #include <gtest/gtest.h>
@@ -15,16 +16,6 @@ namespace beltsizer {
 namespace {
 
 using Limits = std::numeric_limits<Real>;
-
-// The message of the failure of kind E that f raises, or a marker when f succeeds.
-template <class E> std::string failureOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const E& e) {
-        return e.what();
-    }
-    return "<no failure>";
-}
 
 std::string notFloat(const std::string& text) {
     return "'" + text + "' is not a valid floating point value";

@@ -1,5 +1,6 @@
 // The capacity model, the width search and the sizing run.
 #include "engine/sizing.h"
+#include "failure.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +12,6 @@
 
 namespace beltsizer {
 namespace {
-
-template <class E> std::string failureOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const E& e) {
-        return e.what();
-    }
-    return "<no failure>";
-}
 
 // The process starts with a zero record; the main window then writes the start-up values.
 class Sizing : public ::testing::Test {
