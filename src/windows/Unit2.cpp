@@ -1,37 +1,18 @@
 #include "Unit2.h"
 #include "ui_Unit2.h"
 
+#include "controls.h"
 #include "shell/application.h"
 
 #include <QColor>
 #include <QComboBox>
-#include <QFont>
 #include <QPalette>
 #include <QScrollArea>
 #include <QSignalBlocker>
 
-namespace {
-
-// Font heights are given in pixels in the layout: the .ui carries them as the dynamic
-// property "fontPixelSize" (Designer files only know point sizes).
-void applyPixelFontSizes(QWidget* window) {
-    QList<QWidget*> widgets = window->findChildren<QWidget*>();
-    widgets.prepend(window);
-    for (QWidget* w : widgets) {
-        const QVariant pixels = w->property("fontPixelSize");
-        if (!pixels.isValid())
-            continue;
-        QFont font = w->font();
-        font.setPixelSize(pixels.toInt());
-        w->setFont(font);
-    }
-}
-
-} // namespace
-
 TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(new Ui::TForm2) {
     ui->setupUi(this);
-    applyPixelFontSizes(this);
+    beltsizer::applyPixelFontSizes(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     move(225, 130);

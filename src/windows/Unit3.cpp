@@ -7,7 +7,6 @@
 #include "unicodelabel.h"
 
 #include <QEvent>
-#include <QFont>
 #include <QLineEdit>
 #include <QScrollArea>
 
@@ -68,26 +67,11 @@ const EntryLayout kGallery[TForm3::kEntryCount] = {
 };
 // clang-format on
 
-// Font heights are given in pixels in the layout: the .ui carries them as the dynamic
-// property "fontPixelSize" (Designer files only know point sizes).
-void applyPixelFontSizes(QWidget* window) {
-    QList<QWidget*> widgets = window->findChildren<QWidget*>();
-    widgets.prepend(window);
-    for (QWidget* w : widgets) {
-        const QVariant pixels = w->property("fontPixelSize");
-        if (!pixels.isValid())
-            continue;
-        QFont font = w->font();
-        font.setPixelSize(pixels.toInt());
-        w->setFont(font);
-    }
-}
-
 } // namespace
 
 TForm3::TForm3(QWidget* parent) : QWidget(parent), ui(new Ui::TForm3) {
     ui->setupUi(this);
-    applyPixelFontSizes(this);
+    beltsizer::applyPixelFontSizes(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     move(360, 251);

@@ -3,6 +3,7 @@
 #include "shell/pictures.h"
 
 #include <QEvent>
+#include <QFont>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,6 +13,19 @@
 #include <QStylePainter>
 
 namespace beltsizer {
+
+void applyPixelFontSizes(QWidget* window) {
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* w : widgets) {
+        const QVariant pixels = w->property("fontPixelSize");
+        if (!pixels.isValid())
+            continue;
+        QFont font = w->font();
+        font.setPixelSize(pixels.toInt());
+        w->setFont(font);
+    }
+}
 
 // ---------------------------------------------------------------------------------------
 // AutoSizeLabel

@@ -10,6 +10,11 @@
 
 namespace beltsizer {
 
+// Font heights are given in pixels in the layouts: the .ui files carry them as the
+// dynamic property "fontPixelSize" (Designer files only know point sizes). Sets the
+// pixel size of the window and of every control that has one.
+void applyPixelFontSizes(QWidget* window);
+
 // A label that sizes itself to its text every time the text or font changes; its
 // top-left corner stays where the layout put it.
 class AutoSizeLabel : public QLabel {
