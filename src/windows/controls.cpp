@@ -14,6 +14,42 @@
 
 namespace beltsizer {
 
+// ---------------------------------------------------------------------------------------
+// LabelSizingBatch
+
+int LabelSizingBatch::depth_ = 0;
+std::vector<LabelSizingBatch::Pending> LabelSizingBatch::pending_;
+
+LabelSizingBatch::LabelSizingBatch() {
+    ++depth_;
+}
+
+LabelSizingBatch::~LabelSizingBatch() {
+    if (--depth_ > 0)
+        return;
+    // Sizing a label never defers again (no batch is alive any more), so the list only
+    // shrinks.
+    std::vector<Pending> pending;
+    pending.swap(pending_);
+    for (const Pending& each : pending) {
+        if (each.label != nullptr)
+            each.size(each.label);
+    }
+}
+
+bool LabelSizingBatch::defer(QWidget* label, SizeFunction size) {
+    if (depth_ <= 0)
+        return false;
+    for (const Pending& each : pending_) {
+        if (each.label == label)
+            return true;
+    }
+    pending_.push_back({label, size});
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------
+
 void applyPixelFontSizes(QWidget* window) {
     QList<QWidget*> widgets = window->findChildren<QWidget*>();
     widgets.prepend(window);
@@ -39,12 +75,17 @@ AutoSizeLabel::AutoSizeLabel(QWidget* parent) : QLabel(parent) {
 
 void AutoSizeLabel::setText(const QString& text) {
     QLabel::setText(text);
-    adjustSize();
+    sizeToText();
 }
 
 void AutoSizeLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        sizeToText();
+}
+
+void AutoSizeLabel::sizeToText() {
+    if (!LabelSizingBatch::defer(this, [](QWidget* label) { label->adjustSize(); }))
         adjustSize();
 }
 

@@ -5,10 +5,38 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
+#include <vector>
+
 namespace beltsizer {
+
+// While one is alive (a window's constructor), labels sized to their text are sized only
+// once, when the outermost batch ends: building a window sets each label's font, pixel
+// size and text one after another, and only the last state is ever seen. After the batch
+// every label has the size it would have had if sized on every change.
+class LabelSizingBatch {
+public:
+    LabelSizingBatch();
+    ~LabelSizingBatch();
+    LabelSizingBatch(const LabelSizingBatch&) = delete;
+    LabelSizingBatch& operator=(const LabelSizingBatch&) = delete;
+
+    using SizeFunction = void (*)(QWidget* label);
+    // While a batch is alive, remembers to size `label` with `size` when it ends (once,
+    // however often asked) and returns true; otherwise returns false.
+    static bool defer(QWidget* label, SizeFunction size);
+
+private:
+    struct Pending {
+        QPointer<QWidget> label;
+        SizeFunction size;
+    };
+    static int depth_;
+    static std::vector<Pending> pending_;
+};
 
 // Font heights are given in pixels in the layouts: the .ui files carry them as the
 // dynamic property "fontPixelSize" (Designer files only know point sizes). Sets the
@@ -25,6 +53,9 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+
+private:
+    void sizeToText();
 };
 
 // A picture control. Unscaled: the picture is drawn at its top-left corner and

@@ -1,5 +1,7 @@
 #include "unicodelabel.h"
 
+#include "controls.h"
+
 #include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
@@ -81,6 +83,12 @@ QSize UnicodeLabel::minimumSizeHint() const {
 }
 
 void UnicodeLabel::relayout() {
+    if (!LabelSizingBatch::defer(
+            this, [](QWidget* label) { static_cast<UnicodeLabel*>(label)->layOut(); }))
+        layOut();
+}
+
+void UnicodeLabel::layOut() {
     layout_ = std::make_unique<QTextLayout>(text(), font(), this);
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
     option.setWrapMode(QTextOption::NoWrap);
@@ -131,6 +139,8 @@ void UnicodeLabel::relayout() {
 }
 
 void UnicodeLabel::paintEvent(QPaintEvent*) {
+    if (layout_ == nullptr)
+        return;
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
     layout_->draw(&painter, origin_);

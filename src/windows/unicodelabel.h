@@ -59,7 +59,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void relayout();
+    void relayout(); // lays the text out now, or when the window's construction ends
+    void layOut();
 
     std::unique_ptr<QTextLayout> layout_;
     bool rightToLeft_ = false;
