@@ -71,39 +71,49 @@ QString twinPath(const QString& path) {
     return path.left(dot) + QLatin1String("@2x") + path.mid(dot);
 }
 
-} // namespace
+// The decoder takes a non-const buffer in this API version; it does not write to it.
+unsigned char* jpegBytes(const QByteArray& data) {
+    return reinterpret_cast<unsigned char*>(const_cast<char*>(data.constData()));
+}
 
-QImage decodeJpeg(const QByteArray& data) {
-    if (data.isEmpty())
-        return {};
-    JpegDecompressor decompressor;
-    if (decompressor.get() == nullptr)
-        return {};
-    // The decoder takes a non-const buffer in this API version; it does not write to it.
-    auto* bytes = reinterpret_cast<unsigned char*>(const_cast<char*>(data.constData()));
-    const auto size = static_cast<unsigned long>(data.size());
+// The size a JPEG's header gives; an empty size when the data is not a JPEG.
+QSize jpegHeaderSize(const JpegDecompressor& decompressor, const QByteArray& data) {
     int width = 0;
     int height = 0;
     int subsampling = 0;
     int colourspace = 0;
-    if (tjDecompressHeader3(decompressor.get(), bytes, size, &width, &height, &subsampling,
-                            &colourspace) != 0)
+    if (data.isEmpty() || decompressor.get() == nullptr ||
+        tjDecompressHeader3(decompressor.get(), jpegBytes(data),
+                            static_cast<unsigned long>(data.size()), &width, &height, &subsampling,
+                            &colourspace) != 0 ||
+        width <= 0 || height <= 0)
         return {};
-    if (width <= 0 || height <= 0)
+    return QSize(width, height);
+}
+
+} // namespace
+
+QImage decodeJpeg(const QByteArray& data) {
+    JpegDecompressor decompressor;
+    const QSize size = jpegHeaderSize(decompressor, data);
+    if (size.isEmpty()) {
         return {};
-        // QImage::Format_RGB32 holds 0xffRRGGBB words: B, G, R, X in memory on little-endian
-        // machines. The decoder fills the X byte with 0xff.
+    }
+    // QImage::Format_RGB32 holds 0xffRRGGBB words: B, G, R, X in memory on little-endian
+    // machines. The decoder fills the X byte with 0xff.
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
     constexpr int pixelFormat = TJPF_BGRX;
 #else
     constexpr int pixelFormat = TJPF_XRGB;
 #endif
+    const int width = size.width();
+    const int height = size.height();
     QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull())
         return {};
-    if (tjDecompress2(decompressor.get(), bytes, size, image.bits(), width,
-                      static_cast<int>(image.bytesPerLine()), height, pixelFormat,
-                      TJFLAG_ACCURATEDCT) != 0) {
+    if (tjDecompress2(decompressor.get(), jpegBytes(data), static_cast<unsigned long>(data.size()),
+                      image.bits(), width, static_cast<int>(image.bytesPerLine()), height,
+                      pixelFormat, TJFLAG_ACCURATEDCT) != 0) {
         // A warning (e.g. a truncated file whose visible part was decoded) still yields
         // a picture; an error does not.
         if (tjGetErrorCode(decompressor.get()) != TJERR_WARNING)
@@ -134,18 +144,7 @@ QSize pictureSize(const QString& resourcePath) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return {};
-        const QByteArray data = file.readAll();
-        JpegDecompressor decompressor;
-        auto* bytes = reinterpret_cast<unsigned char*>(const_cast<char*>(data.constData()));
-        int width = 0;
-        int height = 0;
-        int subsampling = 0;
-        int colourspace = 0;
-        if (decompressor.get() == nullptr ||
-            tjDecompressHeader3(decompressor.get(), bytes, static_cast<unsigned long>(data.size()),
-                                &width, &height, &subsampling, &colourspace) != 0)
-            return {};
-        size = QSize(width, height);
+        size = jpegHeaderSize(JpegDecompressor(), file.readAll());
     } else {
         size = QImageReader(path).size();
     }
