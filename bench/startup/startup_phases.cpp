@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
 
     // The first text measured loads the font configuration and one face.
     {
-        QFont font(QStringLiteral("MS Sans Serif"));
+        QFont font(QStringLiteral("Liberation Sans Narrow"));
         font.setPixelSize(14);
         (void)QFontMetrics(font).horizontalAdvance(QStringLiteral("0000"));
     }

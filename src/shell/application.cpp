@@ -6,10 +6,10 @@
 #include "forms.h"
 #include "shell/errorbox.h"
 #include "shell/numbers.h"
+#include "shell/pictures.h"
 
 #include <QEvent>
 #include <QEventLoop>
-#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QIcon>
@@ -39,26 +39,14 @@ QString applicationTitleFor(const QString& executablePath) {
 
 namespace {
 
-// The layouts name Windows faces; these are the Debian faces that stand in for them,
-// chosen so that every label keeps inside the room the layout gives it.
-void registerFontSubstitutions() {
-    // Liberation Sans Narrow keeps the widths of the old bitmap sans, so "Surcharge angle"
-    // stays clear of the "20" beside it.
-    QFont::insertSubstitutions(
-        QStringLiteral("MS Sans Serif"),
-        {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("DejaVu Sans Condensed")});
-    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
-                               {QStringLiteral("Liberation Serif")});
-}
-
+// Decoded by our own PNG decoder: QIcon::addFile would go through Qt's image readers,
+// whose first use scans the image plugins.
 QIcon applicationIcon() {
     QIcon icon;
     for (int size : {32, 48, 64, 96, 128}) {
-        const QString path = QStringLiteral(":/icon/beltsizer-%1.png").arg(size);
-        if (QFile::exists(path))
-            icon.addFile(path, QSize(size, size));
+        const QPixmap picture = loadPicture(QStringLiteral(":/icon/beltsizer-%1.png").arg(size));
+        if (!picture.isNull())
+            icon.addPixmap(picture);
     }
     return icon;
 }
@@ -95,7 +83,6 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setWindowIcon(applicationIcon());
     // Names our desktop entry, so the task bar shows its name and icon for our windows.
     setDesktopFileName(QStringLiteral(BELTSIZER_APP_ID));
-    registerFontSubstitutions();
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         setStyle(fusion);
     readDecimalSeparator();

@@ -1,5 +1,8 @@
-// Embedded pictures: our JPEG decoder on libjpeg-turbo, the "@2x" twins for scaled
-// screens, the transparent colour of bitmaps, and a cache so each file is decoded once.
+// Embedded pictures: our decoders (JPEG on libjpeg-turbo, PNG on libpng, uncompressed
+// bitmaps by hand), the "@2x" twins for scaled screens, the transparent colour of
+// bitmaps, and a cache so each file is decoded once. Qt's image readers are used only for
+// a file none of ours takes: they scan the image plugins on first use, which costs the
+// start-up several milliseconds.
 #include "shell/pictures.h"
 
 #include <QFile>
@@ -8,9 +11,14 @@
 #include <QHash>
 #include <QImageReader>
 #include <QPair>
+#include <QResource>
 #include <QRgb>
+#include <QtEndian>
 
+#include <png.h>
 #include <turbojpeg.h>
+
+#include <cstring>
 
 namespace beltsizer {
 
@@ -37,21 +45,40 @@ bool isJpegName(const QString& path) {
     return suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg");
 }
 
-QImage decodeFile(const QString& path) {
+// A file's bytes. An embedded file stored uncompressed is used where it lies, not copied.
+QByteArray fileBytes(const QString& path) {
+    const QResource resource(path);
+    if (resource.isValid()) {
+        if (resource.compressionAlgorithm() == QResource::NoCompression)
+            return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                           static_cast<qsizetype>(resource.size()));
+        return resource.uncompressedData();
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray data = file.readAll();
+    return file.readAll();
+}
+
+QImage decodeFile(const QString& path) {
+    const QByteArray data = fileBytes(path);
+    if (data.isEmpty())
+        return {};
     if (isJpegName(path))
         return decodeJpeg(data);
-    return QImage::fromData(data, QFileInfo(path).suffix().toUpper().toLatin1().constData());
+    QImage image = decodeBmp(data);
+    if (image.isNull())
+        image = decodePng(data);
+    if (image.isNull())
+        image = QImage::fromData(data);
+    return image;
 }
 
 // Every pixel of the bottom-left pixel's colour becomes fully transparent.
-QImage withTransparentColour(const QImage& source) {
-    if (source.isNull())
-        return source;
-    QImage image = source.convertToFormat(QImage::Format_ARGB32);
+QImage withTransparentColour(QImage image) {
+    if (image.isNull())
+        return image;
+    image.convertTo(QImage::Format_ARGB32); // in place: the same depth
     const QRgb key = image.pixel(0, image.height() - 1);
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -91,6 +118,81 @@ QSize jpegHeaderSize(const JpegDecompressor& decompressor, const QByteArray& dat
     return QSize(width, height);
 }
 
+// Pictures larger than this on a side are refused: none of ours comes near it, and it
+// keeps every size computation below far from overflowing.
+constexpr qint64 kLargestSide = 1 << 14;
+
+// The layout of an uncompressed Windows bitmap (24 or 32 bits per pixel) as its headers
+// give it; `valid` only when the pixel rows the headers promise are all in the data.
+struct BmpLayout {
+    bool valid = false;
+    int width = 0;
+    int height = 0;
+    bool bottomUp = true;
+    int bytesPerPixel = 0;
+    qint64 stride = 0;
+    qint64 pixelsAt = 0;
+};
+
+BmpLayout bmpLayout(const QByteArray& data) {
+    BmpLayout layout;
+    constexpr qint64 kFileHeader = 14;
+    if (data.size() < kFileHeader + 40 || data[0] != 'B' || data[1] != 'M')
+        return layout;
+    const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
+    const qint64 pixelsAt = qFromLittleEndian<quint32>(bytes + 10);
+    const quint32 infoSize = qFromLittleEndian<quint32>(bytes + 14);
+    const qint64 width = qFromLittleEndian<qint32>(bytes + 18);
+    const qint64 height = qFromLittleEndian<qint32>(bytes + 22);
+    const quint16 planes = qFromLittleEndian<quint16>(bytes + 26);
+    const quint16 bits = qFromLittleEndian<quint16>(bytes + 28);
+    const quint32 compression = qFromLittleEndian<quint32>(bytes + 30);
+    if (infoSize < 40 || planes != 1 || (bits != 24 && bits != 32) || compression != 0)
+        return layout;
+    if (width <= 0 || width > kLargestSide || height == 0 || height > kLargestSide ||
+        height < -kLargestSide)
+        return layout;
+    layout.width = static_cast<int>(width);
+    layout.height = static_cast<int>(height < 0 ? -height : height);
+    layout.bottomUp = height > 0;
+    layout.bytesPerPixel = bits / 8;
+    layout.stride = (width * bits + 31) / 32 * 4;
+    layout.pixelsAt = pixelsAt;
+    layout.valid = pixelsAt >= kFileHeader + infoSize &&
+                   pixelsAt + layout.stride * layout.height <= data.size();
+    return layout;
+}
+
+// The size a PNG's header gives; an empty size when the data is not a PNG.
+QSize pngHeaderSize(const QByteArray& data) {
+    static constexpr uchar kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (data.size() < 24 || std::memcmp(data.constData(), kSignature, 8) != 0 ||
+        std::memcmp(data.constData() + 12, "IHDR", 4) != 0)
+        return {};
+    const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
+    const quint32 width = qFromBigEndian<quint32>(bytes + 16);
+    const quint32 height = qFromBigEndian<quint32>(bytes + 20);
+    if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide)
+        return {};
+    return QSize(static_cast<int>(width), static_cast<int>(height));
+}
+
+// libpng's reading state, released on every path out of decodePng.
+class PngReader {
+public:
+    PngReader() {
+        std::memset(&image_, 0, sizeof image_);
+        image_.version = PNG_IMAGE_VERSION;
+    }
+    ~PngReader() { png_image_free(&image_); }
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+    png_image& image() { return image_; }
+
+private:
+    png_image image_;
+};
+
 } // namespace
 
 QImage decodeJpeg(const QByteArray& data) {
@@ -122,6 +224,52 @@ QImage decodeJpeg(const QByteArray& data) {
     return image;
 }
 
+QImage decodeBmp(const QByteArray& data) {
+    const BmpLayout layout = bmpLayout(data);
+    if (!layout.valid)
+        return {};
+    QImage image(layout.width, layout.height, QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    const auto* pixels = reinterpret_cast<const uchar*>(data.constData()) + layout.pixelsAt;
+    for (int y = 0; y < layout.height; ++y) {
+        const int row = layout.bottomUp ? layout.height - 1 - y : y;
+        const uchar* in = pixels + layout.stride * row;
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < layout.width; ++x, in += layout.bytesPerPixel)
+            out[x] = qRgb(in[2], in[1], in[0]); // stored blue, green, red
+    }
+    return image;
+}
+
+QImage decodePng(const QByteArray& data) {
+    if (pngHeaderSize(data).isEmpty())
+        return {};
+    PngReader reader;
+    png_image& png = reader.image();
+    if (png_image_begin_read_from_memory(&png, data.constData(),
+                                         static_cast<size_t>(data.size())) == 0)
+        return {};
+    if (png.width == 0 || png.height == 0 || png.width > kLargestSide ||
+        png.height > kLargestSide)
+        return {};
+    // QImage::Format_ARGB32 holds 0xAARRGGBB words, not premultiplied.
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    png.format = PNG_FORMAT_BGRA;
+#else
+    png.format = PNG_FORMAT_ARGB;
+#endif
+    QImage image(static_cast<int>(png.width), static_cast<int>(png.height),
+                 QImage::Format_ARGB32);
+    if (image.isNull())
+        return {};
+    // The row step counts components, here bytes (positive: the top row first).
+    if (png_image_finish_read(&png, nullptr, image.bits(),
+                              static_cast<png_int_32>(image.bytesPerLine()), nullptr) == 0)
+        return {};
+    return image;
+}
+
 namespace {
 
 // The file that serves a picture on this screen, and its device pixel ratio.
@@ -129,7 +277,7 @@ QPair<QString, qreal> chosenFile(const QString& resourcePath) {
     const qreal screenScale = qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0;
     if (screenScale > 1.0) {
         const QString twin = twinPath(resourcePath);
-        if (QFile::exists(twin))
+        if (QResource(twin).isValid() || QFile::exists(twin))
             return {twin, 2.0};
     }
     return {resourcePath, 1.0};
@@ -139,12 +287,14 @@ QPair<QString, qreal> chosenFile(const QString& resourcePath) {
 
 QSize pictureSize(const QString& resourcePath) {
     const auto [path, ratio] = chosenFile(resourcePath);
+    const QByteArray data = fileBytes(path);
     QSize size;
     if (isJpegName(path)) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        size = jpegHeaderSize(JpegDecompressor(), file.readAll());
+        size = jpegHeaderSize(JpegDecompressor(), data);
+    } else if (const BmpLayout bmp = bmpLayout(data); bmp.valid) {
+        size = QSize(bmp.width, bmp.height);
+    } else if (const QSize png = pngHeaderSize(data); !png.isEmpty()) {
+        size = png;
     } else {
         size = QImageReader(path).size();
     }
@@ -164,8 +314,9 @@ QPixmap loadPicture(const QString& resourcePath, bool transparent) {
 
     QImage image = decodeFile(path);
     if (transparent)
-        image = withTransparentColour(image);
-    QPixmap pixmap = QPixmap::fromImage(image);
+        image = withTransparentColour(std::move(image));
+    // Handed over, not copied: the decoded picture becomes the pixmap's own.
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(ratio);
     cache.insert(key, pixmap);
     return pixmap;

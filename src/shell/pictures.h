@@ -1,5 +1,6 @@
-// Pictures of the windows, embedded as resources and decoded here: JPEGs by our own
-// libjpeg-turbo decoder (no image plugin needed), bitmaps and PNGs by Qt itself.
+// Pictures of the windows, embedded as resources and decoded here by our own decoders:
+// JPEGs on libjpeg-turbo, PNGs on libpng, uncompressed 24- and 32-bit bitmaps directly.
+// No image plugin is needed.
 #pragma once
 
 #include <QByteArray>
@@ -10,8 +11,13 @@
 
 namespace beltsizer {
 
-// Decodes a JPEG held in memory; a null image when the data is not a JPEG.
+// Decode a picture held in memory; a null image when the data is not such a picture
+// (or, for bitmaps, not an uncompressed one of 24 or 32 bits per pixel), or is cut short.
+// JPEGs and bitmaps come out opaque (QImage::Format_RGB32), PNGs with their alpha
+// (QImage::Format_ARGB32).
 QImage decodeJpeg(const QByteArray& data);
+QImage decodeBmp(const QByteArray& data);
+QImage decodePng(const QByteArray& data);
 
 // Loads an embedded picture by resource path (":/main/schematic.jpg"). When a
 // "name@2x.ext" twin exists and the screen scale is above 1, the twin is used with a

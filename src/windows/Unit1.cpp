@@ -25,8 +25,6 @@ QString toText(const std::string& text) {
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(new Ui::TForm1) {
-    // The labels are sized once, to their final font and text, when construction ends.
-    const beltsizer::LabelSizingBatch labelSizing;
     ui->setupUi(this);
     beltsizer::applyPixelFontSizes(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

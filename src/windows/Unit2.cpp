@@ -11,8 +11,6 @@
 #include <QSignalBlocker>
 
 TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(new Ui::TForm2) {
-    // The labels are sized once, to their final font and text, when construction ends.
-    const beltsizer::LabelSizingBatch labelSizing;
     ui->setupUi(this);
     beltsizer::applyPixelFontSizes(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

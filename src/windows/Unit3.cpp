@@ -70,8 +70,6 @@ const EntryLayout kGallery[TForm3::kEntryCount] = {
 } // namespace
 
 TForm3::TForm3(QWidget* parent) : QWidget(parent), ui(new Ui::TForm3) {
-    // The labels are sized once, to their final font and text, when construction ends.
-    const beltsizer::LabelSizingBatch labelSizing;
     ui->setupUi(this);
     beltsizer::applyPixelFontSizes(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

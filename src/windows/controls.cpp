@@ -15,37 +15,12 @@
 namespace beltsizer {
 
 // ---------------------------------------------------------------------------------------
-// LabelSizingBatch
+// SizeWhenShown
 
-int LabelSizingBatch::depth_ = 0;
-std::vector<LabelSizingBatch::Pending> LabelSizingBatch::pending_;
-
-LabelSizingBatch::LabelSizingBatch() {
-    ++depth_;
-}
-
-LabelSizingBatch::~LabelSizingBatch() {
-    if (--depth_ > 0)
-        return;
-    // Sizing a label never defers again (no batch is alive any more), so the list only
-    // shrinks.
-    std::vector<Pending> pending;
-    pending.swap(pending_);
-    for (const Pending& each : pending) {
-        if (each.label != nullptr)
-            each.size(each.label);
-    }
-}
-
-bool LabelSizingBatch::defer(QWidget* label, SizeFunction size) {
-    if (depth_ <= 0)
-        return false;
-    for (const Pending& each : pending_) {
-        if (each.label == label)
-            return true;
-    }
-    pending_.push_back({label, size});
-    return true;
+// Not the Polish event: a scroll area polishes its contents when they are put in it,
+// while the window is still being built.
+bool SizeWhenShown::isShowing(const QEvent* event) {
+    return event->type() == QEvent::Show;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -78,6 +53,12 @@ void AutoSizeLabel::setText(const QString& text) {
     sizeToText();
 }
 
+bool AutoSizeLabel::event(QEvent* event) {
+    if (SizeWhenShown::isShowing(event))
+        sizing_.settle([this] { adjustSize(); });
+    return QLabel::event(event);
+}
+
 void AutoSizeLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
@@ -85,8 +66,7 @@ void AutoSizeLabel::changeEvent(QEvent* event) {
 }
 
 void AutoSizeLabel::sizeToText() {
-    if (!LabelSizingBatch::defer(this, [](QWidget* label) { label->adjustSize(); }))
-        adjustSize();
+    sizing_.request(this, [this] { adjustSize(); });
 }
 
 // ---------------------------------------------------------------------------------------

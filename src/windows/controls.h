@@ -9,33 +9,36 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include <vector>
 
 namespace beltsizer {
 
-// While one is alive (a window's constructor), labels sized to their text are sized only
-// once, when the outermost batch ends: building a window sets each label's font, pixel
-// size and text one after another, and only the last state is ever seen. After the batch
-// every label has the size it would have had if sized on every change.
-class LabelSizingBatch {
+// Labels sized to their text size themselves when they can be seen: at once in a window
+// on the screen; in a window being built or hidden, when the window is next shown (the
+// Show event every label gets before the window is painted). Building a
+// window thus sizes each label once, to its final font and text, and the windows hidden at
+// start-up lay out their texts (and load their faces) only when first opened.
+class SizeWhenShown {
 public:
-    LabelSizingBatch();
-    ~LabelSizingBatch();
-    LabelSizingBatch(const LabelSizingBatch&) = delete;
-    LabelSizingBatch& operator=(const LabelSizingBatch&) = delete;
-
-    using SizeFunction = void (*)(QWidget* label);
-    // While a batch is alive, remembers to size `label` with `size` when it ends (once,
-    // however often asked) and returns true; otherwise returns false.
-    static bool defer(QWidget* label, SizeFunction size);
+    // Sizes the label now if its window is on the screen; otherwise remembers to.
+    template <class SizeNow>
+    void request(const QWidget* label, SizeNow sizeNow) {
+        pending_ = !label->window()->isVisible();
+        if (!pending_)
+            sizeNow();
+    }
+    // Sizes the label if that was left for now (its Show event, or anyone asking for its
+    // size).
+    template <class SizeNow>
+    void settle(SizeNow sizeNow) {
+        if (pending_) {
+            pending_ = false;
+            sizeNow();
+        }
+    }
+    static bool isShowing(const QEvent* event);
 
 private:
-    struct Pending {
-        QPointer<QWidget> label;
-        SizeFunction size;
-    };
-    static int depth_;
-    static std::vector<Pending> pending_;
+    bool pending_ = false;
 };
 
 // Font heights are given in pixels in the layouts: the .ui files carry them as the
@@ -43,8 +46,9 @@ private:
 // pixel size of the window and of every control that has one.
 void applyPixelFontSizes(QWidget* window);
 
-// A label that sizes itself to its text every time the text or font changes; its
-// top-left corner stays where the layout put it.
+// A label that sizes itself to its text every time the text or font changes (in a window
+// not on the screen, when the window is shown); its top-left corner stays where the layout
+// put it.
 class AutoSizeLabel : public QLabel {
     Q_OBJECT
 public:
@@ -52,10 +56,12 @@ public:
     void setText(const QString& text);
 
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     void sizeToText();
+    SizeWhenShown sizing_;
 };
 
 // A picture control. Unscaled: the picture is drawn at its top-left corner and

@@ -75,17 +75,38 @@ void UnicodeLabel::setRightToLeft(bool on) {
 }
 
 QSize UnicodeLabel::sizeHint() const {
+    settle();
     return size_;
 }
 
 QSize UnicodeLabel::minimumSizeHint() const {
-    return size_;
+    return sizeHint();
+}
+
+int UnicodeLabel::baseline() const {
+    settle();
+    return baseline_;
+}
+
+QRectF UnicodeLabel::inkRect() const {
+    settle();
+    return ink_;
 }
 
 void UnicodeLabel::relayout() {
-    if (!LabelSizingBatch::defer(
-            this, [](QWidget* label) { static_cast<UnicodeLabel*>(label)->layOut(); }))
-        layOut();
+    sizing_.request(this, [this] { layOut(); });
+}
+
+void UnicodeLabel::settle() const {
+    // Laying out changes only what the label shows, not what it is.
+    auto* self = const_cast<UnicodeLabel*>(this);
+    sizing_.settle([self] { self->layOut(); });
+}
+
+bool UnicodeLabel::event(QEvent* event) {
+    if (SizeWhenShown::isShowing(event))
+        settle();
+    return QLabel::event(event);
 }
 
 void UnicodeLabel::layOut() {
@@ -139,6 +160,7 @@ void UnicodeLabel::layOut() {
 }
 
 void UnicodeLabel::paintEvent(QPaintEvent*) {
+    settle();
     if (layout_ == nullptr)
         return;
     QPainter painter(this);

@@ -1,6 +1,8 @@
 // A label for Persian (and mixed) text that reads left to right or right to left.
 #pragma once
 
+#include "controls.h"
+
 #include <QLabel>
 #include <QRectF>
 #include <QSize>
@@ -28,7 +30,8 @@ struct LineExtent {
 // that: a box that tall cuts off everything below the baseline.
 LineExtent designLineExtent(const QFont& font);
 
-// A transparent label sized to its text on every change of text or font. Its height
+// A transparent label sized to its text on every change of text or font (in a window not
+// on the screen, when the window is shown). Its height
 // covers the line as the face designs it and every glyph's ink, its width the advance
 // and the ink, so no part of a letter is ever cut off. The text is shaped (joined
 // Persian letters) and laid out in the label's reading direction; its top-left corner
@@ -47,21 +50,24 @@ public:
     void setRightToLeft(bool on);
 
     // Distance from the label's top to the text's baseline.
-    int baseline() const { return baseline_; }
+    int baseline() const;
     // Where the painted glyphs' ink lies, in label coordinates (empty for no glyphs).
-    QRectF inkRect() const { return ink_; }
+    QRectF inkRect() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    void relayout(); // lays the text out now, or when the window's construction ends
+    void relayout(); // lays the text out now, or when the window is shown
+    void settle() const; // lays the text out if that was left for later
     void layOut();
 
+    mutable SizeWhenShown sizing_;
     std::unique_ptr<QTextLayout> layout_;
     bool rightToLeft_ = false;
     QSize size_;

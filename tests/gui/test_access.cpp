@@ -274,6 +274,8 @@ private slots:
             [](QWidget* w) { return w == Form3; }, [&] { press(Form1, Qt::Key_Return); },
             [&] {
                 QVERIFY(QTest::qWaitForWindowActive(Form3));
+                // The window's first focus comes with its activation, once that is handled.
+                QTRY_VERIFY(Form3->isAncestorOf(QApplication::focusWidget()));
                 focusRing << focusName(); // the first control in the focus order
 
                 press(Form3, Qt::Key_Space); // next: picture 1

@@ -8,6 +8,8 @@
 #include "shell/pictures.h"
 
 #include <QBuffer>
+#include <QDirIterator>
+#include <QtEndian>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -438,6 +440,132 @@ private slots:
         QVERIFY(beltsizer::decodeJpeg(QByteArray()).isNull());
         QVERIFY(beltsizer::decodeJpeg(QByteArray("not a picture at all")).isNull());
         QVERIFY(beltsizer::decodeJpeg(QByteArray("\xff\xd8\xff\xe0", 4)).isNull());
+    }
+
+    // Our bitmap and PNG decoders give exactly what Qt's own readers give, for every
+    // layout our pictures use and the ones a bitmap may also have.
+    void bitmapAndPngDecodersMatchQt() {
+        // Odd width: bitmap rows are padded to four bytes.
+        QImage source(13, 7, QImage::Format_ARGB32);
+        for (int y = 0; y < source.height(); ++y)
+            for (int x = 0; x < source.width(); ++x)
+                source.setPixel(x, y, qRgba(x * 19, y * 36, 255 - x * 9, 40 + x * 15));
+        auto encoded = [](const QImage& image, const char* format) {
+            QByteArray data;
+            QBuffer buffer(&data);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, format);
+            return data;
+        };
+
+        const QImage opaque = source.convertToFormat(QImage::Format_RGB32);
+        const QByteArray bmp24 = encoded(opaque, "BMP");
+        QByteArray bmpTopDown = bmp24; // the same rows stored first to last
+        {
+            const int stride = (13 * 3 + 3) / 4 * 4;
+            const qsizetype at = qFromLittleEndian<quint32>(bmp24.constData() + 10);
+            for (int y = 0; y < 7; ++y)
+                bmpTopDown.replace(at + y * stride, stride, bmp24.mid(at + (6 - y) * stride, stride));
+            qToLittleEndian<qint32>(-7, bmpTopDown.data() + 22);
+        }
+        QByteArray bmp32 = bmp24; // 32 bits per pixel, the fourth byte unused
+        {
+            const qsizetype at = qFromLittleEndian<quint32>(bmp24.constData() + 10);
+            const int stride = (13 * 3 + 3) / 4 * 4;
+            QByteArray pixels;
+            for (int y = 0; y < 7; ++y)
+                for (int x = 0; x < 13; ++x)
+                    pixels += bmp24.mid(at + y * stride + x * 3, 3) + '\x7f';
+            bmp32 = bmp24.left(at) + pixels;
+            qToLittleEndian<quint16>(32, bmp32.data() + 28);
+        }
+        for (const QByteArray& data : {bmp24, bmpTopDown, bmp32}) {
+            const QImage decoded = beltsizer::decodeBmp(data);
+            QCOMPARE(decoded.format(), QImage::Format_RGB32);
+            QCOMPARE(decoded, opaque);
+        }
+
+        const QByteArray png = encoded(source, "PNG");
+        const QImage decoded = beltsizer::decodePng(png);
+        QCOMPARE(decoded.format(), QImage::Format_ARGB32);
+        QCOMPARE(decoded, source);
+        QCOMPARE(decoded, QImage::fromData(png, "PNG").convertToFormat(QImage::Format_ARGB32));
+
+        // Every embedded bitmap and PNG, at both scales.
+        int checked = 0;
+        QDirIterator it(QStringLiteral(":/"), {QStringLiteral("*.bmp"), QStringLiteral("*.png")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path.startsWith(QLatin1String(":/qt-project.org")))
+                continue;
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray data = file.readAll();
+            const bool isBmp = path.endsWith(QLatin1String(".bmp"));
+            const QImage ours = isBmp ? beltsizer::decodeBmp(data) : beltsizer::decodePng(data);
+            const QImage qt = QImage::fromData(data).convertToFormat(ours.format());
+            QVERIFY2(!ours.isNull() && ours == qt, qPrintable(path));
+            QCOMPARE(beltsizer::pictureSize(path), qt.size());
+            ++checked;
+        }
+        QVERIFY(checked >= 30);
+    }
+
+    // Data the decoders cannot take gives no picture: other formats, bitmap layouts we do
+    // not decode, headers that promise more than the data holds.
+    void bitmapAndPngDecodersRejectOtherData() {
+        QImage source(5, 4, QImage::Format_RGB32);
+        source.fill(qRgb(10, 200, 30));
+        QByteArray bmp;
+        {
+            QBuffer buffer(&bmp);
+            buffer.open(QIODevice::WriteOnly);
+            source.save(&buffer, "BMP");
+        }
+        QByteArray png;
+        {
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            source.save(&buffer, "PNG");
+        }
+        auto patched = [](QByteArray data, int at, QByteArray bytes) {
+            data.replace(at, bytes.size(), bytes);
+            return data;
+        };
+        const QByteArray le16(reinterpret_cast<const char*>("\x08\x00"), 2);
+        const struct {
+            const char* what;
+            QByteArray bmp;
+        } badBitmaps[] = {
+            {"empty", QByteArray()},
+            {"a PNG", png},
+            {"cut short", bmp.left(bmp.size() - 1)},
+            {"8 bits per pixel", patched(bmp, 28, le16)},
+            {"run-length compressed", patched(bmp, 30, QByteArray("\x01\x00\x00\x00", 4))},
+            {"no width", patched(bmp, 18, QByteArray(4, '\0'))},
+            {"no height", patched(bmp, 22, QByteArray(4, '\0'))},
+            {"huge width", patched(bmp, 18, QByteArray("\xff\xff\xff\x7f", 4))},
+            {"pixels past the end", patched(bmp, 10, QByteArray("\xff\xff\x00\x00", 4))},
+            {"header inside the pixels", patched(bmp, 10, QByteArray("\x10\x00\x00\x00", 4))},
+        };
+        for (const auto& bad : badBitmaps)
+            QVERIFY2(beltsizer::decodeBmp(bad.bmp).isNull(), bad.what);
+        QVERIFY(!beltsizer::decodeBmp(bmp).isNull());
+
+        const struct {
+            const char* what;
+            QByteArray png;
+        } badPngs[] = {
+            {"empty", QByteArray()},
+            {"a bitmap", bmp},
+            {"header only", png.left(33)},
+            {"cut short", png.left(png.size() - 16)},
+            {"damaged header", patched(png, 20, QByteArray(2, '\x55'))},
+        };
+        for (const auto& bad : badPngs)
+            QVERIFY2(beltsizer::decodePng(bad.png).isNull(), bad.what);
+        QVERIFY(!beltsizer::decodePng(png).isNull());
     }
 
     void embeddedPicturesDecode() {

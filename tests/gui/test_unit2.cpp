@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -229,13 +230,13 @@ void Test_unit2::captionAndFonts() {
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
 
-    QCOMPARE(pageList()->font().family(), QString("MS Sans Serif"));
+    QCOMPARE(QFontInfo(pageList()->font()).family(), QString("Liberation Sans Narrow"));
     QCOMPARE(pageList()->font().pixelSize(), 11);
 
     auto* caption = client()->findChild<QLabel*>("Label1");
     QVERIFY(caption != nullptr);
     QCOMPARE(caption->text(), QString("Pages :"));
-    QCOMPARE(caption->font().family(), QString("Times New Roman"));
+    QCOMPARE(QFontInfo(caption->font()).family(), QString("Liberation Serif"));
     QCOMPARE(caption->font().pixelSize(), 19);
     QVERIFY(caption->font().bold());
     QCOMPARE(caption->palette().color(QPalette::WindowText), QColor(Qt::white));

@@ -208,11 +208,11 @@ void Test_unit3::layoutOfTheWindow() {
         QPoint at;
         const char* family;
         int pixels;
-    } header[] = {{"TntLabel1", {460, 12}, "Titr", 16}, {"TntLabel3", {463, 48}, "Tahoma", 11}};
+    } header[] = {{"TntLabel1", {460, 12}, "Titr", 16}, {"TntLabel3", {463, 48}, "Liberation Sans", 11}};
     for (const auto& caption : header) {
         const UnicodeLabel* label = gallery.label(caption.name);
         QCOMPARE(label->pos(), caption.at);
-        QCOMPARE(label->font().family(), QString::fromLatin1(caption.family));
+        QCOMPARE(QFontInfo(label->font()).family(), QString::fromLatin1(caption.family));
         QCOMPARE(label->font().pixelSize(), caption.pixels);
         QVERIFY(label->font().bold());
     }
@@ -317,7 +317,7 @@ void Test_unit3::captionsOfEveryEntry() {
     QCOMPARE(QFontInfo(entry.title->font()).family(), QStringLiteral("Titr"));
     QCOMPARE(entry.title->font().pixelSize(), 11);
     QVERIFY(entry.title->font().bold());
-    QCOMPARE(entry.subtitle->font().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(QFontInfo(entry.subtitle->font()).family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(entry.subtitle->font().pixelSize(), 11);
     QVERIFY(entry.subtitle->font().bold());
 
