@@ -25,8 +25,10 @@ QString toText(const std::string& text) {
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(new Ui::TForm1) {
-    ui->setupUi(this);
-    beltsizer::applyPixelFontSizes(this);
+    {
+        const beltsizer::PixelFontSizes pixelFontSizes;
+        ui->setupUi(this);
+    }
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     move(231, 89);

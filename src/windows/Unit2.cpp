@@ -11,8 +11,10 @@
 #include <QSignalBlocker>
 
 TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(new Ui::TForm2) {
-    ui->setupUi(this);
-    beltsizer::applyPixelFontSizes(this);
+    {
+        const beltsizer::PixelFontSizes pixelFontSizes;
+        ui->setupUi(this);
+    }
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     move(225, 130);

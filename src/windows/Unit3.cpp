@@ -70,8 +70,10 @@ const EntryLayout kGallery[TForm3::kEntryCount] = {
 } // namespace
 
 TForm3::TForm3(QWidget* parent) : QWidget(parent), ui(new Ui::TForm3) {
-    ui->setupUi(this);
-    beltsizer::applyPixelFontSizes(this);
+    {
+        const beltsizer::PixelFontSizes pixelFontSizes;
+        ui->setupUi(this);
+    }
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     move(360, 251);

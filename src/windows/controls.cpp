@@ -2,6 +2,7 @@
 
 #include "shell/pictures.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
 #include <QKeyEvent>
@@ -25,17 +26,27 @@ bool SizeWhenShown::isShowing(const QEvent* event) {
 
 // ---------------------------------------------------------------------------------------
 
-void applyPixelFontSizes(QWidget* window) {
-    QList<QWidget*> widgets = window->findChildren<QWidget*>();
-    widgets.prepend(window);
-    for (QWidget* w : widgets) {
-        const QVariant pixels = w->property("fontPixelSize");
-        if (!pixels.isValid())
-            continue;
-        QFont font = w->font();
-        font.setPixelSize(pixels.toInt());
-        w->setFont(font);
+PixelFontSizes::PixelFontSizes() {
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+PixelFontSizes::~PixelFontSizes() {
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool PixelFontSizes::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::DynamicPropertyChange &&
+        static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "fontPixelSize") {
+        if (auto* widget = qobject_cast<QWidget*>(watched)) {
+            const QVariant pixels = widget->property("fontPixelSize");
+            if (pixels.isValid() && pixels.toInt() > 0) {
+                QFont font = widget->font();
+                font.setPixelSize(pixels.toInt());
+                widget->setFont(font);
+            }
+        }
     }
+    return false;
 }
 
 // ---------------------------------------------------------------------------------------

@@ -42,9 +42,21 @@ private:
 };
 
 // Font heights are given in pixels in the layouts: the .ui files carry them as the
-// dynamic property "fontPixelSize" (Designer files only know point sizes). Sets the
-// pixel size of the window and of every control that has one.
-void applyPixelFontSizes(QWidget* window);
+// dynamic property "fontPixelSize" (Designer files only know point sizes). While one of
+// these is alive (a window's construction), each control's pixel size is applied the
+// moment the layout sets it, right after its font and before its own controls are built:
+// they are born with their final font, and no text is laid out (and no face loaded) in
+// the sizes a font passes through on the way.
+class PixelFontSizes : public QObject {
+public:
+    PixelFontSizes();
+    ~PixelFontSizes() override;
+    PixelFontSizes(const PixelFontSizes&) = delete;
+    PixelFontSizes& operator=(const PixelFontSizes&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
 
 // A label that sizes itself to its text every time the text or font changes (in a window
 // not on the screen, when the window is shown); its top-left corner stays where the layout
