@@ -39,11 +39,13 @@ QString applicationTitleFor(const QString& executablePath) {
 
 namespace {
 
-// Decoded by our own PNG decoder: QIcon::addFile would go through Qt's image readers,
-// whose first use scans the image plugins.
+// The windows' icon, at the sizes title bars and window lists draw (launchers and task
+// bars take the larger ones from the desktop entry's icon). Decoded by our own PNG decoder:
+// QIcon::addFile would go through Qt's image readers, whose first use scans the image
+// plugins.
 QIcon applicationIcon() {
     QIcon icon;
-    for (int size : {32, 48, 64, 96, 128}) {
+    for (int size : {32, 48, 64}) {
         const QPixmap picture = loadPicture(QStringLiteral(":/icon/beltsizer-%1.png").arg(size));
         if (!picture.isNull())
             icon.addPixmap(picture);

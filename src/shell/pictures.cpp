@@ -285,6 +285,11 @@ QPair<QString, qreal> chosenFile(const QString& resourcePath) {
 
 } // namespace
 
+bool pictureIsOpaque(const QString& resourcePath) {
+    const QString suffix = QFileInfo(resourcePath).suffix().toLower();
+    return isJpegName(resourcePath) || suffix == QLatin1String("bmp");
+}
+
 QSize pictureSize(const QString& resourcePath) {
     const auto [path, ratio] = chosenFile(resourcePath);
     const QByteArray data = fileBytes(path);

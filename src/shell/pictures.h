@@ -26,6 +26,10 @@ QImage decodePng(const QByteArray& data);
 // Pictures are decoded once and cached.
 QPixmap loadPicture(const QString& resourcePath, bool transparent = false);
 
+// Whether the picture has no see-through pixel by its kind (a JPEG or a bitmap), before
+// any transparent colour is applied.
+bool pictureIsOpaque(const QString& resourcePath);
+
 // The size loadPicture's picture has, in device-independent pixels, read from the file's
 // header without decoding the picture; an invalid size when there is no such picture.
 QSize pictureSize(const QString& resourcePath);

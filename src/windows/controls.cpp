@@ -92,6 +92,7 @@ void PictureBox::setPicturePath(const QString& resourcePath) {
 
 void PictureBox::setStretch(bool on) {
     stretch_ = on;
+    updateOpaque();
     update();
 }
 
@@ -112,16 +113,49 @@ void PictureBox::setAutoSize(bool on) {
 void PictureBox::reload() {
     pixmap_ = QPixmap();
     loaded_ = path_.isEmpty();
+    pictureSize_ = QSize();
+    sizeKnown_ = path_.isEmpty();
     sizeToPicture();
+    updateOpaque();
     update();
+}
+
+// Read from the file's header when first needed: reading it brings that part of the
+// program file into memory, which for the windows hidden at start-up can wait.
+QSize PictureBox::headerSize() const {
+    if (!sizeKnown_) {
+        pictureSize_ = pictureSize(path_);
+        sizeKnown_ = true;
+    }
+    return pictureSize_;
 }
 
 void PictureBox::sizeToPicture() {
     if (!autoSize_ || path_.isEmpty())
         return;
-    const QSize size = loaded_ ? pixmap_.deviceIndependentSize().toSize() : pictureSize(path_);
+    const QSize size = loaded_ ? pixmap_.deviceIndependentSize().toSize() : headerSize();
     if (!size.isEmpty())
         resize(size);
+}
+
+// Photographs and bitmaps shown without a transparent colour have no see-through pixel;
+// one that fills the control (stretched, or at least as large) hides all beneath it.
+// Worked out when the control is about to be seen, and kept up to date while it is.
+void PictureBox::updateOpaque() {
+    if (!isVisible())
+        return; // the Show event comes before the first paint
+    bool covers = false;
+    if (!path_.isEmpty() && !transparent_ && pictureIsOpaque(path_)) {
+        const QSize size = headerSize();
+        covers = !size.isEmpty() &&
+                 (stretch_ || (size.width() >= width() && size.height() >= height()));
+    }
+    setAttribute(Qt::WA_OpaquePaintEvent, covers);
+}
+
+void PictureBox::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    updateOpaque();
 }
 
 const QPixmap& PictureBox::pixmap() const {
@@ -134,9 +168,13 @@ const QPixmap& PictureBox::pixmap() const {
 
 void PictureBox::paintEvent(QPaintEvent*) {
     const QPixmap& picture = pixmap();
-    if (picture.isNull())
-        return;
     QPainter painter(this);
+    if (picture.isNull()) {
+        // Promised to cover what is beneath, yet nothing to show (a damaged file).
+        if (testAttribute(Qt::WA_OpaquePaintEvent))
+            painter.fillRect(rect(), palette().brush(QPalette::Button));
+        return;
+    }
     // Also unscaled pictures are resampled on screens scaled by other than 1 or 2 (a
     // "@2x" twin drawn at 150 %): filtered, not pixel-dropped.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -145,6 +183,11 @@ void PictureBox::paintEvent(QPaintEvent*) {
     } else {
         painter.drawPixmap(0, 0, picture); // clipped to the control: the top-left part shows
     }
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    updateOpaque();
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {

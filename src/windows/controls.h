@@ -78,7 +78,8 @@ private:
 
 // A picture control. Unscaled: the picture is drawn at its top-left corner and
 // clipped to the control (a larger picture shows its top-left part). Stretched: the
-// picture fills the control. Press and release on it emits clicked().
+// picture fills the control. Press and release on it emits clicked(). A control its
+// opaque picture covers tells the window so, which then paints nothing beneath it.
 class PictureBox : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString picture READ picturePath WRITE setPicturePath)
@@ -105,14 +106,20 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void reload();
     void sizeToPicture();
+    void updateOpaque();
+    QSize headerSize() const;
     bool pressed_ = false;
     QString path_;
+    mutable QSize pictureSize_; // from the file's header, in device-independent pixels
+    mutable bool sizeKnown_ = true;
     mutable QPixmap pixmap_;
     mutable bool loaded_ = true; // pixmap_ holds the picture of path_
     bool stretch_ = false;

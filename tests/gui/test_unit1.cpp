@@ -404,6 +404,64 @@ private slots:
         QVERIFY(ink > 0);
     }
 
+    // The pictures that cover their control with opaque pixels spare the window painting
+    // beneath them; what the window shows is the same as when everything is painted.
+    void opaquePicturesHideWhatIsBeneath() {
+        QStringList opaque;
+        for (auto* picture : control("client")->findChildren<beltsizer::PictureBox*>()) {
+            if (picture->testAttribute(Qt::WA_OpaquePaintEvent))
+                opaque << picture->objectName();
+        }
+        opaque.sort();
+        // Background, panel, schematic: photographs covering their controls. The banner is
+        // smaller than its control; the caption bitmaps have a see-through colour.
+        QCOMPARE(opaque, QStringList({"Image1", "Image2", "Image3"}));
+
+        const QImage painted = control("client")->grab().toImage();
+        for (auto* picture : control("client")->findChildren<beltsizer::PictureBox*>())
+            picture->setAttribute(Qt::WA_OpaquePaintEvent, false);
+        const QImage everything = control("client")->grab().toImage();
+        for (const QString& name : opaque)
+            control<beltsizer::PictureBox>(qPrintable(name))->setAttribute(Qt::WA_OpaquePaintEvent, true);
+        QCOMPARE(painted, everything);
+    }
+
+    void opaqueOnlyWhereThePictureCovers_data() {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("stretch");
+        QTest::addColumn<bool>("transparent");
+        QTest::addColumn<bool>("opaque");
+        QTest::newRow("photograph, larger") << ":/main/schematic.jpg" << QSize(300, 300) << false << false << true;
+        QTest::newRow("photograph, smaller") << ":/main/schematic.jpg" << QSize(400, 300) << false << false << false;
+        QTest::newRow("photograph, stretched") << ":/main/schematic.jpg" << QSize(900, 900) << true << false << true;
+        QTest::newRow("bitmap") << ":/main/tagline.bmp" << QSize(315, 34) << false << false << true;
+        QTest::newRow("bitmap, see-through colour") << ":/main/tagline.bmp" << QSize(315, 34) << false << true << false;
+        QTest::newRow("PNG") << ":/main/calc.png" << QSize(34, 34) << false << false << false;
+        QTest::newRow("missing") << ":/main/no-such.jpg" << QSize(10, 10) << true << false << false;
+        QTest::newRow("none") << "" << QSize(10, 10) << true << false << false;
+    }
+    void opaqueOnlyWhereThePictureCovers() {
+        QFETCH(QString, picture);
+        QFETCH(QSize, size);
+        QFETCH(bool, stretch);
+        QFETCH(bool, transparent);
+        QFETCH(bool, opaque);
+        beltsizer::PictureBox box;
+        box.resize(size);
+        box.setStretch(stretch);
+        box.setTransparent(transparent);
+        box.setPicturePath(picture);
+        QVERIFY(!box.testAttribute(Qt::WA_OpaquePaintEvent)); // worked out when shown
+        box.show();
+        QCOMPARE(box.testAttribute(Qt::WA_OpaquePaintEvent), opaque);
+        // Growing the control past an unscaled picture uncovers what is beneath.
+        if (opaque && !stretch) {
+            box.resize(size + QSize(1000, 0));
+            QVERIFY(!box.testAttribute(Qt::WA_OpaquePaintEvent));
+        }
+    }
+
     void stackingOrder() {
         // Bottom to top, as laid out; the fields, list and buttons lie above all pictures
         // and labels.
