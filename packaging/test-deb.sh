@@ -44,7 +44,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "version $(field Version)"
 [ "$(field Architecture)" = amd64 ] || fail "architecture"
 depends=$(field Depends)
-for p in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libturbojpeg0 libpng16-16 fontconfig \
+for p in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libturbojpeg0 libpng16-16 libfontconfig1 fontconfig \
   fonts-farsiweb fonts-liberation fonts-liberation2 fonts-noto-core; do
   grep -Eq "(^|, )$p( |,|$)" <<<"$depends" || fail "Depends lacks $p: $depends"
 done

@@ -27,7 +27,7 @@ beltsizer_install_deps() {
 
 # What building and running the program needs.
 BELTSIZER_RUN_DEPS=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
-  libturbojpeg0-dev libpng-dev fonts-farsiweb fonts-liberation fonts-liberation2 fonts-noto-core fontconfig)
+  libturbojpeg0-dev libpng-dev libfontconfig-dev fonts-farsiweb fonts-liberation fonts-liberation2 fonts-noto-core fontconfig)
 # What the test suite needs on top: test frameworks, the fuzzer's compiler, a virtual X server,
 # the validators of the installed desktop entry and AppStream metadata.
 BELTSIZER_TEST_DEPS=("${BELTSIZER_RUN_DEPS[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang

@@ -57,8 +57,11 @@ void phase(const char* name, QElapsedTimer& clock) {
 int main(int argc, char** argv) {
     QElapsedTimer clock;
     clock.start();
+    beltsizer::FontConfigurationReader fontConfiguration; // as the program's main routine
     beltsizer::Application application(argc, argv);
     phase("application", clock);
+    fontConfiguration.wait();
+    phase("font-configuration-wait", clock);
 
     // The first text measured loads the font configuration and one face.
     {

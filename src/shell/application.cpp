@@ -21,6 +21,8 @@
 
 #include <exception>
 
+#include <fontconfig/fontconfig.h>
+
 TForm1* Form1 = nullptr;
 TForm2* Form2 = nullptr;
 TForm3* Form3 = nullptr;
@@ -79,6 +81,17 @@ private:
 };
 
 } // namespace
+
+FontConfigurationReader::FontConfigurationReader() : thread_([] { FcInit(); }) {}
+
+FontConfigurationReader::~FontConfigurationReader() {
+    wait();
+}
+
+void FontConfigurationReader::wait() {
+    if (thread_.joinable())
+        thread_.join();
+}
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     title_ = applicationTitleFor(applicationFilePath());

@@ -7,12 +7,30 @@
 #include <QString>
 
 #include <functional>
+#include <thread>
 
 namespace beltsizer {
 
 // The executable's file name without its directory, cut at its first ".", every
 // character after the first in lower case: "/opt/SIZER.EXE" gives "Sizer".
 QString applicationTitleFor(const QString& executablePath);
+
+// Reads the system's font configuration on a thread of its own. Reading it (the
+// configuration files and the font caches) is most of what the first text costs, about
+// 10 ms; started before the application object, it runs while the toolkit connects to the
+// display, and the toolkit's font database finds it done. Waits for the reading to end
+// when destroyed.
+class FontConfigurationReader {
+public:
+    FontConfigurationReader();
+    ~FontConfigurationReader();
+    FontConfigurationReader(const FontConfigurationReader&) = delete;
+    FontConfigurationReader& operator=(const FontConfigurationReader&) = delete;
+    void wait(); // until the configuration has been read
+
+private:
+    std::thread thread_;
+};
 
 class Application : public QApplication {
     Q_OBJECT

@@ -5,7 +5,9 @@
 #include "shell/application.h"
 
 int main(int argc, char** argv) {
+    beltsizer::FontConfigurationReader fontConfiguration;
     beltsizer::Application application(argc, argv);
+    fontConfiguration.wait(); // the windows' texts need it
     beltsizer::createWindows();
     Form1->show();
     return application.exec();

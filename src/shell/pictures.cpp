@@ -12,13 +12,19 @@
 #include <QImageReader>
 #include <QPair>
 #include <QResource>
+#include <QSet>
 #include <QRgb>
 #include <QtEndian>
 
 #include <png.h>
 #include <turbojpeg.h>
 
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace beltsizer {
 
@@ -308,16 +314,116 @@ QSize pictureSize(const QString& resourcePath) {
     return (QSizeF(size) / ratio).toSize();
 }
 
+namespace {
+
+QHash<QString, QPixmap>& pixmapCache() {
+    static QHash<QString, QPixmap> cache;
+    return cache;
+}
+
+QString cacheKey(const QString& path, bool transparent) {
+    return path + (transparent ? QLatin1String("|t") : QLatin1String("|o"));
+}
+
+// Pictures decoded ahead, by file path, on a thread that lives while there are some to
+// decode.
+class DecodingAhead {
+public:
+    static DecodingAhead& instance() {
+        static DecodingAhead decoding;
+        return decoding;
+    }
+    DecodingAhead(const DecodingAhead&) = delete;
+    DecodingAhead& operator=(const DecodingAhead&) = delete;
+
+    void add(const QString& path) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (wanted_.contains(path))
+            return;
+        wanted_.insert(path);
+        queue_.push_back(path);
+        if (!running_) {
+            if (worker_.joinable())
+                worker_.join(); // it has finished its queue and is ending
+            running_ = true;
+            worker_ = std::thread([this] { run(); });
+        }
+    }
+
+    // The picture decoded ahead for `path`, once it is ready; nothing when it was never
+    // asked for (or has been taken).
+    std::optional<QImage> take(const QString& path) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (!wanted_.contains(path))
+            return std::nullopt;
+        ready_.wait(lock, [&] { return decoded_.contains(path); });
+        wanted_.remove(path);
+        return decoded_.take(path);
+    }
+
+private:
+    DecodingAhead() = default;
+    ~DecodingAhead() {
+        if (worker_.joinable())
+            worker_.join();
+    }
+
+    void run() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        while (!queue_.empty()) {
+            const QString path = queue_.front();
+            queue_.pop_front();
+            lock.unlock();
+            QImage image = decodeFile(path);
+            lock.lock();
+            decoded_.insert(path, std::move(image));
+            ready_.notify_all();
+        }
+        running_ = false;
+    }
+
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::deque<QString> queue_;
+    QSet<QString> wanted_;          // queued, being decoded or decoded, and not yet taken
+    QHash<QString, QImage> decoded_;
+    bool running_ = false;
+    std::thread worker_;
+};
+
+int aheadScopes = 0;
+
+} // namespace
+
+DecodeAhead::DecodeAhead() {
+    ++aheadScopes;
+}
+
+DecodeAhead::~DecodeAhead() {
+    --aheadScopes;
+}
+
+void pictureWanted(const QString& resourcePath) {
+    if (aheadScopes <= 0 || resourcePath.isEmpty())
+        return;
+    const QString path = chosenFile(resourcePath).first;
+    if (pixmapCache().contains(cacheKey(path, false)) ||
+        pixmapCache().contains(cacheKey(path, true)))
+        return;
+    DecodingAhead::instance().add(path);
+}
+
 QPixmap loadPicture(const QString& resourcePath, bool transparent) {
     const auto [path, ratio] = chosenFile(resourcePath);
 
-    static QHash<QString, QPixmap> cache;
-    const QString key = path + (transparent ? QLatin1String("|t") : QLatin1String("|o"));
+    QHash<QString, QPixmap>& cache = pixmapCache();
+    const QString key = cacheKey(path, transparent);
     const auto found = cache.constFind(key);
     if (found != cache.constEnd())
         return *found;
 
-    QImage image = decodeFile(path);
+    std::optional<QImage> ahead = DecodingAhead::instance().take(path);
+    QImage image = ahead.has_value() ? std::move(*ahead) : decodeFile(path);
     if (transparent)
         image = withTransparentColour(std::move(image));
     // Handed over, not copied: the decoded picture becomes the pixmap's own.

@@ -30,6 +30,20 @@ QPixmap loadPicture(const QString& resourcePath, bool transparent = false);
 // any transparent colour is applied.
 bool pictureIsOpaque(const QString& resourcePath);
 
+// While one is alive (the main window's construction), every picture a control is given
+// (pictureWanted) is decoded at once on a thread of its own, so that it is ready when the
+// window is first painted; loadPicture then takes it from there.
+class DecodeAhead {
+public:
+    DecodeAhead();
+    ~DecodeAhead();
+    DecodeAhead(const DecodeAhead&) = delete;
+    DecodeAhead& operator=(const DecodeAhead&) = delete;
+};
+
+// Tells that a control will show this picture (see DecodeAhead).
+void pictureWanted(const QString& resourcePath);
+
 // The size loadPicture's picture has, in device-independent pixels, read from the file's
 // header without decoding the picture; an invalid size when there is no such picture.
 QSize pictureSize(const QString& resourcePath);

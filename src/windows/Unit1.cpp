@@ -8,6 +8,7 @@
 #include "forms.h"
 #include "shell/application.h"
 #include "shell/numbers.h"
+#include "shell/pictures.h"
 
 #include <QKeyEvent>
 
@@ -27,6 +28,9 @@ QString toText(const std::string& text) {
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(new Ui::TForm1) {
     {
         const beltsizer::PixelFontSizes pixelFontSizes;
+        // The main window is shown as soon as it is built: its pictures are decoded
+        // meanwhile.
+        const beltsizer::DecodeAhead decodeAhead;
         ui->setupUi(this);
     }
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -113,6 +113,7 @@ void PictureBox::setAutoSize(bool on) {
 void PictureBox::reload() {
     pixmap_ = QPixmap();
     loaded_ = path_.isEmpty();
+    pictureWanted(path_);
     pictureSize_ = QSize();
     sizeKnown_ = path_.isEmpty();
     sizeToPicture();
@@ -217,7 +218,9 @@ BitBtn::BitBtn(QWidget* parent) : QPushButton(parent) {}
 
 void BitBtn::setGlyphPath(const QString& resourcePath) {
     glyphPath_ = resourcePath;
-    glyph_ = resourcePath.isEmpty() ? QPixmap() : loadPicture(resourcePath);
+    glyph_ = QPixmap();
+    glyphLoaded_ = resourcePath.isEmpty();
+    pictureWanted(resourcePath);
     updateGeometry();
     update();
 }
@@ -234,10 +237,19 @@ void BitBtn::setSpacing(int pixels) {
     update();
 }
 
+// Decoded when first needed, as PictureBox's picture.
+const QPixmap& BitBtn::glyph() const {
+    if (!glyphLoaded_) {
+        glyph_ = loadPicture(glyphPath_);
+        glyphLoaded_ = true;
+    }
+    return glyph_;
+}
+
 QSize BitBtn::sizeHint() const {
-    const QSize glyph = glyph_.deviceIndependentSize().toSize();
+    const QSize glyph = this->glyph().deviceIndependentSize().toSize();
     const QSize text = fontMetrics().size(Qt::TextShowMnemonic, this->text());
-    const int gap = glyph_.isNull() || this->text().isEmpty() ? 0 : spacing_;
+    const int gap = this->glyph().isNull() || this->text().isEmpty() ? 0 : spacing_;
     QSize contents =
         glyphBelow_
             ? QSize(qMax(glyph.width(), text.width()), glyph.height() + gap + text.height())
@@ -272,9 +284,10 @@ void BitBtn::paintEvent(QPaintEvent*) {
     }
 
     const QString caption = text();
-    const QSize glyph = glyph_.deviceIndependentSize().toSize();
+    const QPixmap& picture = this->glyph();
+    const QSize glyph = picture.deviceIndependentSize().toSize();
     const QSize textSize = fontMetrics().size(Qt::TextShowMnemonic, caption);
-    const int gap = glyph_.isNull() || caption.isEmpty() ? 0 : spacing_;
+    const int gap = picture.isNull() || caption.isEmpty() ? 0 : spacing_;
 
     QRect glyphRect;
     QRect textRect;
@@ -292,10 +305,10 @@ void BitBtn::paintEvent(QPaintEvent*) {
         textRect = QRect(left + glyph.width() + gap, area.top(), textSize.width(), area.height());
     }
 
-    if (!glyph_.isNull()) {
+    if (!picture.isNull()) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         const QPixmap shown =
-            isEnabled() ? glyph_ : style()->generatedIconPixmap(QIcon::Disabled, glyph_, &option);
+            isEnabled() ? picture : style()->generatedIconPixmap(QIcon::Disabled, picture, &option);
         painter.drawPixmap(glyphRect.topLeft(), shown);
     }
     if (!caption.isEmpty()) {

@@ -151,8 +151,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    const QPixmap& glyph() const;
     QString glyphPath_;
-    QPixmap glyph_;
+    mutable QPixmap glyph_;
+    mutable bool glyphLoaded_ = true; // glyph_ holds the picture of glyphPath_
     bool glyphBelow_ = false;
     int spacing_ = 4;
 };

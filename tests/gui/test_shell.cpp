@@ -575,6 +575,41 @@ private slots:
         QVERIFY(missing.isNull());
     }
 
+    // Pictures asked for while the main window is built are decoded on another thread;
+    // what the controls get is the same picture, whichever variant they ask for, however
+    // often it was asked for.
+    void picturesDecodedAhead() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QImage source(40, 30, QImage::Format_RGB32);
+        for (int y = 0; y < source.height(); ++y)
+            for (int x = 0; x < source.width(); ++x)
+                source.setPixel(x, y, x < 20 ? qRgb(255, 255, 255) : qRgb(x * 6, y * 8, 90));
+        QStringList paths;
+        for (const char* name : {"a.bmp", "b.jpg", "c.png"}) {
+            paths << dir.filePath(QString::fromLatin1(name));
+            QVERIFY(source.save(paths.back()));
+        }
+        {
+            const beltsizer::DecodeAhead ahead;
+            for (const QString& path : paths + paths)
+                beltsizer::pictureWanted(path);
+        }
+        beltsizer::pictureWanted(dir.filePath(QStringLiteral("not-asked-while-building.bmp")));
+
+        QCOMPARE(beltsizer::loadPicture(paths[0]).toImage().convertToFormat(QImage::Format_RGB32),
+                 source);
+        const QImage seeThrough = beltsizer::loadPicture(paths[0], true).toImage();
+        QCOMPARE(qAlpha(seeThrough.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(seeThrough.pixel(39, 0)), 255);
+        QFile jpeg(paths[1]);
+        QVERIFY(jpeg.open(QIODevice::ReadOnly));
+        QCOMPARE(beltsizer::loadPicture(paths[1]).toImage().convertToFormat(QImage::Format_RGB32),
+                 beltsizer::decodeJpeg(jpeg.readAll()));
+        QCOMPARE(beltsizer::loadPicture(paths[2]).toImage().convertToFormat(QImage::Format_RGB32),
+                 source);
+    }
+
     void transparentColourIsTheBottomLeftPixel() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
