@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
 #include <QLocale>
 #include <QPointer>
 #include <QShortcut>
@@ -20,6 +22,7 @@
 #include <QWindow>
 
 #include <exception>
+#include <iterator>
 
 #include <fontconfig/fontconfig.h>
 
@@ -42,18 +45,51 @@ QString applicationTitleFor(const QString& executablePath) {
 namespace {
 
 // The windows' icon, at the sizes title bars and window lists draw (launchers and task
-// bars take the larger ones from the desktop entry's icon). Decoded by our own PNG decoder:
-// QIcon::addFile would go through Qt's image readers, whose first use scans the image
-// plugins.
-QIcon applicationIcon() {
-    QIcon icon;
-    for (int size : {32, 48, 64}) {
-        const QPixmap picture = loadPicture(QStringLiteral(":/icon/beltsizer-%1.png").arg(size));
-        if (!picture.isNull())
-            icon.addPixmap(picture);
+// bars take the larger ones from the desktop entry's icon). Its pictures are decoded
+// ahead, while the main window is built, and taken when the window system first asks for
+// them; decoded by our own PNG decoder (QIcon::addFile would go through Qt's image
+// readers, whose first use scans the image plugins).
+class ApplicationIconEngine : public QIconEngine {
+public:
+    static constexpr int kSizes[] = {32, 48, 64};
+
+    static QString path(int size) { return QStringLiteral(":/icon/beltsizer-%1.png").arg(size); }
+
+    static void decodeAhead() {
+        const DecodeAhead ahead;
+        for (int size : kSizes)
+            pictureWanted(path(size));
     }
-    return icon;
-}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        // The smallest picture at least as large as asked for, else the largest.
+        int chosen = kSizes[std::size(kSizes) - 1];
+        for (int each : kSizes) {
+            if (each >= size.width() && each >= size.height()) {
+                chosen = each;
+                break;
+            }
+        }
+        const QPixmap picture = loadPicture(path(chosen));
+        if (picture.isNull() || picture.size() == size)
+            return picture;
+        return picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (int size : kSizes)
+            sizes << QSize(size, size);
+        return sizes;
+    }
+
+    QIconEngine* clone() const override { return new ApplicationIconEngine; }
+};
 
 // Ends the nested loop of showModal when its window is hidden (closing only hides it).
 class HideWatcher : public QObject {
@@ -95,7 +131,8 @@ void FontConfigurationReader::wait() {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     title_ = applicationTitleFor(applicationFilePath());
-    setWindowIcon(applicationIcon());
+    ApplicationIconEngine::decodeAhead();
+    setWindowIcon(QIcon(new ApplicationIconEngine));
     // Names our desktop entry, so the task bar shows its name and icon for our windows.
     setDesktopFileName(QStringLiteral(BELTSIZER_APP_ID));
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))

@@ -339,7 +339,14 @@ private slots:
         QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
         QCOMPARE(flags.testFlag(Qt::WindowMinimizeButtonHint), minimise);
-        QVERIFY(!window->windowIcon().isNull());
+        // The icon, at the sizes title bars and window lists ask for, and drawn at others.
+        const QIcon icon = window->windowIcon();
+        QCOMPARE(icon.availableSizes(), QList<QSize>({{32, 32}, {48, 48}, {64, 64}}));
+        for (const int size : {16, 32, 48, 64, 128}) {
+            const QImage picture = icon.pixmap(QSize(size, size)).toImage();
+            QCOMPARE(picture.size(), QSize(size, size));
+            QCOMPARE(qAlpha(picture.pixel(size / 2, size / 2)), 255); // drawn, not empty
+        }
         // Only the main window is shown at start-up.
         QVERIFY(!(window == Form2 || window == Form3) || !window->isVisible());
     }
