@@ -10,7 +10,7 @@
 #      median peak resident memory, and both as ratios to the bare window (a third
 #      program, the bare window with one label, shows what the toolkit's text costs);
 #   2. runs the program's start-up steps one by one and reports where the time and the
-#      memory go (application object, first font, each window's creation, first frame),
+#      memory go (application object, each window's creation, first frame),
 #      and how long decoding each folder of pictures takes on its own;
 #   3. in process (offscreen platform), times one "  Calc." from the Return key in the
 #      capacity field until the width and volume labels show the result.

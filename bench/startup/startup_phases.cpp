@@ -13,8 +13,6 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFont>
-#include <QFontMetrics>
 #include <QMap>
 #include <QTimer>
 #include <QWindow>
@@ -57,19 +55,10 @@ void phase(const char* name, QElapsedTimer& clock) {
 int main(int argc, char** argv) {
     QElapsedTimer clock;
     clock.start();
-    beltsizer::FontConfigurationReader fontConfiguration; // as the program's main routine
+    beltsizer::FontWarmUp fonts; // as the program's main routine
     beltsizer::Application application(argc, argv);
+    fonts.fillDatabase();
     phase("application", clock);
-    fontConfiguration.wait();
-    phase("font-configuration-wait", clock);
-
-    // The first text measured loads the font configuration and one face.
-    {
-        QFont font(QStringLiteral("Liberation Sans Narrow"));
-        font.setPixelSize(14);
-        (void)QFontMetrics(font).horizontalAdvance(QStringLiteral("0000"));
-    }
-    phase("first-font", clock);
 
     Form1 = new TForm1;
     phase("create-Form1", clock);

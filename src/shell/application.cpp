@@ -12,6 +12,8 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QIconEngine>
 #include <QPainter>
@@ -118,13 +120,21 @@ private:
 
 } // namespace
 
-FontConfigurationReader::FontConfigurationReader() : thread_([] { FcInit(); }) {}
+FontWarmUp::FontWarmUp() : thread_([] { FcInit(); }) {}
 
-FontConfigurationReader::~FontConfigurationReader() {
+FontWarmUp::~FontWarmUp() {
     wait();
 }
 
-void FontConfigurationReader::wait() {
+void FontWarmUp::fillDatabase() {
+    wait();
+    thread_ = std::thread([] {
+        (void)QFontDatabase::families();
+        (void)QFontMetrics(QFont()).height();
+    });
+}
+
+void FontWarmUp::wait() {
     if (thread_.joinable())
         thread_.join();
 }

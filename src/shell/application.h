@@ -15,18 +15,22 @@ namespace beltsizer {
 // character after the first in lower case: "/opt/SIZER.EXE" gives "Sizer".
 QString applicationTitleFor(const QString& executablePath);
 
-// Reads the system's font configuration on a thread of its own. Reading it (the
-// configuration files and the font caches) is most of what the first text costs, about
-// 10 ms; started before the application object, it runs while the toolkit connects to the
-// display, and the toolkit's font database finds it done. Waits for the reading to end
-// when destroyed.
-class FontConfigurationReader {
+// Prepares the fonts on a thread of its own while the main thread does other work. Made
+// before the application object, it reads the system's font configuration (the
+// configuration files and the font caches, about 10 ms) while the toolkit connects to the
+// display. Once the application object exists, fillDatabase() has it list the installed
+// faces into the toolkit's font database (and find the default face's fallbacks) while
+// the main window's first controls are built; the database's own lock keeps the main
+// thread's first text waiting for that, if it comes first. Waits for its thread when
+// destroyed.
+class FontWarmUp {
 public:
-    FontConfigurationReader();
-    ~FontConfigurationReader();
-    FontConfigurationReader(const FontConfigurationReader&) = delete;
-    FontConfigurationReader& operator=(const FontConfigurationReader&) = delete;
-    void wait(); // until the configuration has been read
+    FontWarmUp();
+    ~FontWarmUp();
+    FontWarmUp(const FontWarmUp&) = delete;
+    FontWarmUp& operator=(const FontWarmUp&) = delete;
+    void fillDatabase();
+    void wait(); // until the thread's work is done
 
 private:
     std::thread thread_;

@@ -5,9 +5,9 @@
 #include "shell/application.h"
 
 int main(int argc, char** argv) {
-    beltsizer::FontConfigurationReader fontConfiguration;
+    beltsizer::FontWarmUp fonts;
     beltsizer::Application application(argc, argv);
-    fontConfiguration.wait(); // the windows' texts need it
+    fonts.fillDatabase();
     beltsizer::createWindows();
     Form1->show();
     return application.exec();
