@@ -78,6 +78,15 @@ int maxChannelDifference(const QImage& a, const QImage& b) {
     return worst;
 }
 
+// The picture as a file of the format would hold it.
+QByteArray encoded(const QImage& image, const char* format) {
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return data;
+}
+
 } // namespace
 
 class Test_shell : public QObject {
@@ -457,14 +466,6 @@ private slots:
         for (int y = 0; y < source.height(); ++y)
             for (int x = 0; x < source.width(); ++x)
                 source.setPixel(x, y, qRgba(x * 19, y * 36, 255 - x * 9, 40 + x * 15));
-        auto encoded = [](const QImage& image, const char* format) {
-            QByteArray data;
-            QBuffer buffer(&data);
-            buffer.open(QIODevice::WriteOnly);
-            image.save(&buffer, format);
-            return data;
-        };
-
         const QImage opaque = source.convertToFormat(QImage::Format_RGB32);
         const QByteArray bmp24 = encoded(opaque, "BMP");
         QByteArray bmpTopDown = bmp24; // the same rows stored first to last
@@ -524,18 +525,8 @@ private slots:
     void bitmapAndPngDecodersRejectOtherData() {
         QImage source(5, 4, QImage::Format_RGB32);
         source.fill(qRgb(10, 200, 30));
-        QByteArray bmp;
-        {
-            QBuffer buffer(&bmp);
-            buffer.open(QIODevice::WriteOnly);
-            source.save(&buffer, "BMP");
-        }
-        QByteArray png;
-        {
-            QBuffer buffer(&png);
-            buffer.open(QIODevice::WriteOnly);
-            source.save(&buffer, "PNG");
-        }
+        const QByteArray bmp = encoded(source, "BMP");
+        const QByteArray png = encoded(source, "PNG");
         auto patched = [](QByteArray data, int at, QByteArray bytes) {
             data.replace(at, bytes.size(), bytes);
             return data;
