@@ -85,6 +85,7 @@ int main(int argc, char** argv) {
     if (!painted)
         return 1;
     phase("show-to-first-frame", clock);
+    fonts.wait();
 
     // Decoding alone, per folder of pictures, without the cache.
     QMap<QString, QPair<int, double>> decoding;

@@ -10,5 +10,7 @@ int main(int argc, char** argv) {
     fonts.fillDatabase();
     beltsizer::createWindows();
     Form1->show();
-    return application.exec();
+    const int status = application.exec();
+    fonts.wait(); // its thread uses the application object, which ends here
+    return status;
 }
