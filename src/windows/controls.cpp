@@ -81,13 +81,31 @@ void AutoSizeLabel::sizeToText() {
 }
 
 // ---------------------------------------------------------------------------------------
+// PictureOnDemand
+
+void PictureOnDemand::set(const QString& resourcePath, bool transparent) {
+    path_ = resourcePath;
+    transparent_ = transparent;
+    pixmap_ = QPixmap();
+    decoded_ = path_.isEmpty();
+    pictureWanted(path_);
+}
+
+const QPixmap& PictureOnDemand::pixmap() const {
+    if (!decoded_) {
+        pixmap_ = loadPicture(path_, transparent_);
+        decoded_ = true;
+    }
+    return pixmap_;
+}
+
+// ---------------------------------------------------------------------------------------
 // PictureBox
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
 void PictureBox::setPicturePath(const QString& resourcePath) {
-    path_ = resourcePath;
-    reload();
+    reload(resourcePath, picture_.transparent());
 }
 
 void PictureBox::setStretch(bool on) {
@@ -97,10 +115,9 @@ void PictureBox::setStretch(bool on) {
 }
 
 void PictureBox::setTransparent(bool on) {
-    if (transparent_ == on)
+    if (picture_.transparent() == on)
         return;
-    transparent_ = on;
-    reload();
+    reload(picture_.path(), on);
 }
 
 void PictureBox::setAutoSize(bool on) {
@@ -108,14 +125,10 @@ void PictureBox::setAutoSize(bool on) {
     sizeToPicture();
 }
 
-// Reads only the picture's size; the picture itself is decoded when first needed, so the
-// windows not shown at start-up cost neither decoding time nor memory until they are.
-void PictureBox::reload() {
-    pixmap_ = QPixmap();
-    loaded_ = path_.isEmpty();
-    pictureWanted(path_);
+void PictureBox::reload(const QString& resourcePath, bool transparent) {
+    picture_.set(resourcePath, transparent);
     pictureSize_ = QSize();
-    sizeKnown_ = path_.isEmpty();
+    sizeKnown_ = resourcePath.isEmpty();
     sizeToPicture();
     updateOpaque();
     update();
@@ -125,16 +138,17 @@ void PictureBox::reload() {
 // program file into memory, which for the windows hidden at start-up can wait.
 QSize PictureBox::headerSize() const {
     if (!sizeKnown_) {
-        pictureSize_ = pictureSize(path_);
+        pictureSize_ = pictureSize(picture_.path());
         sizeKnown_ = true;
     }
     return pictureSize_;
 }
 
 void PictureBox::sizeToPicture() {
-    if (!autoSize_ || path_.isEmpty())
+    if (!autoSize_ || picture_.path().isEmpty())
         return;
-    const QSize size = loaded_ ? pixmap_.deviceIndependentSize().toSize() : headerSize();
+    const QSize size =
+        picture_.decoded() ? picture_.pixmap().deviceIndependentSize().toSize() : headerSize();
     if (!size.isEmpty())
         resize(size);
 }
@@ -146,7 +160,8 @@ void PictureBox::updateOpaque() {
     if (!isVisible())
         return; // the Show event comes before the first paint
     bool covers = false;
-    if (!path_.isEmpty() && !transparent_ && pictureIsOpaque(path_)) {
+    const QString& path = picture_.path();
+    if (!path.isEmpty() && !picture_.transparent() && pictureIsOpaque(path)) {
         const QSize size = headerSize();
         covers = !size.isEmpty() &&
                  (stretch_ || (size.width() >= width() && size.height() >= height()));
@@ -160,11 +175,7 @@ void PictureBox::showEvent(QShowEvent* event) {
 }
 
 const QPixmap& PictureBox::pixmap() const {
-    if (!loaded_) {
-        pixmap_ = loadPicture(path_, transparent_);
-        loaded_ = true;
-    }
-    return pixmap_;
+    return picture_.pixmap();
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
@@ -217,10 +228,7 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
 BitBtn::BitBtn(QWidget* parent) : QPushButton(parent) {}
 
 void BitBtn::setGlyphPath(const QString& resourcePath) {
-    glyphPath_ = resourcePath;
-    glyph_ = QPixmap();
-    glyphLoaded_ = resourcePath.isEmpty();
-    pictureWanted(resourcePath);
+    glyph_.set(resourcePath);
     updateGeometry();
     update();
 }
@@ -235,15 +243,6 @@ void BitBtn::setSpacing(int pixels) {
     spacing_ = pixels;
     updateGeometry();
     update();
-}
-
-// Decoded when first needed, as PictureBox's picture.
-const QPixmap& BitBtn::glyph() const {
-    if (!glyphLoaded_) {
-        glyph_ = loadPicture(glyphPath_);
-        glyphLoaded_ = true;
-    }
-    return glyph_;
 }
 
 QSize BitBtn::sizeHint() const {

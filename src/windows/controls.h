@@ -76,6 +76,24 @@ private:
     SizeWhenShown sizing_;
 };
 
+// An embedded picture a control shows: named at once (which lets it be decoded ahead, see
+// DecodeAhead), decoded through loadPicture when first needed, so the windows not shown
+// at start-up cost neither decoding time nor memory until they are.
+class PictureOnDemand {
+public:
+    void set(const QString& resourcePath, bool transparent = false);
+    const QString& path() const { return path_; }
+    bool transparent() const { return transparent_; }
+    bool decoded() const { return decoded_; }
+    const QPixmap& pixmap() const;
+
+private:
+    QString path_;
+    bool transparent_ = false;
+    mutable QPixmap pixmap_;
+    mutable bool decoded_ = true; // pixmap_ holds the picture of path_
+};
+
 // A picture control. Unscaled: the picture is drawn at its top-left corner and
 // clipped to the control (a larger picture shows its top-left part). Stretched: the
 // picture fills the control. Press and release on it emits clicked(). A control its
@@ -89,14 +107,14 @@ class PictureBox : public QWidget {
 public:
     explicit PictureBox(QWidget* parent = nullptr);
 
-    QString picturePath() const { return path_; }
+    QString picturePath() const { return picture_.path(); }
     void setPicturePath(const QString& resourcePath); // loads through loadPicture
     // The picture. It is decoded when first needed (for a window not yet shown, when the
     // window is first painted); until then only its size is known.
     const QPixmap& pixmap() const;
     bool stretch() const { return stretch_; }
     void setStretch(bool on);
-    bool transparent() const { return transparent_; }
+    bool transparent() const { return picture_.transparent(); }
     void setTransparent(bool on);
     bool autoSize() const { return autoSize_; } // resize the control to its picture
     void setAutoSize(bool on);
@@ -112,18 +130,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void reload();
+    void reload(const QString& resourcePath, bool transparent);
     void sizeToPicture();
     void updateOpaque();
     QSize headerSize() const;
     bool pressed_ = false;
-    QString path_;
+    PictureOnDemand picture_;
     mutable QSize pictureSize_; // from the file's header, in device-independent pixels
     mutable bool sizeKnown_ = true;
-    mutable QPixmap pixmap_;
-    mutable bool loaded_ = true; // pixmap_ holds the picture of path_
     bool stretch_ = false;
-    bool transparent_ = false;
     bool autoSize_ = false;
 };
 
@@ -137,7 +152,7 @@ class BitBtn : public QPushButton {
     Q_PROPERTY(int spacing READ spacing WRITE setSpacing)
 public:
     explicit BitBtn(QWidget* parent = nullptr);
-    QString glyphPath() const { return glyphPath_; }
+    QString glyphPath() const { return glyph_.path(); }
     void setGlyphPath(const QString& resourcePath);
     bool glyphBelow() const { return glyphBelow_; }
     void setGlyphBelow(bool on);
@@ -151,10 +166,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    const QPixmap& glyph() const;
-    QString glyphPath_;
-    mutable QPixmap glyph_;
-    mutable bool glyphLoaded_ = true; // glyph_ holds the picture of glyphPath_
+    const QPixmap& glyph() const { return glyph_.pixmap(); }
+    PictureOnDemand glyph_;
     bool glyphBelow_ = false;
     int spacing_ = 4;
 };
