@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what is missing (Debian packages), then builds and runs the whole test suite:
 # once in a normal build, once with AddressSanitizer + UndefinedBehaviorSanitizer, and
 # the number parser's fuzzer for a bounded time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timing of the number parser, the capacity model and one whole sizing run.
 #include "engine/sizing.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the number texts: any bytes a user could type into a field.
 //
 // For every input, with the full stop and with the Arabic decimal separator U+066B:

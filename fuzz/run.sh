@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the number-text fuzzer with clang (libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer) into build-fuzz/ and runs it for the given number of seconds
 # (default 30), starting from the seeds in fuzz/corpus/. New inputs go to

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up, memory and Calc benchmark (a measurement, not a test).
 #
 #   tools/bench-startup.sh [RUNS]      (default 30 starts of each program, after 3 warm-ups)

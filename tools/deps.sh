@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by run.sh and test.sh: installs the Debian packages the build needs,
 # and only those that are missing (no apt-get update when nothing is missing).
 beltsizer_install_deps() {

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Redraws the pictures in assets/ (all parts, or the ones named: main materials portfolio).
 # Run by hand after changing the generator; commit the pictures it writes.
 set -euo pipefail

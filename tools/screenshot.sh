@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Screenshots of the program's real windows, taken on a virtual X server.
 #
 #   tools/screenshot.sh [OUTPUT_DIR] [Form1] [Form2] [Form3] [calc] [error]

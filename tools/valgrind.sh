@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Memory check of one real session under valgrind.
 #
 #   tools/valgrind.sh            (build directory: BELTSIZER_VALGRIND_BUILD, default build-valgrind)

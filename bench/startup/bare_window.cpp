@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardsticks of the start-up benchmark: the least a Qt 6 Widgets program does to put
 // a window on the screen, sized like the main window; built a second time with
 // BARE_WINDOW_LABEL, the same window showing one line of text (what the first text costs:

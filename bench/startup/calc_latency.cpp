@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One "  Calc." as the user makes it: the Return key pressed in the capacity field, until
 // the width and volume labels hold the new result; and, as a second figure, until the
 // window has also repainted. Runs the real windows in process on the offscreen platform.

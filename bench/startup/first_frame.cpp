@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linked into both start-up benchmark programs (the real program's main routine and the
 // bare window): once the application object exists, watches for the first window to be
 // exposed; when that expose has been handled (the window painted and flushed), writes

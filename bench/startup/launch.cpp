@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up launcher: starts each program many times in turn, and for every start takes
 //   - the start-up time: from just before the process is created until the program
 //     reports its first frame ("first-frame <ns>" on stdout, CLOCK_MONOTONIC, written by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where start-up time goes: runs the steps of the program's main routine one by one and
 // times each (monotonic clock, milliseconds), then times decoding every embedded picture
 // on its own. Run on the platform the program uses (xcb under xvfb-run from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The troughed-belt capacity model, the standard-width search and the sizing run.
 //
 // Every quantity is an x87 extended value and every operation is one checked operation,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sizing engine: the shared sizing record, the troughed-belt capacity model,
 // the standard-width search and the sizing run behind the main window's "  Calc.".
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: title, icon, fonts, the locale's decimal separator, the window
 // set, and the one guard that turns a failed event handler into the error box.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's entry: the application, its three windows, the main window shown, and
 // the event loop until the main window is closed.
 #include "Unit1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number texts, rounding and checked extended arithmetic.
 //
 // Arithmetic faults are found by explicit tests on the operands and the result of each

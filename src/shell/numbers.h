@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversions between the texts of the windows and extended-precision numbers, rounding,
 // and the two failure kinds the program reports in its error box.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Embedded pictures: our decoders (JPEG on libjpeg-turbo, PNG on libpng, uncompressed
 // bitmaps by hand), the "@2x" twins for scaled screens, the transparent colour of
 // bitmaps, and a cache so each file is decoded once. Qt's image readers are used only for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the windows, embedded as resources and decoded here by our own decoders:
 // JPEGs on libjpeg-turbo, PNGs on libpng, uncompressed 24- and 32-bit bitmaps directly.
 // No image plugin is needed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main sizing window: the material and belt inputs, "  Calc.", the results, and the
 // idler-set drawing whose annotations follow the inputs.
 #pragma once

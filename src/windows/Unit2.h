@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The material reference: six picture pages of bulk densities and surcharge angles, one
 // shown at a time, chosen from the page list in the top-right corner.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The portfolio: the maker's ten fields of work as a picture gallery. Ten thumbnails with
 // Persian titles and English subtitles; a picture once shown fills the viewing area and
 // stays there, and the up and down arrows step through the ten pictures in a ring. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window controls the layouts are built from, where plain Qt widgets behave
 // differently from what the windows need.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three windows of the program, created once at start-up and alive until it ends.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A label for Persian (and mixed) text that reads left to right or right to left.
 #pragma once
 

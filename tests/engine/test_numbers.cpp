@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number texts, rounding and checked arithmetic.
 #include "failure.h"
 #include "shell/numbers.h"

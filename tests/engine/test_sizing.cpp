@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The capacity model, the width search and the sizing run.
 #include "engine/sizing.h"
 #include "failure.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Using the program without the mouse and without seeing its pictures: names and tool
 // tips of the pictures that carry captions, result labels that can be selected and
 // copied, and whole sessions driven by the keyboard alone, error box and secondary

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows at the scale they are drawn with (QT_SCALE_FACTOR; ctest runs this program
 // at 100 %, 150 % and 200 %): no control's text runs into a neighbour's or hides under a
 // field or button, no label cuts off its text, and every picture comes from its "@2x"

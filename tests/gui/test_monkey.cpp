@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A monkey at the keyboard and the mouse: thousands of random user actions on the three
 // windows, drawn from fixed seeds, every error box dismissed and recorded. After each
 // action the windows must hold only what the program can show: a failed run showed

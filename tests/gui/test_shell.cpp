@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application shell: title, error box and its guard, decimal separator from the
 // locale, the window set and modal showing, and the picture decoder.
 #include "testsupport.h"

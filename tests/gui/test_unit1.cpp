@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main sizing window: start-up state, the Enter key and the focus order, the
 // handlers and their failures, the layout's labels, fonts, pictures and stacking order.
 #include "testsupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The material reference window: its page book, the page list, and how it behaves as a
 // modal window of the main window.
 #include "testsupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The portfolio window: its layout, the index ring of the arrows, the thumbnails, the
 // header, keeping its state between openings, and Persian captions drawn whole.
 #include "controls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the window tests.
 //
 // BELTSIZER_TEST_MAIN(TestClass) replaces QTEST_MAIN: it starts the program's own

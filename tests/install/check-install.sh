@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # check-install.sh BUILD_DIR APP_ID
 #
 # Installs the build into a scratch prefix and checks what a desktop finds there: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared pieces of the asset generator: the palette, fonts and writing the pictures.
 #pragma once
 

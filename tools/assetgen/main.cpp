@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every picture of beltsizer into the assets folder:
 //   beltsizer-assetgen <assets-dir> [main|materials|portfolio ...]
 #include "common.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of the main sizing window and the application icon.
 //
 // Window coordinates of the fixed labels decide where the pictures are dark (white and

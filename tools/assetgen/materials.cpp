@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The material reference window's pictures: six pages of bulk-material data drawn from
 // data/materials.csv, and the maker's contact banner above them.
 #include "common.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The material reference pages without any painting: reading materials.csv, splitting its rows
 // over the pages and their two column groups, and the texts shown in each cell.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The material reference pages as drawn: where every text stands, in which face, and the
 // checks that each one fits its cell, then the painting.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks of the material reference pages: the CSV reader, the split over pages, the cell
 // texts, and that every row of data/materials.csv lands on the pages once, in order, inside
 // its cell.

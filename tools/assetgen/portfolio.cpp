@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The portfolio window's pictures: ten illustrations of the fields of work, the window
 // background, the arrow glyphs of the two browse buttons and the industries list.
 #include "portfolio_style.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Work pictures 1 to 4: belt conveyor, screw conveyor, bucket elevator, drag chain conveyor.
 #include "portfolio_style.h"
 

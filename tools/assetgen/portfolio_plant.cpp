@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Work pictures 5 to 7: bin and silo, ducting, steel structure.
 #include "portfolio_style.h"
 

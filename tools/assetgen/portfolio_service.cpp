@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Work pictures 8 to 10: lubrication, weld inspection, 3D drawing.
 #include "portfolio_style.h"
 

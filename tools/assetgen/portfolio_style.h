@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing kit of the portfolio pictures: one flat-technical blueprint style for the
 // ten illustrations of the fields of work, the window background and its glyphs.
 // Light comes from the top left; outlines are light cyan; fills are flat steel tones.

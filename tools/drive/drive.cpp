@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the program's own main routine (src/shell/main.cpp, linked unchanged) through one
 // short session, as a user would, for tools/valgrind.sh:
 //   the main window comes up; "  Calc." runs the sizing with the start-up values; a run

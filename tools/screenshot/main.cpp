@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the program as its main routine does, then captures its windows as the X
 // server shows them: the main window, and each secondary window shown modally above it
 // (the window alone, and the whole screen with both).
