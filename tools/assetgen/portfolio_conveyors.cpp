@@ -488,7 +488,7 @@ void drawScrewConveyor(QPainter& p, int w, int h) {
     cutBand.addRect(QRectF(cutR, top, 3, cutY - top));
     cutBand.addRect(QRectF(cutL - 3, cutY, cutR - cutL + 6, 3));
     fillPath(p, cutBand, ink::steel, outlinePen(0.6));
-    hatch(p, cutBand, 2.2, 45, detailPen(0.45, ink::white));
+    hatch(p, cutBand, 45, 2.2, detailPen(0.45, ink::white));
     // cover and flanges
     fillRect(p, QRectF(x0 - 3, top - 6, x1 - x0 + 6, 6), ink::steel, outlinePen(1.0));
     p.save();
@@ -584,7 +584,7 @@ void drawScrewConveyor(QPainter& p, int w, int h) {
         fillEllipse(q, c, r + 1, r + 1, ink::steel, outlinePen(0.9));
         fillEllipse(q, c, 3, 3, ink::hole, detailPen(0.6));
         fillPath(q, trough, ink::steel, outlinePen(1.0));
-        hatch(q, trough, 2.4, 45, detailPen(0.45, ink::white));
+        hatch(q, trough, 45, 2.4, detailPen(0.45, ink::white));
         fillRect(q, QRectF(c.x() - RR - 10, c.y() - RR - 10, 2 * RR + 20, 4), ink::shade,
                  outlinePen(0.9));
     });
@@ -789,7 +789,7 @@ void drawBucketElevator(QPainter& p, int w, int h) {
     // walls in section
     const QPainterPath walls = outer.subtracted(inner);
     fillPath(p, walls, ink::steel, outlinePen(1.0));
-    hatch(p, walls, 2.4, 45, detailPen(0.45, ink::hi));
+    hatch(p, walls, 45, 2.4, detailPen(0.45, ink::hi));
     // casing flanges
     for (qreal y : {112.0, 158.0, 204.0}) {
         fillRect(p, QRectF(cx - hw - 3, y - 2, 2 * hw + 6, 4), ink::face, outlinePen(0.8));
@@ -993,7 +993,7 @@ void drawDragChain(QPainter& p, int w, int h) {
     p.restore();
     const QPainterPath walls = outer.subtracted(inner);
     fillPath(p, walls, ink::steel, outlinePen(1.0));
-    hatch(p, walls, 2.4, 45, detailPen(0.45, ink::hi));
+    hatch(p, walls, 45, 2.4, detailPen(0.45, ink::hi));
     // inlet
     {
         const qreal ix0 = 74, ix1 = 114, iy = top;

@@ -135,13 +135,13 @@ void drawSilo(QPainter& p, const Silo& s, qreal groundY, bool cutaway, std::uint
         edge.addRect(QRectF(wx0 - 2.5, wy0 - 2.5, wx1 - wx0 + 5, wy1 - wy0 + 5));
         edge = edge.subtracted(win);
         fillPath(p, edge, ink::steel, outlinePen(0.6));
-        hatch(p, edge, 2.0, 45, detailPen(0.4, ink::white));
+        hatch(p, edge, 45, 2.0, detailPen(0.4, ink::white));
         // level mark
         p.save();
         p.setPen(dimPen());
         p.drawLine(QPointF(wx1 + 4, wy0 + 20), QPointF(wx1 + 16, wy0 + 20));
         QColor c = ink::line;
-        arrowHead(p, QPointF(wx1 + 10, wy0 + 20), QPointF(0, 1), 4, c);
+        arrowHead(p, QPointF(wx1 + 10, wy0 + 20), QPointF(0, 1), 4, 4 * kArrowHalf, c);
         p.restore();
     }
 }
@@ -446,7 +446,7 @@ void drawDucting(QPainter& p, int w, int h) {
             pen.setCapStyle(Qt::RoundCap);
             p.setPen(pen);
             p.drawLine(a, b);
-            arrowHead(p, b + (b - a) / QLineF(a, b).length() * 4, b - a, 7, ink::white);
+            arrowHead(p, b + (b - a) / QLineF(a, b).length() * 4, b - a, 7, 7 * kArrowHalf, ink::white);
             p.restore();
         };
         flow(QPointF(20, yLow + r + 14), QPointF(70, yLow + r + 14));
@@ -579,7 +579,7 @@ void drawSteelStructure(QPainter& p, int w, int h) {
         sec.addRect(QRectF(cc.x() - tw / 2, cc.y() - hh + tf, tw, 2 * hh - 2 * tf));
         sec = sec.simplified();
         fillPath(q, sec, ink::steel, outlinePen(1.2));
-        hatch(q, sec, 2.6, 45, detailPen(0.5, ink::hi));
+        hatch(q, sec, 45, 2.6, detailPen(0.5, ink::hi));
         dimension(q, QPointF(cc.x() - bw, cc.y() - hh), QPointF(cc.x() + bw, cc.y() - hh), 6);
         q.save();
         q.setPen(centrePen());

@@ -261,9 +261,9 @@ void drawLubrication(QPainter& p, int w, int h) {
         }
         const QPainterPath ring1 = outer.subtracted(outerIn), ring2 = innerRing.subtracted(bore);
         fillPath(q, ring1, ink::steel, outlinePen(1.0));
-        hatch(q, ring1, 2.4, 45, detailPen(0.45, ink::hi));
+        hatch(q, ring1, 45, 2.4, detailPen(0.45, ink::hi));
         fillPath(q, ring2, ink::steel, outlinePen(1.0));
-        hatch(q, ring2, 2.4, -45, detailPen(0.45, ink::hi));
+        hatch(q, ring2, -45, 2.4, detailPen(0.45, ink::hi));
         fillEllipse(q, cc, ri, ri, ink::face, outlinePen(1.0));
         fillEllipse(q, cc, ri * 0.4, ri * 0.4, ink::shade, detailPen(0.6));
     });
@@ -314,7 +314,7 @@ void drawWeldInspection(QPainter& p, int w, int h) {
     plates.addRect(QRectF(10, y0, w - 20, t));
     plates = plates.subtracted(weld);
     fillPath(p, plates, ink::steel, outlinePen(1.2));
-    hatch(p, plates, 4, 45, detailPen(0.5, ink::hi));
+    hatch(p, plates, 45, 4, detailPen(0.5, ink::hi));
     // heat-affected zone and the weld metal with its passes
     {
         QPainterPath haz;
@@ -325,7 +325,7 @@ void drawWeldInspection(QPainter& p, int w, int h) {
         haz.closeSubpath();
         haz = haz.subtracted(weld);
         fillPath(p, haz, ink::face, Qt::NoPen);
-        hatch(p, haz, 4, 45, detailPen(0.5, ink::hi));
+        hatch(p, haz, 45, 4, detailPen(0.5, ink::hi));
         p.save();
         p.setPen(hiddenPen(0.6));
         p.setBrush(Qt::NoBrush);
@@ -777,8 +777,8 @@ void draw3dDrawing(QPainter& p, int w, int h) {
         p.drawLine(b, b + off * 1.15);
         p.drawLine(a + off, b + off);
         p.restore();
-        arrowHead(p, a + off, a - b, 5);
-        arrowHead(p, b + off, b - a, 5);
+        arrowHead(p, a + off, a - b, 5, 5 * kArrowHalf, ink::line);
+        arrowHead(p, b + off, b - a, 5, 5 * kArrowHalf, ink::line);
         for (const QPointF& c : {iso(0, 0, 62), iso(60, -34, 14), iso(-60, 34, 14)})
             fillRect(p, QRectF(c.x() - 2, c.y() - 2, 4, 4), palette::yellow, Qt::NoPen);
     }
@@ -790,7 +790,7 @@ void draw3dDrawing(QPainter& p, int w, int h) {
             p.setPen(outlinePen(1.4, c));
             p.drawLine(tri(0, 0, 0), e);
             p.restore();
-            arrowHead(p, e + (e - tri(0, 0, 0)) * 0.25, e - tri(0, 0, 0), 4, c);
+            arrowHead(p, e + (e - tri(0, 0, 0)) * 0.25, e - tri(0, 0, 0), 4, 4 * kArrowHalf, c);
         };
         axis(tri(14, 0, 0), QColor(230, 110, 100));
         axis(tri(0, 14, 0), ink::signal);

@@ -9,14 +9,11 @@
 namespace assetgen::pf {
 
 QPen outlinePen(qreal width, const QColor& c) {
-    QPen pen(c, width);
-    pen.setJoinStyle(Qt::RoundJoin);
-    pen.setCapStyle(Qt::RoundCap);
-    return pen;
+    return roundPen(width, c);
 }
 
 QPen detailPen(qreal width, const QColor& c) {
-    return outlinePen(width, c);
+    return roundPen(width, c);
 }
 
 QPen hiddenPen(qreal width) {
@@ -69,46 +66,6 @@ void drawSheet(QPainter& p, int w, int h) {
     p.restore();
 }
 
-void fillPath(QPainter& p, const QPainterPath& path, const QColor& fill, const QPen& pen) {
-    p.save();
-    p.setPen(pen);
-    p.setBrush(fill);
-    p.drawPath(path);
-    p.restore();
-}
-
-void fillPoly(QPainter& p, const QPolygonF& poly, const QColor& fill, const QPen& pen) {
-    p.save();
-    p.setPen(pen);
-    p.setBrush(fill);
-    p.drawPolygon(poly);
-    p.restore();
-}
-
-void fillRect(QPainter& p, const QRectF& r, const QColor& fill, const QPen& pen) {
-    p.save();
-    p.setPen(pen);
-    p.setBrush(fill);
-    p.drawRect(r);
-    p.restore();
-}
-
-void fillEllipse(QPainter& p, const QPointF& c, qreal rx, qreal ry, const QColor& fill,
-                 const QPen& pen) {
-    p.save();
-    p.setPen(pen);
-    p.setBrush(fill);
-    p.drawEllipse(c, rx, ry);
-    p.restore();
-}
-
-QPolygonF poly(std::initializer_list<QPointF> pts) {
-    QPolygonF q;
-    for (const QPointF& pt : pts)
-        q << pt;
-    return q;
-}
-
 void cylinderH(QPainter& p, const QRectF& r, bool outline) {
     p.save();
     p.setPen(Qt::NoPen);
@@ -142,23 +99,6 @@ void cylinderV(QPainter& p, const QRectF& r, bool outline) {
     p.restore();
 }
 
-void hatch(QPainter& p, const QPainterPath& region, qreal spacing, qreal angle, const QPen& pen) {
-    p.save();
-    p.setClipPath(region, Qt::IntersectClip);
-    p.setPen(pen);
-    const QRectF b = region.boundingRect();
-    const QPointF c = b.center();
-    const qreal R = std::hypot(b.width(), b.height()) / 2 + spacing;
-    const qreal a = angle * M_PI / 180;
-    const QPointF d(std::cos(a), -std::sin(a)); // along the strokes
-    const QPointF n(-d.y(), d.x());             // across
-    for (qreal t = -R; t <= R; t += spacing) {
-        const QPointF o = c + n * t;
-        p.drawLine(o - d * R, o + d * R);
-    }
-    p.restore();
-}
-
 void groundLine(QPainter& p, qreal x0, qreal x1, qreal y) {
     p.save();
     p.setPen(outlinePen(1.0));
@@ -168,19 +108,6 @@ void groundLine(QPainter& p, qreal x0, qreal x1, qreal y) {
     p.setPen(QPen(c, 0.6));
     for (qreal x = x0 + 3; x < x1 - 2; x += 6)
         p.drawLine(QPointF(x, y + 0.5), QPointF(x - 5, y + 5.5));
-    p.restore();
-}
-
-void arrowHead(QPainter& p, const QPointF& tip, const QPointF& dir, qreal len, const QColor& c) {
-    const qreal l = std::hypot(dir.x(), dir.y());
-    if (l == 0)
-        return;
-    const QPointF u = dir / l, n(-u.y(), u.x());
-    const QPointF base = tip - u * len;
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(c);
-    p.drawPolygon(poly({tip, base + n * (len * 0.3), base - n * (len * 0.3)}));
     p.restore();
 }
 
@@ -197,8 +124,8 @@ void dimension(QPainter& p, const QPointF& a, const QPointF& b, qreal off, const
     p.drawLine(a2, b2);
     QColor c = ink::line;
     c.setAlpha(220);
-    arrowHead(p, a2, a2 - b2, 4.5, c);
-    arrowHead(p, b2, b2 - a2, 4.5, c);
+    arrowHead(p, a2, a2 - b2, 4.5, 4.5 * kArrowHalf, c);
+    arrowHead(p, b2, b2 - a2, 4.5, 4.5 * kArrowHalf, c);
     if (!text.isEmpty()) {
         QFont f = sansFont(7);
         p.setFont(f);
@@ -225,7 +152,7 @@ void bolt(QPainter& p, const QPointF& c, qreal r) {
 }
 
 void pulley(QPainter& p, const QPointF& c, qreal r, int spokes) {
-    fillEllipse(p, c, r, r, ink::steel);
+    fillEllipse(p, c, r, r, ink::steel, outlinePen());
     p.save();
     p.setPen(Qt::NoPen);
     // a lit crescent on the upper left

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common.h"
+#include "drawing.h"
 
 #include <QPainterPath>
 #include <QPen>
@@ -45,30 +46,15 @@ QPen dimPen();
 // The sheet: ground, fine grid and a thin frame with corner marks.
 void drawSheet(QPainter& p, int w, int h);
 
-// Filled shapes with an outline.
-void fillPath(QPainter& p, const QPainterPath& path, const QColor& fill,
-              const QPen& pen = outlinePen());
-void fillPoly(QPainter& p, const QPolygonF& poly, const QColor& fill,
-              const QPen& pen = outlinePen());
-void fillRect(QPainter& p, const QRectF& r, const QColor& fill, const QPen& pen = outlinePen());
-void fillEllipse(QPainter& p, const QPointF& c, qreal rx, qreal ry, const QColor& fill,
-                 const QPen& pen = outlinePen());
-QPolygonF poly(std::initializer_list<QPointF> pts);
-
 // Cylinders shaded in flat bands (no gradients): lit side, body, shadow side.
 void cylinderH(QPainter& p, const QRectF& r, bool outline = true); // axis horizontal
 void cylinderV(QPainter& p, const QRectF& r, bool outline = true); // axis vertical
 
-// Parallel hatching of a region (sections), at `angle` degrees.
-void hatch(QPainter& p, const QPainterPath& region, qreal spacing = 4, qreal angle = 45,
-           const QPen& pen = detailPen(0.5));
-
 // The ground line with short hatch strokes under it.
 void groundLine(QPainter& p, qreal x0, qreal x1, qreal y);
 
-// Arrowhead with its tip at `tip`, pointing along `dir`.
-void arrowHead(QPainter& p, const QPointF& tip, const QPointF& dir, qreal len = 5,
-               const QColor& c = ink::line);
+// Arrowheads are as wide as 0.6 of their length: half that to either side.
+constexpr qreal kArrowHalf = 0.3;
 // A dimension line between a and b, offset sideways by `off` with extension lines.
 void dimension(QPainter& p, const QPointF& a, const QPointF& b, qreal off,
                const QString& text = QString());
