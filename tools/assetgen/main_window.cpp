@@ -10,6 +10,7 @@
 //   schematic   371 × 341 at 20, 86: blueprint of the idler set, with room for its labels;
 //   banner      509 × 60 at 13, 4.
 #include "common.h"
+#include "drawing.h"
 
 #include <QFileInfo>
 #include <QImageWriter>
@@ -26,8 +27,6 @@
 
 namespace assetgen {
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // ---------------------------------------------------------------------------------------
 // Colours and pens of the blueprint drawings.
@@ -46,17 +45,11 @@ const QColor background = palette::brandDark;
 } // namespace ink
 
 QPen outlinePen(double width = 1.2, const QColor& c = ink::line) {
-    QPen pen(c, width);
-    pen.setJoinStyle(Qt::RoundJoin);
-    pen.setCapStyle(Qt::RoundCap);
-    return pen;
+    return roundPen(width, c);
 }
 
 QPen thinPen(double width = 0.7, const QColor& c = ink::thin) {
-    QPen pen(c, width);
-    pen.setCapStyle(Qt::FlatCap);
-    pen.setJoinStyle(Qt::MiterJoin);
-    return pen;
+    return flatPen(width, c);
 }
 
 // Long dash, gap, dot, gap: the centre line of drawings.
@@ -74,90 +67,6 @@ QPen dashedPen(double width = 0.7) {
     return pen;
 }
 
-QPointF unit(double deg) { // screen direction at `deg` counter-clockwise from +x
-    const double a = deg * kPi / 180.0;
-    return {std::cos(a), -std::sin(a)};
-}
-
-QPointF polar(const QPointF& c, double r, double deg) {
-    return c + r * unit(deg);
-}
-
-double length(const QPointF& v) {
-    return std::hypot(v.x(), v.y());
-}
-
-QPointF normalised(const QPointF& v) {
-    return v / length(v);
-}
-
-// Intersection of the lines a + s·da and b + t·db.
-QPointF intersect(const QPointF& a, const QPointF& da, const QPointF& b, const QPointF& db) {
-    const double det = da.x() * db.y() - da.y() * db.x();
-    const QPointF d = b - a;
-    const double s = (d.x() * db.y() - d.y() * db.x()) / det;
-    return a + s * da;
-}
-
-// A filled arrowhead with its tip at `tip`, pointing along `dir`.
-void arrowHead(QPainter& p, const QPointF& tip, const QPointF& dir, double len = 6.0,
-               double half = 1.9, const QColor& c = ink::thin) {
-    const QPointF u = normalised(dir);
-    const QPointF n(-u.y(), u.x());
-    const QPolygonF head{tip, tip - len * u + half * n, tip - len * u - half * n};
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(c);
-    p.drawPolygon(head);
-    p.restore();
-}
-
-// Parallel hatch lines at `deg` across `area`, `step` apart.
-void hatch(QPainter& p, const QPainterPath& area, double deg, double step,
-           const QPen& pen = thinPen(0.55)) {
-    p.save();
-    p.setClipPath(area, Qt::IntersectClip);
-    p.setPen(pen);
-    const QRectF r = area.boundingRect().adjusted(-2, -2, 2, 2);
-    const QPointF c = r.center();
-    const double reach = std::hypot(r.width(), r.height()) / 2 + step;
-    const QPointF u = unit(deg);
-    const QPointF n(-u.y(), u.x());
-    for (double t = -reach; t <= reach; t += step)
-        p.drawLine(c + t * n - reach * u, c + t * n + reach * u);
-    p.restore();
-}
-
-void fillOutline(QPainter& p, const QPainterPath& path, const QColor& fill,
-                 const QPen& pen = outlinePen()) {
-    p.save();
-    p.setPen(pen);
-    p.setBrush(fill);
-    p.drawPath(path);
-    p.restore();
-}
-
-void outline(QPainter& p, const QPainterPath& path, const QPen& pen = outlinePen()) {
-    p.save();
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
-    p.restore();
-}
-
-QPainterPath rectPath(const QRectF& r) {
-    QPainterPath path;
-    path.addRect(r);
-    return path;
-}
-
-QPainterPath polyPath(const QPolygonF& poly) {
-    QPainterPath path;
-    path.addPolygon(poly);
-    path.closeSubpath();
-    return path;
-}
-
 // A roll seen from the side: a band from `a` to `b` (its axis) of diameter `d`, with the
 // tube's end caps, shaft stubs and its centre line.
 void drawRoll(QPainter& p, const QPointF& a, const QPointF& b, double d, double stub = 4.0) {
@@ -169,10 +78,10 @@ void drawRoll(QPainter& p, const QPointF& a, const QPointF& b, double d, double 
     for (const auto& [end, dir] : {std::pair{a, -u}, std::pair{b, u}}) {
         const QPolygonF shaft{end + sr * n, end + sr * n + stub * dir, end - sr * n + stub * dir,
                               end - sr * n};
-        fillOutline(p, polyPath(shaft), ink::partDark, outlinePen(0.8));
+        fillPath(p, polyPath(shaft), ink::partDark, outlinePen(0.8));
     }
     const QPolygonF body{a + r * n, b + r * n, b - r * n, a - r * n};
-    fillOutline(p, polyPath(body), ink::part);
+    fillPath(p, polyPath(body), ink::part, outlinePen());
     // End caps of the tube.
     p.setPen(thinPen(0.6));
     const double cap = std::min(3.2, length(b - a) * 0.08);
@@ -180,15 +89,6 @@ void drawRoll(QPainter& p, const QPointF& a, const QPointF& b, double d, double 
         p.drawLine(e + (r - 0.6) * n, e - (r - 0.6) * n);
     p.setPen(centrePen());
     p.drawLine(a - (stub + 3) * u, b + (stub + 3) * u);
-}
-
-void drawText(QPainter& p, const QRectF& box, const QString& text, const QFont& font,
-              const QColor& c, Qt::Alignment align = Qt::AlignCenter) {
-    p.save();
-    p.setFont(font);
-    p.setPen(c);
-    p.drawText(box, int(align), text);
-    p.restore();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -310,9 +210,9 @@ void channelSection(QPainter& p, const QRectF& r, int open) {
              r.bottomLeft(),
              r.bottomRight()};
     const QPainterPath path = polyPath(c);
-    fillOutline(p, path, ink::part, outlinePen(1.0));
-    hatch(p, path, 45, 2.2);
-    outline(p, path, outlinePen(1.0));
+    fillPath(p, path, ink::part, outlinePen(1.0));
+    hatch(p, path, 45, 2.2, thinPen(0.55), 2);
+    strokePath(p, path, outlinePen(1.0));
 }
 
 void drawStructure(QPainter& p, const Trough& t) {
@@ -321,24 +221,24 @@ void drawStructure(QPainter& p, const Trough& t) {
         const double xi = xc + side * legHalfIn, xo = xc + side * legHalfOut;
         const QRectF leg(std::min(xi, xo), stringerBottom, legHalfOut - legHalfIn,
                          floorY - 4 - stringerBottom);
-        fillOutline(p, rectPath(leg), ink::partDark, outlinePen(1.0));
+        fillPath(p, rectPath(leg), ink::partDark, outlinePen(1.0));
         p.setPen(thinPen(0.55));
         p.drawLine(QPointF(leg.center().x(), leg.top() + 2),
                    QPointF(leg.center().x(), leg.bottom() - 2));
         const QRectF plate(leg.center().x() - 10, floorY - 4, 20, 4);
-        fillOutline(p, rectPath(plate), ink::part, outlinePen(1.0));
+        fillPath(p, rectPath(plate), ink::part, outlinePen(1.0));
         p.setPen(outlinePen(0.9));
         for (double bx : {plate.left() + 3.5, plate.right() - 3.5})
             p.drawLine(QPointF(bx, plate.top() - 2.5), QPointF(bx, plate.top()));
     }
     // Tie between the legs.
     const QRectF tie(xc - legHalfIn, 270, 2 * legHalfIn, 5);
-    fillOutline(p, rectPath(tie), ink::partDark, outlinePen(1.0));
+    fillPath(p, rectPath(tie), ink::partDark, outlinePen(1.0));
     // Floor line with the ground hatch under it.
     p.setPen(outlinePen(1.2));
     p.drawLine(QPointF(xc - 108, floorY), QPointF(xc + 104, floorY));
     QPainterPath ground = rectPath(QRectF(xc - 108, floorY, 212, 7));
-    hatch(p, ground, 45, 4.0, thinPen(0.55));
+    hatch(p, ground, 45, 4.0, thinPen(0.55), 2);
 
     // Stringers under the ends of the idler base.
     channelSection(p, QRectF(xc - legHalfOut - 2, baseBottom, 16, stringerBottom - baseBottom), 1);
@@ -348,7 +248,7 @@ void drawStructure(QPainter& p, const Trough& t) {
     // Idler base channel and the four brackets standing on it.
     const double baseHalf = legHalfOut;
     const QRectF base(xc - baseHalf, baseTop, 2 * baseHalf, baseBottom - baseTop);
-    fillOutline(p, rectPath(base), ink::part, outlinePen(1.1));
+    fillPath(p, rectPath(base), ink::part, outlinePen(1.1));
     p.setPen(thinPen(0.55));
     p.drawLine(QPointF(base.left() + 1.5, baseTop + 2.2),
                QPointF(base.right() - 1.5, baseTop + 2.2));
@@ -361,7 +261,7 @@ void drawStructure(QPainter& p, const Trough& t) {
         br.quadTo(j.x(), j.y() - 7.5, j.x() + 3.2, j.y() - 3);
         br.lineTo(j.x() + 3.2, baseTop);
         br.closeSubpath();
-        fillOutline(p, br, ink::partDark, outlinePen(1.0));
+        fillPath(p, br, ink::partDark, outlinePen(1.0));
     }
     // Outer brackets hold the wing rolls' outer ends.
     for (const auto& [w, side] : {std::pair{t.wl, -1}, std::pair{t.wr, 1}}) {
@@ -372,11 +272,11 @@ void drawStructure(QPainter& p, const Trough& t) {
         br.quadTo(x, w.y() - 7.5, x + 3.4, w.y() - 2);
         br.lineTo(x + 3.4, baseTop);
         br.closeSubpath();
-        fillOutline(p, br, ink::partDark, outlinePen(1.0));
+        fillPath(p, br, ink::partDark, outlinePen(1.0));
         // Gusset between the bracket and the base.
         const QPolygonF g{
             {x - side * 3.4, baseTop}, {x - side * 3.4, baseTop - 9}, {x - side * 11.4, baseTop}};
-        fillOutline(p, polyPath(g), ink::partDark, outlinePen(0.9));
+        fillPath(p, polyPath(g), ink::partDark, outlinePen(0.9));
     }
 }
 
@@ -449,8 +349,8 @@ void drawAnnotations(QPainter& p, const Trough& t) {
     }
     const QPointF d0(xc - beltWidth / 2, dimY), d1(xc + beltWidth / 2, dimY);
     p.drawLine(d0, d1);
-    arrowHead(p, d0, d0 - d1);
-    arrowHead(p, d1, d1 - d0);
+    arrowHead(p, d0, d0 - d1, 6.0, 1.9, ink::thin);
+    arrowHead(p, d1, d1 - d0, 6.0, 1.9, ink::thin);
 
     // Trough angle: the centre roll's axis carried out to the left, the wing roll's axis
     // carried up, and the angle's arc between them ending beside its value.
@@ -464,8 +364,8 @@ void drawAnnotations(QPainter& p, const Trough& t) {
     arc.moveTo(polar(j, r, 180 - trough));
     arc.arcTo(QRectF(j.x() - r, j.y() - r, 2 * r, 2 * r), 180 - trough, trough);
     p.drawPath(arc);
-    arrowHead(p, polar(j, r, 180 - trough), unit(180 - trough + 90));
-    arrowHead(p, polar(j, r, 180), unit(180 + 90 + 180));
+    arrowHead(p, polar(j, r, 180 - trough), unit(180 - trough + 90), 6.0, 1.9, ink::thin);
+    arrowHead(p, polar(j, r, 180), unit(180 + 90 + 180), 6.0, 1.9, ink::thin);
 
     // Surcharge angle at the left load edge: the chord between the load edges, the tangent
     // to the surcharge arc, the angle's arc, and a leader up to its value.
@@ -479,12 +379,12 @@ void drawAnnotations(QPainter& p, const Trough& t) {
     sarc.moveTo(polar(t.el, ra, 0));
     sarc.arcTo(QRectF(t.el.x() - ra, t.el.y() - ra, 2 * ra, 2 * ra), 0, surcharge);
     p.drawPath(sarc);
-    arrowHead(p, polar(t.el, ra, 0), unit(-90), 4.5, 1.5);
-    arrowHead(p, polar(t.el, ra, surcharge), unit(surcharge + 90), 4.5, 1.5);
+    arrowHead(p, polar(t.el, ra, 0), unit(-90), 4.5, 1.5, ink::thin);
+    arrowHead(p, polar(t.el, ra, surcharge), unit(surcharge + 90), 4.5, 1.5, ink::thin);
     const QPointF target = polar(t.el, ra + 1, surcharge / 2);
     const QPointF from(190, 45);
     p.drawLine(from, target);
-    arrowHead(p, target, target - from, 5.5, 1.7);
+    arrowHead(p, target, target - from, 5.5, 1.7, ink::thin);
     p.setBrush(ink::thin);
     p.setPen(Qt::NoPen);
     p.drawEllipse(from, 1.3, 1.3);
@@ -509,16 +409,16 @@ void drawDetail(QPainter& p, const Trough& t) {
     const QRectF tube(cx - len / 2, cy - od / 2, len, od);
     // Shaft (not cut) with its flats at both ends.
     const QRectF shaft(cx - len / 2 - 8, cy - shaftD / 2, len + 16, shaftD);
-    fillOutline(p, rectPath(shaft), ink::partDark, outlinePen(1.0));
+    fillPath(p, rectPath(shaft), ink::partDark, outlinePen(1.0));
     p.setPen(thinPen(0.55));
     for (double x : {shaft.left() + 5, shaft.right() - 5})
         p.drawLine(QPointF(x, shaft.top()), QPointF(x, shaft.bottom()));
     // Tube walls, cut.
     for (double y : {tube.top(), tube.bottom() - wall}) {
         const QPainterPath w = rectPath(QRectF(tube.left(), y, len, wall));
-        fillOutline(p, w, ink::part, outlinePen(1.0));
-        hatch(p, w, 45, 2.2);
-        outline(p, w, outlinePen(1.0));
+        fillPath(p, w, ink::part, outlinePen(1.0));
+        hatch(p, w, 45, 2.2, thinPen(0.55), 2);
+        strokePath(p, w, outlinePen(1.0));
     }
     // Pressed-in bearing housings and the bearings in them.
     for (int side : {-1, 1}) {
@@ -534,20 +434,20 @@ void drawDetail(QPainter& p, const Trough& t) {
                         {outer - side * 2.8, y1 + half * 7},
                         {outer, y1 + half * 7}};
             const QPainterPath hp = polyPath(h);
-            fillOutline(p, hp, ink::part, outlinePen(0.9));
-            hatch(p, hp, -45, 2.2);
-            outline(p, hp, outlinePen(0.9));
+            fillPath(p, hp, ink::part, outlinePen(0.9));
+            hatch(p, hp, -45, 2.2, thinPen(0.55), 2);
+            strokePath(p, hp, outlinePen(0.9));
             // Bearing: a box with its diagonals (the symbol of a rolling bearing).
             const double bx0 = outer - side * 2.8, bx1 = outer - side * 10.8;
             const QRectF b(std::min(bx0, bx1), std::min(y1, y1 + half * 7), 8, 7);
-            fillOutline(p, rectPath(b), ink::partDark, outlinePen(0.9));
+            fillPath(p, rectPath(b), ink::partDark, outlinePen(0.9));
             p.setPen(thinPen(0.6));
             p.drawLine(b.topLeft(), b.bottomRight());
             p.drawLine(b.topRight(), b.bottomLeft());
         }
         // Seal cover outside the bearing.
         const QRectF seal(side < 0 ? outer - 3 : outer, cy - 9, 3, 18);
-        fillOutline(p, rectPath(seal), ink::part, outlinePen(0.9));
+        fillPath(p, rectPath(seal), ink::part, outlinePen(0.9));
     }
     p.setPen(centrePen());
     p.drawLine(QPointF(shaft.left() - 5, cy), QPointF(shaft.right() + 5, cy));
