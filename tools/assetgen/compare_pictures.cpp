@@ -41,7 +41,10 @@ QString compareFile(const QString& a, const QString& b, bool& ok) {
         return "bytes differ and not readable as pictures";
     if (ia.size() != ib.size())
         return QString("size %1x%2 against %3x%4")
-            .arg(ia.width()).arg(ia.height()).arg(ib.width()).arg(ib.height());
+            .arg(ia.width())
+            .arg(ia.height())
+            .arg(ib.width())
+            .arg(ib.height());
     long differing = 0;
     for (int y = 0; y < ia.height(); ++y)
         for (int x = 0; x < ia.width(); ++x)

@@ -45,7 +45,6 @@ inline QPen dashedPen(double width = 0.7) {
     return pen;
 }
 
-
 // The schematic: section through a troughed belt conveyor with its three-roll idler set.
 namespace schematic {
 constexpr int W = 371;

@@ -299,39 +299,38 @@ void beadTop(QPainter& p, const QPointF& c, qreal len, qreal wdt, qreal angle) {
 
 } // namespace
 
-void drawWeldInspection(QPainter& p, int w, int h) {
-    drawSheet(p, w, h);
-    const qreal y0 = 222, y1 = 268, xw = 206; // plate surfaces and the weld's centre
-    const qreal t = y1 - y0, half = t * std::tan(30 * M_PI / 180) + 2;
-    // plates in section
-    QPainterPath weld;
-    weld.moveTo(xw - half - 3, y0);
-    weld.quadTo(QPointF(xw, y0 - 12), QPointF(xw + half + 3, y0));
-    weld.lineTo(xw + 2.5, y1);
-    weld.quadTo(QPointF(xw, y1 + 7), QPointF(xw - 2.5, y1));
-    weld.closeSubpath();
+namespace {
+
+// The plates in section, hatched, with the groove cut out.
+void weldPlates(QPainter& p, int w, const QPainterPath& weld, qreal y0, qreal t) {
     QPainterPath plates;
     plates.addRect(QRectF(10, y0, w - 20, t));
     plates = plates.subtracted(weld);
     fillPath(p, plates, ink::steel, outlinePen(1.2));
     hatch(p, plates, 45, 4, detailPen(0.5, ink::hi));
-    // heat-affected zone and the weld metal with its passes
-    {
-        QPainterPath haz;
-        haz.moveTo(xw - half - 10, y0);
-        haz.lineTo(xw - 7, y1);
-        haz.lineTo(xw + 7, y1);
-        haz.lineTo(xw + half + 10, y0);
-        haz.closeSubpath();
-        haz = haz.subtracted(weld);
-        fillPath(p, haz, ink::face, Qt::NoPen);
-        hatch(p, haz, 45, 4, detailPen(0.5, ink::hi));
-        p.save();
-        p.setPen(hiddenPen(0.6));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(haz);
-        p.restore();
-    }
+}
+
+// The heat-affected zone beside the groove, its border dashed.
+void heatAffectedZone(QPainter& p, const QPainterPath& weld, qreal y0, qreal y1, qreal xw,
+                      qreal half) {
+    QPainterPath haz;
+    haz.moveTo(xw - half - 10, y0);
+    haz.lineTo(xw - 7, y1);
+    haz.lineTo(xw + 7, y1);
+    haz.lineTo(xw + half + 10, y0);
+    haz.closeSubpath();
+    haz = haz.subtracted(weld);
+    fillPath(p, haz, ink::face, Qt::NoPen);
+    hatch(p, haz, 45, 4, detailPen(0.5, ink::hi));
+    p.save();
+    p.setPen(hiddenPen(0.6));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(haz);
+    p.restore();
+}
+
+// The weld metal, with its passes.
+void weldMetal(QPainter& p, const QPainterPath& weld, qreal y1, qreal xw, qreal t) {
     fillPath(p, weld, ink::hi, outlinePen(1.1));
     p.save();
     p.setClipPath(weld);
@@ -346,238 +345,281 @@ void drawWeldInspection(QPainter& p, int w, int h) {
         p.drawPath(pass);
     }
     p.restore();
-    // the flaw: lack of fusion along the right bevel
-    const QPointF flaw(xw + 11, 246);
-    {
-        QPainterPath f;
-        f.addEllipse(flaw, 2.2, 5.5);
-        QTransform r;
-        r.translate(flaw.x(), flaw.y());
-        r.rotate(-30);
-        r.translate(-flaw.x(), -flaw.y());
-        fillPath(p, r.map(f), ink::hole, outlinePen(0.8, ink::white));
+}
+
+// The flaw: lack of fusion along the right bevel.
+void fusionFlaw(QPainter& p, const QPointF& flaw) {
+    QPainterPath f;
+    f.addEllipse(flaw, 2.2, 5.5);
+    QTransform r;
+    r.translate(flaw.x(), flaw.y());
+    r.rotate(-30);
+    r.translate(-flaw.x(), -flaw.y());
+    fillPath(p, r.map(f), ink::hole, outlinePen(0.8, ink::white));
+}
+
+// The ultrasonic beam: down from the probe, off the back wall, up to the flaw.
+void ultrasonicBeam(QPainter& p, const QPointF& exitPt, const QPointF& bounce,
+                    const QPointF& flaw) {
+    QColor beam = ink::line;
+    beam.setAlpha(70);
+    const qreal spread = 5;
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(beam);
+    p.drawPolygon(poly({exitPt + QPointF(-spread * 0.4, 0), exitPt + QPointF(spread * 0.4, 0),
+                        bounce + QPointF(spread, 0), bounce + QPointF(-spread, 0)}));
+    p.drawPolygon(poly({bounce + QPointF(-spread, 0), bounce + QPointF(spread, 0),
+                        flaw + QPointF(spread * 1.6, 0), flaw + QPointF(-spread * 1.6, 0)}));
+    QPen ray(ink::white, 0.9);
+    ray.setDashPattern({5, 2.5});
+    p.setPen(ray);
+    p.drawLine(exitPt, bounce);
+    p.drawLine(bounce, flaw);
+    p.restore();
+    // beam angle
+    p.save();
+    p.setPen(dimPen());
+    p.drawLine(exitPt, exitPt + QPointF(0, 30));
+    p.drawArc(QRectF(exitPt.x() - 22, exitPt.y() - 22, 44, 44), -90 * 16, 30 * 16);
+    p.restore();
+}
+
+// The angle probe on the left plate, its beam leaving at `exitPt`.
+void angleProbe(QPainter& p, const QPointF& exitPt, qreal y0) {
+    const QPointF e = exitPt;
+    QPolygonF wedge = poly({QPointF(e.x() - 26, y0), QPointF(e.x() + 10, y0),
+                            QPointF(e.x() + 10, y0 - 12), QPointF(e.x() - 26, y0 - 26)});
+    fillPoly(p, wedge, ink::face, outlinePen(1.1));
+    fillPoly(p,
+             poly({QPointF(e.x() - 25, y0 - 24), QPointF(e.x() - 14, y0 - 18),
+                   QPointF(e.x() - 14, y0 - 1), QPointF(e.x() - 25, y0 - 1)}),
+             ink::hi, Qt::NoPen);
+    fillPoly(p,
+             poly({QPointF(e.x() - 24, y0 - 26), QPointF(e.x() + 8, y0 - 10),
+                   QPointF(e.x() + 8, y0 - 22), QPointF(e.x() - 12, y0 - 40),
+                   QPointF(e.x() - 24, y0 - 40)}),
+             ink::steel, outlinePen(1.1));
+    // the crystal, tilted with the wedge
+    p.save();
+    p.setPen(outlinePen(2.2, ink::signal));
+    p.drawLine(QPointF(e.x() - 20, y0 - 23), QPointF(e.x() + 2, y0 - 12));
+    p.restore();
+    fillRect(p, QRectF(e.x() - 22, y0 - 48, 10, 8), ink::face, outlinePen(0.9));
+}
+
+// The flaw detector's body.
+void detectorBody(QPainter& p, const QRectF& dev) {
+    QPainterPath body;
+    body.addRoundedRect(dev, 10, 10);
+    fillPath(p, body, ink::steel, outlinePen(1.3));
+    QPainterPath lit;
+    lit.addRoundedRect(dev.adjusted(3, 3, -3, -3), 8, 8);
+    QPainterPath litCut;
+    litCut.addRoundedRect(dev.adjusted(6, 6, -3, -3), 8, 8);
+    fillPath(p, lit.subtracted(litCut), ink::hi, Qt::NoPen);
+}
+
+// The detector's screen: grid, the A-scan trace and the gate.
+void aScanScreen(QPainter& p, const QRectF& scr) {
+    fillRect(p, scr.adjusted(-3, -3, 3, 3), ink::deep, outlinePen(0.9));
+    fillRect(p, scr, ink::hole, detailPen(0.6));
+    p.save();
+    QColor gl = ink::signal;
+    gl.setAlpha(60);
+    p.setPen(QPen(gl, 0.5));
+    for (int i = 1; i < 10; ++i)
+        p.drawLine(QPointF(scr.left() + scr.width() * i / 10, scr.top()),
+                   QPointF(scr.left() + scr.width() * i / 10, scr.bottom()));
+    for (int i = 1; i < 8; ++i)
+        p.drawLine(QPointF(scr.left(), scr.top() + scr.height() * i / 8),
+                   QPointF(scr.right(), scr.top() + scr.height() * i / 8));
+    // the trace: initial pulse, noise, the flaw echo inside the gate
+    const qreal base = scr.bottom() - 8;
+    QPainterPath tr;
+    Rng rng(17);
+    tr.moveTo(scr.left() + 2, base);
+    auto peak = [&](qreal x, qreal hgt) {
+        tr.lineTo(x - 2.5, base);
+        tr.lineTo(x - 1.2, base - hgt * 0.55);
+        tr.lineTo(x - 0.4, base - hgt * 0.2);
+        tr.lineTo(x + 0.4, base - hgt);
+        tr.lineTo(x + 1.4, base - hgt * 0.35);
+        tr.lineTo(x + 2.2, base - hgt * 0.6);
+        tr.lineTo(x + 3.6, base);
+    };
+    peak(scr.left() + 10, 70);
+    for (qreal x = scr.left() + 18; x < scr.left() + 68; x += 2.4)
+        tr.lineTo(x, base - rng.range(0, 2.6));
+    peak(scr.left() + 74, 50);
+    for (qreal x = scr.left() + 80; x < scr.right() - 4; x += 2.4)
+        tr.lineTo(x, base - rng.range(0, 2.2));
+    tr.lineTo(scr.right() - 2, base);
+    p.setPen(outlinePen(1.1, ink::signal));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(tr);
+    // gate
+    p.setPen(outlinePen(1.2, palette::yellow));
+    p.drawLine(QPointF(scr.left() + 62, base - 28), QPointF(scr.left() + 88, base - 28));
+    p.drawLine(QPointF(scr.left() + 62, base - 31), QPointF(scr.left() + 62, base - 25));
+    p.drawLine(QPointF(scr.left() + 88, base - 31), QPointF(scr.left() + 88, base - 25));
+    p.restore();
+}
+
+// The detector's keys, gain knob and the probe's connector.
+void detectorControls(QPainter& p, const QRectF& dev) {
+    // keys and the gain knob
+    for (int i = 0; i < 4; ++i) {
+        QPainterPath key;
+        key.addRoundedRect(QRectF(dev.right() - 36, dev.top() + 14 + i * 15, 24, 10), 3, 3);
+        fillPath(p, key, i == 0 ? ink::hi : ink::face, outlinePen(0.8));
     }
-    // ultrasonic beam from the angle probe: down, off the back wall, up to the flaw
+    fillEllipse(p, QPointF(dev.right() - 24, dev.bottom() - 20), 10, 10, ink::face,
+                outlinePen(1.0));
+    fillEllipse(p, QPointF(dev.right() - 24, dev.bottom() - 20), 5, 5, ink::steel, detailPen(0.6));
+    p.save();
+    p.setPen(outlinePen(1.4, ink::white));
+    p.drawLine(QPointF(dev.right() - 24, dev.bottom() - 20),
+               QPointF(dev.right() - 29, dev.bottom() - 27));
+    p.restore();
+    // connector
+    fillRect(p, QRectF(dev.left() - 8, dev.bottom() - 26, 8, 12), ink::face, outlinePen(0.9));
+}
+
+// The probe cable up to the detector.
+void probeCable(QPainter& p, const QPointF& exitPt, const QRectF& dev) {
+    QPainterPath cable;
+    cable.moveTo(exitPt + QPointF(-17, -48));
+    cable.cubicTo(exitPt + QPointF(-17, -96), QPointF(dev.left() - 50, dev.bottom() + 30),
+                  QPointF(dev.left() - 8, dev.bottom() - 20));
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(outlinePen(4.2));
+    p.drawPath(cable);
+    p.setPen(outlinePen(2.2, ink::hole));
+    p.drawPath(cable);
+    p.restore();
+}
+
+// The magnetic particle yoke on the right plate, its legs at `ax` and `bx`.
+void magneticYoke(QPainter& p, qreal ax, qreal bx, qreal y0) {
+    QPainterPath yoke;
+    yoke.moveTo(ax - 7, y0);
+    yoke.lineTo(ax - 7, y0 - 34);
+    yoke.quadTo(QPointF(ax - 7, y0 - 54), QPointF((ax + bx) / 2, y0 - 54));
+    yoke.quadTo(QPointF(bx + 7, y0 - 54), QPointF(bx + 7, y0 - 34));
+    yoke.lineTo(bx + 7, y0);
+    yoke.lineTo(bx - 7, y0);
+    yoke.lineTo(bx - 7, y0 - 34);
+    yoke.quadTo(QPointF(bx - 7, y0 - 42), QPointF((ax + bx) / 2, y0 - 42));
+    yoke.quadTo(QPointF(ax + 7, y0 - 42), QPointF(ax + 7, y0 - 34));
+    yoke.lineTo(ax + 7, y0);
+    yoke.closeSubpath();
+    fillPath(p, yoke, ink::face, outlinePen(1.1));
+    for (qreal x : {ax, bx}) {
+        fillRect(p, QRectF(x - 10, y0 - 32, 20, 20), ink::steel, outlinePen(0.9));
+        p.save();
+        p.setPen(detailPen(0.6, ink::deep));
+        for (qreal y = y0 - 29; y < y0 - 12; y += 3)
+            p.drawLine(QPointF(x - 10, y), QPointF(x + 10, y));
+        p.restore();
+    }
+}
+
+// Flux lines through the plate and particles gathered at a crack between the yoke's legs.
+void fluxAndParticles(QPainter& p, qreal ax, qreal bx, qreal y0) {
+    p.save();
+    p.setPen(hiddenPen(0.6));
+    p.setBrush(Qt::NoBrush);
+    for (qreal d : {8.0, 16.0, 24.0}) {
+        QPainterPath fl;
+        fl.moveTo(ax, y0 + 2);
+        fl.cubicTo(QPointF(ax + 6, y0 + d), QPointF(bx - 6, y0 + d), QPointF(bx, y0 + 2));
+        p.drawPath(fl);
+    }
+    p.restore();
+    const qreal mx = (ax + bx) / 2;
+    QPen crack(ink::hole, 1.3);
+    crack.setCapStyle(Qt::RoundCap);
+    p.save();
+    p.setPen(crack);
+    p.drawPolyline(poly({QPointF(mx, y0), QPointF(mx + 1.5, y0 + 4), QPointF(mx - 0.5, y0 + 8),
+                         QPointF(mx + 1, y0 + 12)}));
+    p.restore();
+    QPainterPath heap;
+    heap.moveTo(mx - 9, y0);
+    heap.quadTo(QPointF(mx, y0 - 9), QPointF(mx + 9, y0));
+    heap.closeSubpath();
+    fillPath(p, heap, ink::mat, outlinePen(0.7, ink::matHi));
+}
+
+// A magnifier over the bead (visual testing).
+void magnifier(QPainter& p) {
+    const QPointF lc(96, 102);
+    const qreal lr = 50;
+    // handle
+    p.save();
+    QPainterPath handle;
+    handle.addRoundedRect(QRectF(-6, lr + 4, 12, 58), 5, 5);
+    QTransform ht;
+    ht.translate(lc.x(), lc.y());
+    ht.rotate(38);
+    fillPath(p, ht.map(handle), ink::deep, outlinePen(1.2));
+    p.restore();
+    QPainterPath lens;
+    lens.addEllipse(lc, lr, lr);
+    p.save();
+    p.setClipPath(lens);
+    fillRect(p, QRectF(lc.x() - lr, lc.y() - lr, 2 * lr, 2 * lr), ink::ground, Qt::NoPen);
+    beadTop(p, lc, 2 * lr + 10, 24, -18);
+    p.restore();
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(outlinePen(9.5));
+    p.drawEllipse(lc, lr + 3, lr + 3);
+    p.setPen(outlinePen(7.0, ink::steel));
+    p.drawEllipse(lc, lr + 3, lr + 3);
+    p.setPen(outlinePen(2.2, ink::hi));
+    p.drawArc(QRectF(lc.x() - lr - 3, lc.y() - lr - 3, 2 * lr + 6, 2 * lr + 6), 100 * 16, 70 * 16);
+    QColor glare = ink::white;
+    glare.setAlpha(110);
+    p.setPen(outlinePen(3, glare));
+    p.drawArc(QRectF(lc.x() - lr + 9, lc.y() - lr + 9, 2 * lr - 18, 2 * lr - 18), 110 * 16,
+              40 * 16);
+    p.restore();
+}
+
+} // namespace
+
+void drawWeldInspection(QPainter& p, int w, int h) {
+    drawSheet(p, w, h);
+    const qreal y0 = 222, y1 = 268, xw = 206; // plate surfaces and the weld's centre
+    const qreal t = y1 - y0, half = t * std::tan(30 * M_PI / 180) + 2;
+    QPainterPath weld; // the groove the weld fills
+    weld.moveTo(xw - half - 3, y0);
+    weld.quadTo(QPointF(xw, y0 - 12), QPointF(xw + half + 3, y0));
+    weld.lineTo(xw + 2.5, y1);
+    weld.quadTo(QPointF(xw, y1 + 7), QPointF(xw - 2.5, y1));
+    weld.closeSubpath();
+    weldPlates(p, w, weld, y0, t);
+    heatAffectedZone(p, weld, y0, y1, xw, half);
+    weldMetal(p, weld, y1, xw, t);
+    const QPointF flaw(xw + 11, 246);
+    fusionFlaw(p, flaw);
+    // where the beam leaves the probe and where it bounces off the back wall
     const qreal k = std::tan(60 * M_PI / 180);
     const QPointF exitPt(flaw.x() - (y1 - flaw.y()) * k - t * k, y0);
     const QPointF bounce(exitPt.x() + t * k, y1);
-    {
-        QColor beam = ink::line;
-        beam.setAlpha(70);
-        const qreal spread = 5;
-        p.save();
-        p.setPen(Qt::NoPen);
-        p.setBrush(beam);
-        p.drawPolygon(poly({exitPt + QPointF(-spread * 0.4, 0), exitPt + QPointF(spread * 0.4, 0),
-                            bounce + QPointF(spread, 0), bounce + QPointF(-spread, 0)}));
-        p.drawPolygon(poly({bounce + QPointF(-spread, 0), bounce + QPointF(spread, 0),
-                            flaw + QPointF(spread * 1.6, 0), flaw + QPointF(-spread * 1.6, 0)}));
-        QPen ray(ink::white, 0.9);
-        ray.setDashPattern({5, 2.5});
-        p.setPen(ray);
-        p.drawLine(exitPt, bounce);
-        p.drawLine(bounce, flaw);
-        p.restore();
-        // beam angle
-        p.save();
-        p.setPen(dimPen());
-        p.drawLine(exitPt, exitPt + QPointF(0, 30));
-        p.drawArc(QRectF(exitPt.x() - 22, exitPt.y() - 22, 44, 44), -90 * 16, 30 * 16);
-        p.restore();
-    }
-    // angle probe on the left plate
-    {
-        const QPointF e = exitPt;
-        QPolygonF wedge = poly({QPointF(e.x() - 26, y0), QPointF(e.x() + 10, y0),
-                                QPointF(e.x() + 10, y0 - 12), QPointF(e.x() - 26, y0 - 26)});
-        fillPoly(p, wedge, ink::face, outlinePen(1.1));
-        fillPoly(p,
-                 poly({QPointF(e.x() - 25, y0 - 24), QPointF(e.x() - 14, y0 - 18),
-                       QPointF(e.x() - 14, y0 - 1), QPointF(e.x() - 25, y0 - 1)}),
-                 ink::hi, Qt::NoPen);
-        fillPoly(p,
-                 poly({QPointF(e.x() - 24, y0 - 26), QPointF(e.x() + 8, y0 - 10),
-                       QPointF(e.x() + 8, y0 - 22), QPointF(e.x() - 12, y0 - 40),
-                       QPointF(e.x() - 24, y0 - 40)}),
-                 ink::steel, outlinePen(1.1));
-        // the crystal, tilted with the wedge
-        p.save();
-        p.setPen(outlinePen(2.2, ink::signal));
-        p.drawLine(QPointF(e.x() - 20, y0 - 23), QPointF(e.x() + 2, y0 - 12));
-        p.restore();
-        fillRect(p, QRectF(e.x() - 22, y0 - 48, 10, 8), ink::face, outlinePen(0.9));
-    }
-    // flaw detector with its A-scan
-    const QRectF dev(236, 22, 170, 124);
-    {
-        QPainterPath body;
-        body.addRoundedRect(dev, 10, 10);
-        fillPath(p, body, ink::steel, outlinePen(1.3));
-        QPainterPath lit;
-        lit.addRoundedRect(dev.adjusted(3, 3, -3, -3), 8, 8);
-        QPainterPath litCut;
-        litCut.addRoundedRect(dev.adjusted(6, 6, -3, -3), 8, 8);
-        fillPath(p, lit.subtracted(litCut), ink::hi, Qt::NoPen);
-        const QRectF scr(dev.left() + 12, dev.top() + 12, 112, 86);
-        fillRect(p, scr.adjusted(-3, -3, 3, 3), ink::deep, outlinePen(0.9));
-        fillRect(p, scr, ink::hole, detailPen(0.6));
-        p.save();
-        QColor gl = ink::signal;
-        gl.setAlpha(60);
-        p.setPen(QPen(gl, 0.5));
-        for (int i = 1; i < 10; ++i)
-            p.drawLine(QPointF(scr.left() + scr.width() * i / 10, scr.top()),
-                       QPointF(scr.left() + scr.width() * i / 10, scr.bottom()));
-        for (int i = 1; i < 8; ++i)
-            p.drawLine(QPointF(scr.left(), scr.top() + scr.height() * i / 8),
-                       QPointF(scr.right(), scr.top() + scr.height() * i / 8));
-        // the trace: initial pulse, noise, the flaw echo inside the gate
-        const qreal base = scr.bottom() - 8;
-        QPainterPath tr;
-        Rng rng(17);
-        tr.moveTo(scr.left() + 2, base);
-        auto peak = [&](qreal x, qreal hgt) {
-            tr.lineTo(x - 2.5, base);
-            tr.lineTo(x - 1.2, base - hgt * 0.55);
-            tr.lineTo(x - 0.4, base - hgt * 0.2);
-            tr.lineTo(x + 0.4, base - hgt);
-            tr.lineTo(x + 1.4, base - hgt * 0.35);
-            tr.lineTo(x + 2.2, base - hgt * 0.6);
-            tr.lineTo(x + 3.6, base);
-        };
-        peak(scr.left() + 10, 70);
-        for (qreal x = scr.left() + 18; x < scr.left() + 68; x += 2.4)
-            tr.lineTo(x, base - rng.range(0, 2.6));
-        peak(scr.left() + 74, 50);
-        for (qreal x = scr.left() + 80; x < scr.right() - 4; x += 2.4)
-            tr.lineTo(x, base - rng.range(0, 2.2));
-        tr.lineTo(scr.right() - 2, base);
-        p.setPen(outlinePen(1.1, ink::signal));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(tr);
-        // gate
-        p.setPen(outlinePen(1.2, palette::yellow));
-        p.drawLine(QPointF(scr.left() + 62, base - 28), QPointF(scr.left() + 88, base - 28));
-        p.drawLine(QPointF(scr.left() + 62, base - 31), QPointF(scr.left() + 62, base - 25));
-        p.drawLine(QPointF(scr.left() + 88, base - 31), QPointF(scr.left() + 88, base - 25));
-        p.restore();
-        // keys and the gain knob
-        for (int i = 0; i < 4; ++i) {
-            QPainterPath key;
-            key.addRoundedRect(QRectF(dev.right() - 36, dev.top() + 14 + i * 15, 24, 10), 3, 3);
-            fillPath(p, key, i == 0 ? ink::hi : ink::face, outlinePen(0.8));
-        }
-        fillEllipse(p, QPointF(dev.right() - 24, dev.bottom() - 20), 10, 10, ink::face,
-                    outlinePen(1.0));
-        fillEllipse(p, QPointF(dev.right() - 24, dev.bottom() - 20), 5, 5, ink::steel,
-                    detailPen(0.6));
-        p.save();
-        p.setPen(outlinePen(1.4, ink::white));
-        p.drawLine(QPointF(dev.right() - 24, dev.bottom() - 20),
-                   QPointF(dev.right() - 29, dev.bottom() - 27));
-        p.restore();
-        // connector
-        fillRect(p, QRectF(dev.left() - 8, dev.bottom() - 26, 8, 12), ink::face, outlinePen(0.9));
-    }
-    // probe cable up to the detector
-    {
-        QPainterPath cable;
-        cable.moveTo(exitPt + QPointF(-17, -48));
-        cable.cubicTo(exitPt + QPointF(-17, -96), QPointF(dev.left() - 50, dev.bottom() + 30),
-                      QPointF(dev.left() - 8, dev.bottom() - 20));
-        p.save();
-        p.setBrush(Qt::NoBrush);
-        p.setPen(outlinePen(4.2));
-        p.drawPath(cable);
-        p.setPen(outlinePen(2.2, ink::hole));
-        p.drawPath(cable);
-        p.restore();
-    }
-    // magnetic particle yoke on the right plate
-    {
-        const qreal ax = 318, bx = 380;
-        QPainterPath yoke;
-        yoke.moveTo(ax - 7, y0);
-        yoke.lineTo(ax - 7, y0 - 34);
-        yoke.quadTo(QPointF(ax - 7, y0 - 54), QPointF((ax + bx) / 2, y0 - 54));
-        yoke.quadTo(QPointF(bx + 7, y0 - 54), QPointF(bx + 7, y0 - 34));
-        yoke.lineTo(bx + 7, y0);
-        yoke.lineTo(bx - 7, y0);
-        yoke.lineTo(bx - 7, y0 - 34);
-        yoke.quadTo(QPointF(bx - 7, y0 - 42), QPointF((ax + bx) / 2, y0 - 42));
-        yoke.quadTo(QPointF(ax + 7, y0 - 42), QPointF(ax + 7, y0 - 34));
-        yoke.lineTo(ax + 7, y0);
-        yoke.closeSubpath();
-        fillPath(p, yoke, ink::face, outlinePen(1.1));
-        for (qreal x : {ax, bx}) {
-            fillRect(p, QRectF(x - 10, y0 - 32, 20, 20), ink::steel, outlinePen(0.9));
-            p.save();
-            p.setPen(detailPen(0.6, ink::deep));
-            for (qreal y = y0 - 29; y < y0 - 12; y += 3)
-                p.drawLine(QPointF(x - 10, y), QPointF(x + 10, y));
-            p.restore();
-        }
-        // flux lines through the plate and particles gathered at a crack
-        p.save();
-        p.setPen(hiddenPen(0.6));
-        p.setBrush(Qt::NoBrush);
-        for (qreal d : {8.0, 16.0, 24.0}) {
-            QPainterPath fl;
-            fl.moveTo(ax, y0 + 2);
-            fl.cubicTo(QPointF(ax + 6, y0 + d), QPointF(bx - 6, y0 + d), QPointF(bx, y0 + 2));
-            p.drawPath(fl);
-        }
-        p.restore();
-        const qreal mx = (ax + bx) / 2;
-        QPen crack(ink::hole, 1.3);
-        crack.setCapStyle(Qt::RoundCap);
-        p.save();
-        p.setPen(crack);
-        p.drawPolyline(poly({QPointF(mx, y0), QPointF(mx + 1.5, y0 + 4), QPointF(mx - 0.5, y0 + 8),
-                             QPointF(mx + 1, y0 + 12)}));
-        p.restore();
-        QPainterPath heap;
-        heap.moveTo(mx - 9, y0);
-        heap.quadTo(QPointF(mx, y0 - 9), QPointF(mx + 9, y0));
-        heap.closeSubpath();
-        fillPath(p, heap, ink::mat, outlinePen(0.7, ink::matHi));
-    }
-    // magnifier over the bead (visual testing)
-    {
-        const QPointF lc(96, 102);
-        const qreal lr = 50;
-        // handle
-        p.save();
-        QPainterPath handle;
-        handle.addRoundedRect(QRectF(-6, lr + 4, 12, 58), 5, 5);
-        QTransform ht;
-        ht.translate(lc.x(), lc.y());
-        ht.rotate(38);
-        fillPath(p, ht.map(handle), ink::deep, outlinePen(1.2));
-        p.restore();
-        QPainterPath lens;
-        lens.addEllipse(lc, lr, lr);
-        p.save();
-        p.setClipPath(lens);
-        fillRect(p, QRectF(lc.x() - lr, lc.y() - lr, 2 * lr, 2 * lr), ink::ground, Qt::NoPen);
-        beadTop(p, lc, 2 * lr + 10, 24, -18);
-        p.restore();
-        p.save();
-        p.setBrush(Qt::NoBrush);
-        p.setPen(outlinePen(9.5));
-        p.drawEllipse(lc, lr + 3, lr + 3);
-        p.setPen(outlinePen(7.0, ink::steel));
-        p.drawEllipse(lc, lr + 3, lr + 3);
-        p.setPen(outlinePen(2.2, ink::hi));
-        p.drawArc(QRectF(lc.x() - lr - 3, lc.y() - lr - 3, 2 * lr + 6, 2 * lr + 6), 100 * 16,
-                  70 * 16);
-        QColor glare = ink::white;
-        glare.setAlpha(110);
-        p.setPen(outlinePen(3, glare));
-        p.drawArc(QRectF(lc.x() - lr + 9, lc.y() - lr + 9, 2 * lr - 18, 2 * lr - 18), 110 * 16,
-                  40 * 16);
-        p.restore();
-    }
+    ultrasonicBeam(p, exitPt, bounce, flaw);
+    angleProbe(p, exitPt, y0);
+    const QRectF dev(236, 22, 170, 124); // the flaw detector
+    detectorBody(p, dev);
+    aScanScreen(p, QRectF(dev.left() + 12, dev.top() + 12, 112, 86));
+    detectorControls(p, dev);
+    probeCable(p, exitPt, dev);
+    magneticYoke(p, 318, 380, y0);
+    fluxAndParticles(p, 318, 380, y0);
+    magnifier(p);
 }
 
 namespace {
