@@ -96,41 +96,46 @@ void troughSection(QPainter& p, const QPointF& c, qreal b, qreal angle) {
     p.restore();
 }
 
-} // namespace
+// Where the belt conveyor lies in the picture. Belt coordinates start at the tail pulley's
+// centre, x along the belt towards the head, y across it (down is the return side).
+struct BeltRun {
+    QTransform tr;          // belt coordinates to the picture
+    qreal L = 0;            // tail to head pulley centre
+    qreal rt = 12, rh = 15; // tail and head pulley radii
+    QPointF hc;             // head pulley centre
+    QPointF at(qreal x, qreal y) const { return tr.map(QPointF(x, y)); }
+};
 
-void drawBeltConveyor(QPainter& p, int w, int h) {
-    drawSheet(p, w, h);
-    p.save();
-    p.setClipRect(QRectF(5, 5, w - 10, h - 10));
-    const qreal groundY = 284;
+BeltRun beltRun() {
     const QPointF T(50, 230), H(338, 124);
-    const qreal L = QLineF(T, H).length();
-    QTransform tr;
-    tr.translate(T.x(), T.y());
-    tr.rotateRadians(std::atan2(H.y() - T.y(), H.x() - T.x()));
-    auto W = [&](qreal x, qreal y) { return tr.map(QPointF(x, y)); };
-    const qreal rt = 12, rh = 15;
-    const QPointF hc(L, rh - rt); // head centre in belt coordinates
+    BeltRun g;
+    g.L = QLineF(T, H).length();
+    g.tr.translate(T.x(), T.y());
+    g.tr.rotateRadians(std::atan2(H.y() - T.y(), H.x() - T.x()));
+    g.hc = QPointF(g.L, g.rh - g.rt);
+    return g;
+}
 
-    // --- supports in world coordinates (behind everything)
-    auto column = [&](qreal x, qreal top, qreal width) {
-        fillRect(p, QRectF(x - width / 2, top, width, groundY - top), ink::steel, outlinePen(0.9));
-        p.save();
-        p.setPen(Qt::NoPen);
-        p.setBrush(ink::hi);
-        p.drawRect(QRectF(x - width / 2 + 0.8, top + 1, width * 0.28, groundY - top - 2));
-        p.restore();
-        fillRect(p, QRectF(x - width / 2 - 3, groundY - 2.5, width + 6, 2.5), ink::shade,
-                 outlinePen(0.7));
-    };
-    // trestles along the run
+// A steel column from `top` down to the ground, lit on its left, on a base plate.
+void column(QPainter& p, qreal x, qreal top, qreal width, qreal groundY) {
+    fillRect(p, QRectF(x - width / 2, top, width, groundY - top), ink::steel, outlinePen(0.9));
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink::hi);
+    p.drawRect(QRectF(x - width / 2 + 0.8, top + 1, width * 0.28, groundY - top - 2));
+    p.restore();
+    fillRect(p, QRectF(x - width / 2 - 3, groundY - 2.5, width + 6, 2.5), ink::shade,
+             outlinePen(0.7));
+}
+
+// The trestles along the run, each a column with two knee braces.
+void trestles(QPainter& p, const BeltRun& g, qreal groundY) {
     for (qreal s : {98.0, 196.0}) {
-        const QPointF top = W(s, 12);
-        column(top.x(), top.y() - 2, 6);
-        // knee braces
+        const QPointF top = g.at(s, 12);
+        column(p, top.x(), top.y() - 2, 6, groundY);
         p.save();
         p.setPen(outlinePen(2.4, ink::line));
-        const QPointF a = W(s - 26, 12), b = W(s + 26, 12);
+        const QPointF a = g.at(s - 26, 12), b = g.at(s + 26, 12);
         p.drawLine(a, QPointF(top.x(), top.y() + 26));
         p.drawLine(b, QPointF(top.x(), top.y() + 26));
         p.setPen(outlinePen(1.2, ink::steel));
@@ -138,9 +143,10 @@ void drawBeltConveyor(QPainter& p, int w, int h) {
         p.drawLine(b, QPointF(top.x(), top.y() + 26));
         p.restore();
     }
-    // head tower: two columns with X bracing and a platform
-    const QPointF headW = W(hc.x(), hc.y());
-    const qreal tl = headW.x() - 30, trr = headW.x() + 4, ttop = headW.y() + 22;
+}
+
+// The head tower: two columns between `tl` and `tr` from `ttop` down, X-braced.
+void headTower(QPainter& p, qreal tl, qreal trr, qreal ttop, qreal groundY) {
     p.save();
     p.setPen(outlinePen(2.4, ink::line));
     for (qreal y0 = ttop + 6; y0 < groundY - 20; y0 += 44) {
@@ -155,16 +161,21 @@ void drawBeltConveyor(QPainter& p, int w, int h) {
         p.drawLine(QPointF(trr, y0), QPointF(tl, y1));
     }
     p.restore();
-    column(tl, ttop, 7);
-    column(trr, ttop, 7);
-    // tail stand
-    const QPointF tailW = W(0, 0);
-    column(tailW.x() + 4, tailW.y() + 10, 7);
+    column(p, tl, ttop, 7, groundY);
+    column(p, trr, ttop, 7, groundY);
+}
 
-    // --- the conveyor in belt coordinates
-    p.save();
-    p.setTransform(tr, true);
-    // stringer (channel)
+// The supports, in picture coordinates, behind everything: trestles, head tower, tail stand.
+void beltSupports(QPainter& p, const BeltRun& g, qreal groundY) {
+    trestles(p, g, groundY);
+    const QPointF headW = g.at(g.hc.x(), g.hc.y());
+    headTower(p, headW.x() - 30, headW.x() + 4, headW.y() + 22, groundY);
+    const QPointF tailW = g.at(0, 0);
+    column(p, tailW.x() + 4, tailW.y() + 10, 7, groundY);
+}
+
+// In belt coordinates from here to beltOnFrame(). The stringer, a channel.
+void stringer(QPainter& p, qreal L) {
     fillRect(p, QRectF(6, 3, L - 16, 8), ink::steel, outlinePen(1.0));
     p.save();
     p.setPen(Qt::NoPen);
@@ -176,15 +187,21 @@ void drawBeltConveyor(QPainter& p, int w, int h) {
     for (qreal x = 20; x < L - 14; x += 14)
         p.drawPoint(QPointF(x, 8.5));
     p.restore();
-    // return idlers on drop brackets
-    auto returnIdler = [&](qreal x) {
-        const qreal yb = rt + (hc.y() + rh - rt) * (x / L) + 1.5; // return belt centre
+}
+
+// The return idlers on drop brackets, under the return belt.
+void returnIdlers(QPainter& p, const BeltRun& g) {
+    for (qreal x : {44.0, 122.0, 200.0, 262.0}) {
+        const qreal yb = g.rt + (g.hc.y() + g.rh - g.rt) * (x / g.L) + 1.5; // return belt centre
         fillRect(p, QRectF(x - 1.6, 10, 3.2, yb + 5 - 10), ink::shade, outlinePen(0.7));
         pulley(p, QPointF(x, yb + 5.2), 4.2);
-    };
-    for (qreal x : {44.0, 122.0, 200.0, 262.0})
-        returnIdler(x);
-    // belt loop
+    }
+}
+
+// The belt loop round both pulleys.
+void beltLoop(QPainter& p, const BeltRun& g) {
+    const qreal rt = g.rt, rh = g.rh;
+    const QPointF hc = g.hc;
     QPainterPath belt;
     belt.moveTo(0, -rt - 1.5);
     belt.lineTo(hc.x(), -rt - 1.5);
@@ -199,35 +216,39 @@ void drawBeltConveyor(QPainter& p, int w, int h) {
     p.setPen(outlinePen(2.8, ink::hole));
     p.drawPath(belt);
     p.restore();
-    // carrying idler sets
-    for (qreal x = 26; x < L - 24; x += 24) {
+}
+
+// The carrying idler sets on their brackets.
+void carryingIdlers(QPainter& p, const BeltRun& g) {
+    for (qreal x = 26; x < g.L - 24; x += 24) {
         fillPoly(p,
                  poly({QPointF(x - 5, 3), QPointF(x - 2.5, -6), QPointF(x + 2.5, -6),
                        QPointF(x + 5, 3)}),
                  ink::shade, outlinePen(0.7));
-        pulley(p, QPointF(x, -rt + 4.6), 4.6);
+        pulley(p, QPointF(x, -g.rt + 4.6), 4.6);
     }
-    // pulleys
-    pulley(p, QPointF(0, 0), rt, 6);
-    pulley(p, hc, rh, 6);
-    // load on the carrying strand
-    {
-        Rng rng(11);
-        QPainterPath load;
-        const qreal y0 = -rt - 3;
-        load.moveTo(34, y0);
-        for (qreal x = 34; x <= hc.x() + 4; x += 4) {
-            qreal hgt = 9.5 * std::min(1.0, (x - 34) / 22.0);
-            hgt += rng.range(-1.1, 1.1);
-            if (x > hc.x() - 6)
-                hgt *= 0.8;
-            load.lineTo(x, y0 - hgt);
-        }
-        load.lineTo(hc.x() + 6, y0 + 1);
-        load.closeSubpath();
-        material(p, load, 3);
+}
+
+// The load on the carrying strand, from the loading point to the head.
+void beltLoad(QPainter& p, const BeltRun& g) {
+    Rng rng(11);
+    QPainterPath load;
+    const qreal y0 = -g.rt - 3;
+    load.moveTo(34, y0);
+    for (qreal x = 34; x <= g.hc.x() + 4; x += 4) {
+        qreal hgt = 9.5 * std::min(1.0, (x - 34) / 22.0);
+        hgt += rng.range(-1.1, 1.1);
+        if (x > g.hc.x() - 6)
+            hgt *= 0.8;
+        load.lineTo(x, y0 - hgt);
     }
-    // skirt boards at the loading point
+    load.lineTo(g.hc.x() + 6, y0 + 1);
+    load.closeSubpath();
+    material(p, load, 3);
+}
+
+// The skirt boards at the loading point, bolted.
+void skirtBoards(QPainter& p, qreal rt) {
     fillRect(p, QRectF(14, -rt - 17, 46, 12), ink::face, outlinePen(1.0));
     p.save();
     p.setPen(Qt::NoPen);
@@ -236,97 +257,135 @@ void drawBeltConveyor(QPainter& p, int w, int h) {
     p.restore();
     for (qreal x = 20; x < 58; x += 9)
         bolt(p, QPointF(x, -rt - 9.5), 1.2);
-    p.restore();
+}
 
-    // --- loading hopper above the skirt (world)
-    {
-        const QPointF s0 = W(20, -rt - 17), s1 = W(54, -rt - 17);
-        const qreal top = s0.y() - 46;
-        QPolygonF hop =
-            poly({QPointF(s0.x() - 16, top), QPointF(s1.x() + 18, top),
-                  QPointF(s1.x() + 18, top + 8), s1, s0, QPointF(s0.x() - 16, top + 8)});
-        fillPoly(p, hop, ink::face, outlinePen(1.1));
-        p.save();
-        p.setPen(Qt::NoPen);
-        p.setBrush(ink::hi);
-        p.drawPolygon(poly({QPointF(s0.x() - 15, top + 9), QPointF(s0.x() - 9, top + 9),
-                            s0 + QPointF(4, -1), s0 + QPointF(1, -1)}));
-        p.setBrush(ink::shade);
-        p.drawPolygon(poly({QPointF(s1.x() + 17, top + 9), QPointF(s1.x() + 10, top + 9),
-                            s1 + QPointF(-4, -1), s1 + QPointF(-1, -1)}));
-        p.restore();
-        fillRect(p, QRectF(s0.x() - 18, top - 3, s1.x() - s0.x() + 38, 4), ink::steel,
-                 outlinePen(0.9));
-        // material heaped in the hopper mouth
-        QPainterPath heap;
-        heap.moveTo(s0.x() - 15, top - 3);
-        heap.quadTo(QPointF((s0.x() + s1.x()) / 2 + 2, top - 24), QPointF(s1.x() + 17, top - 3));
-        heap.closeSubpath();
-        material(p, heap, 5);
-    }
-
-    // --- head: hood and discharge chute (world)
-    {
-        const QPointF a = W(hc.x() - 26, -rt - 3);
-        const qreal right = headW.x() + rh + 12;
-        const qreal roof = headW.y() - rh - 16;
-        const qreal chuteTop = headW.y() + rh + 8;
-        const qreal chuteBot = 214;
-        // hood over the pulley (behind is the pulley: draw it as a cut-away frame)
-        QPainterPath hoodPath;
-        hoodPath.moveTo(a);
-        hoodPath.lineTo(a.x() + 2, roof + 6);
-        hoodPath.lineTo(headW.x() - 2, roof);
-        hoodPath.lineTo(right, roof + 6);
-        hoodPath.lineTo(right, chuteTop);
-        hoodPath.lineTo(right - 4, chuteTop);
-        hoodPath.lineTo(right - 4, roof + 9);
-        hoodPath.lineTo(headW.x() - 2, roof + 4);
-        hoodPath.lineTo(a.x() + 6, roof + 9.5);
-        hoodPath.lineTo(a.x() + 4, a.y());
-        hoodPath.closeSubpath();
-        fillPath(p, hoodPath, ink::face, outlinePen(1.0));
-        // chute
-        QPolygonF chute = poly({QPointF(right - 34, chuteTop), QPointF(right + 2, chuteTop),
-                                QPointF(right - 2, chuteBot), QPointF(right - 26, chuteBot)});
-        fillPoly(p, chute, ink::face, outlinePen(1.1));
-        p.save();
-        p.setPen(Qt::NoPen);
-        p.setBrush(ink::hi);
-        p.drawPolygon(poly({QPointF(right - 32, chuteTop + 1), QPointF(right - 25, chuteTop + 1),
-                            QPointF(right - 20, chuteBot - 1), QPointF(right - 25, chuteBot - 1)}));
-        p.setBrush(ink::shade);
-        p.drawPolygon(poly({QPointF(right - 5, chuteTop + 1), QPointF(right + 1, chuteTop + 1),
-                            QPointF(right - 3, chuteBot - 1), QPointF(right - 8, chuteBot - 1)}));
-        p.restore();
-        fillRect(p, QRectF(right - 38, chuteTop - 3, 44, 4), ink::steel, outlinePen(0.9));
-        for (qreal x = right - 33; x < right + 4; x += 8)
-            bolt(p, QPointF(x, chuteTop - 1), 1.1);
-        // the stockpile under the chute
-        const qreal apexX = right - 14, apexY = chuteBot + 10;
-        QPainterPath pile;
-        pile.moveTo(apexX - 104, groundY);
-        pile.lineTo(apexX - 6, apexY + 2);
-        pile.quadTo(QPointF(apexX, apexY - 2), QPointF(apexX + 6, apexY + 2));
-        pile.lineTo(apexX + 104, groundY);
-        pile.closeSubpath();
-        material(p, pile, 9);
-        // falling stream
-        QPainterPath stream;
-        stream.addRect(QRectF(apexX - 5, chuteBot, 10, apexY - chuteBot + 2));
-        material(p, stream, 13);
-    }
-    groundLine(p, 8, w - 8, groundY);
-    // overall length dimension along the belt
+// The conveyor itself, drawn in belt coordinates.
+void beltOnFrame(QPainter& p, const BeltRun& g) {
+    p.save();
+    p.setTransform(g.tr, true);
+    stringer(p, g.L);
+    returnIdlers(p, g);
+    beltLoop(p, g);
+    carryingIdlers(p, g);
+    pulley(p, QPointF(0, 0), g.rt, 6);
+    pulley(p, g.hc, g.rh, 6);
+    beltLoad(p, g);
+    skirtBoards(p, g.rt);
     p.restore();
+}
+
+// The loading hopper above the skirt, with material heaped in its mouth.
+void loadingHopper(QPainter& p, const BeltRun& g) {
+    const QPointF s0 = g.at(20, -g.rt - 17), s1 = g.at(54, -g.rt - 17);
+    const qreal top = s0.y() - 46;
+    QPolygonF hop = poly({QPointF(s0.x() - 16, top), QPointF(s1.x() + 18, top),
+                          QPointF(s1.x() + 18, top + 8), s1, s0, QPointF(s0.x() - 16, top + 8)});
+    fillPoly(p, hop, ink::face, outlinePen(1.1));
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink::hi);
+    p.drawPolygon(poly({QPointF(s0.x() - 15, top + 9), QPointF(s0.x() - 9, top + 9),
+                        s0 + QPointF(4, -1), s0 + QPointF(1, -1)}));
+    p.setBrush(ink::shade);
+    p.drawPolygon(poly({QPointF(s1.x() + 17, top + 9), QPointF(s1.x() + 10, top + 9),
+                        s1 + QPointF(-4, -1), s1 + QPointF(-1, -1)}));
+    p.restore();
+    fillRect(p, QRectF(s0.x() - 18, top - 3, s1.x() - s0.x() + 38, 4), ink::steel,
+             outlinePen(0.9));
+    QPainterPath heap;
+    heap.moveTo(s0.x() - 15, top - 3);
+    heap.quadTo(QPointF((s0.x() + s1.x()) / 2 + 2, top - 24), QPointF(s1.x() + 17, top - 3));
+    heap.closeSubpath();
+    material(p, heap, 5);
+}
+
+// The hood over the head pulley, from `a` on the belt over `roof` to `right`, open below
+// so that the pulley shows; its right wall ends at `chuteTop`.
+void headHood(QPainter& p, const QPointF& a, qreal headX, qreal right, qreal roof,
+              qreal chuteTop) {
+    QPainterPath hoodPath;
+    hoodPath.moveTo(a);
+    hoodPath.lineTo(a.x() + 2, roof + 6);
+    hoodPath.lineTo(headX - 2, roof);
+    hoodPath.lineTo(right, roof + 6);
+    hoodPath.lineTo(right, chuteTop);
+    hoodPath.lineTo(right - 4, chuteTop);
+    hoodPath.lineTo(right - 4, roof + 9);
+    hoodPath.lineTo(headX - 2, roof + 4);
+    hoodPath.lineTo(a.x() + 6, roof + 9.5);
+    hoodPath.lineTo(a.x() + 4, a.y());
+    hoodPath.closeSubpath();
+    fillPath(p, hoodPath, ink::face, outlinePen(1.0));
+}
+
+// The discharge chute under the hood, from `chuteTop` to `chuteBot`, with its bolted flange.
+void dischargeChute(QPainter& p, qreal right, qreal chuteTop, qreal chuteBot) {
+    QPolygonF chute = poly({QPointF(right - 34, chuteTop), QPointF(right + 2, chuteTop),
+                            QPointF(right - 2, chuteBot), QPointF(right - 26, chuteBot)});
+    fillPoly(p, chute, ink::face, outlinePen(1.1));
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink::hi);
+    p.drawPolygon(poly({QPointF(right - 32, chuteTop + 1), QPointF(right - 25, chuteTop + 1),
+                        QPointF(right - 20, chuteBot - 1), QPointF(right - 25, chuteBot - 1)}));
+    p.setBrush(ink::shade);
+    p.drawPolygon(poly({QPointF(right - 5, chuteTop + 1), QPointF(right + 1, chuteTop + 1),
+                        QPointF(right - 3, chuteBot - 1), QPointF(right - 8, chuteBot - 1)}));
+    p.restore();
+    fillRect(p, QRectF(right - 38, chuteTop - 3, 44, 4), ink::steel, outlinePen(0.9));
+    for (qreal x = right - 33; x < right + 4; x += 8)
+        bolt(p, QPointF(x, chuteTop - 1), 1.1);
+}
+
+// The stockpile under the chute and the stream falling onto it.
+void stockpile(QPainter& p, qreal right, qreal chuteBot, qreal groundY) {
+    const qreal apexX = right - 14, apexY = chuteBot + 10;
+    QPainterPath pile;
+    pile.moveTo(apexX - 104, groundY);
+    pile.lineTo(apexX - 6, apexY + 2);
+    pile.quadTo(QPointF(apexX, apexY - 2), QPointF(apexX + 6, apexY + 2));
+    pile.lineTo(apexX + 104, groundY);
+    pile.closeSubpath();
+    material(p, pile, 9);
+    QPainterPath stream;
+    stream.addRect(QRectF(apexX - 5, chuteBot, 10, apexY - chuteBot + 2));
+    material(p, stream, 13);
+}
+
+// The head end in picture coordinates: hood, discharge chute and the stockpile below.
+void beltHead(QPainter& p, const BeltRun& g, qreal groundY) {
+    const QPointF headW = g.at(g.hc.x(), g.hc.y());
+    const qreal right = headW.x() + g.rh + 12;
+    const qreal chuteTop = headW.y() + g.rh + 8;
+    const qreal chuteBot = 214;
+    headHood(p, g.at(g.hc.x() - 26, -g.rt - 3), headW.x(), right, headW.y() - g.rh - 16,
+             chuteTop);
+    dischargeChute(p, right, chuteTop, chuteBot);
+    stockpile(p, right, chuteBot, groundY);
+}
+
+} // namespace
+
+void drawBeltConveyor(QPainter& p, int w, int h) {
+    drawSheet(p, w, h);
     p.save();
     p.setClipRect(QRectF(5, 5, w - 10, h - 10));
-    dimension(p, W(0, 0), W(hc.x(), 0), 50);
+    const qreal groundY = 284;
+    const BeltRun g = beltRun();
+    beltSupports(p, g, groundY);
+    beltOnFrame(p, g);
+    loadingHopper(p, g);
+    beltHead(p, g, groundY);
+    groundLine(p, 8, w - 8, groundY);
     p.restore();
-
+    // overall length along the belt
+    p.save();
+    p.setClipRect(QRectF(5, 5, w - 10, h - 10));
+    dimension(p, g.at(0, 0), g.at(g.hc.x(), 0), 50);
+    p.restore();
     // detail: the troughed idler section
     const QPointF cc(104, 82);
-    callout(p, cc, 60, W(150, -rt - 8),
+    callout(p, cc, 60, g.at(150, -g.rt - 8),
             [&](QPainter& q) { troughSection(q, cc + QPointF(0, 10), 40, 35); });
 }
 
