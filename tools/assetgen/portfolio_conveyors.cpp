@@ -460,26 +460,32 @@ void gearedMotor(QPainter& p, qreal x, qreal yc, qreal scale = 1) {
     fillRect(p, QRectF(x + 42 * s, yc + 15 * s, 28 * s, 4 * s), ink::shade, outlinePen(0.8));
 }
 
-} // namespace
+// The screw conveyor's geometry: the screw's axis at height yc, flight radius R, shaft
+// radius r; the trough from x0 to x1 and from top to bot; the flights from sx0 to sx1.
+struct Screw {
+    qreal yc = 170, R = 41, r = 8.5, pitch = 70;
+    qreal x0 = 34, x1 = 312;
+    qreal top = yc - R - 8, bot = yc + R + 7;
+    qreal sx0 = x0 + 6, sx1 = x1 - 6;
+};
 
-void drawScrewConveyor(QPainter& p, int w, int h) {
-    drawSheet(p, w, h);
-    const qreal groundY = 284, yc = 170, R = 41, r = 8.5, pitch = 70;
-    const qreal x0 = 34, x1 = 312; // trough ends
-    const qreal top = yc - R - 8, bot = yc + R + 7;
-    // supports
+// The two trestle supports under the trough.
+void screwSupports(QPainter& p, const Screw& s, qreal groundY) {
     for (qreal sx : {84.0, 236.0}) {
         fillPoly(p,
-                 poly({QPointF(sx - 16, bot), QPointF(sx + 16, bot), QPointF(sx + 9, groundY),
+                 poly({QPointF(sx - 16, s.bot), QPointF(sx + 16, s.bot), QPointF(sx + 9, groundY),
                        QPointF(sx - 9, groundY)}),
                  ink::shade, outlinePen(1.0));
         fillRect(p, QRectF(sx - 14, groundY - 3, 28, 3), ink::steel, outlinePen(0.7));
         p.save();
         p.setPen(detailPen(0.6));
-        p.drawLine(QPointF(sx, bot + 4), QPointF(sx, groundY - 5));
+        p.drawLine(QPointF(sx, s.bot + 4), QPointF(sx, groundY - 5));
         p.restore();
     }
-    // outlet spout with falling material
+}
+
+// The outlet spout under the trough, with the material falling onto a heap.
+void outletSpout(QPainter& p, qreal bot, qreal groundY) {
     const qreal ox0 = 262, ox1 = 294;
     QPainterPath stream;
     stream.addRect(QRectF(ox0 + 6, bot + 30, ox1 - ox0 - 12, groundY - bot - 44));
@@ -494,39 +500,47 @@ void drawScrewConveyor(QPainter& p, int w, int h) {
                    QPointF(ox0 + 4, bot + 30)}),
              ink::face, outlinePen(1.0));
     fillRect(p, QRectF(ox0 - 4, bot + 28, ox1 - ox0 + 8, 4), ink::steel, outlinePen(0.8));
-    // trough: back wall inside
-    fillRect(p, QRectF(x0, top, x1 - x0, bot - top), ink::deep, outlinePen(1.2));
-    // back half of every turn
-    const qreal sx0 = x0 + 6, sx1 = x1 - 6;
+}
+
+// The back half of every turn of the flight, seen inside the trough.
+void backFlights(QPainter& p, const Screw& s, int h) {
     p.save();
-    p.setClipRect(QRectF(sx0, 0, sx1 - sx0, h));
-    for (qreal x = sx0 - pitch; x < sx1; x += pitch) {
-        band(p, flightEdge(x + pitch / 2, yc, R - 4, pitch, false), 8, ink::steel, 0.9);
+    p.setClipRect(QRectF(s.sx0, 0, s.sx1 - s.sx0, h));
+    for (qreal x = s.sx0 - s.pitch; x < s.sx1; x += s.pitch) {
+        band(p, flightEdge(x + s.pitch / 2, s.yc, s.R - 4, s.pitch, false), 8, ink::steel, 0.9);
     }
     p.restore();
-    // load in the bottom of the trough
-    {
-        Rng rng(4);
-        QPainterPath load;
-        load.moveTo(x0 + 1, bot - 1);
-        for (qreal x = x0 + 1; x <= x1 - 1; x += 5)
-            load.lineTo(x, yc + 20 - 6 * (x - x0) / (x1 - x0) + rng.range(-1.5, 1.5));
-        load.lineTo(x1 - 1, bot - 1);
-        load.closeSubpath();
-        material(p, load, 23);
-    }
-    // shaft
-    cylinderH(p, QRectF(x0 - 14, yc - r, x1 - x0 + 32, 2 * r));
-    // front half of every turn
+}
+
+// The load in the bottom of the trough, a little lower towards the outlet.
+void troughLoad(QPainter& p, const Screw& s) {
+    const qreal x0 = s.x0, x1 = s.x1;
+    Rng rng(4);
+    QPainterPath load;
+    load.moveTo(x0 + 1, s.bot - 1);
+    for (qreal x = x0 + 1; x <= x1 - 1; x += 5)
+        load.lineTo(x, s.yc + 20 - 6 * (x - x0) / (x1 - x0) + rng.range(-1.5, 1.5));
+    load.lineTo(x1 - 1, s.bot - 1);
+    load.closeSubpath();
+    material(p, load, 23);
+}
+
+// The front half of every turn, with a lit edge.
+void frontFlights(QPainter& p, const Screw& s, int h) {
     p.save();
-    p.setClipRect(QRectF(sx0, 0, sx1 - sx0, h));
-    for (qreal x = sx0 - pitch; x < sx1; x += pitch) {
-        band(p, flightEdge(x, yc, R - 5, pitch, true), 10, ink::face, 1.1);
-        band(p, flightEdge(x - 1.2, yc, R - 3.5, pitch, true), 3, ink::white, 0);
+    p.setClipRect(QRectF(s.sx0, 0, s.sx1 - s.sx0, h));
+    for (qreal x = s.sx0 - s.pitch; x < s.sx1; x += s.pitch) {
+        band(p, flightEdge(x, s.yc, s.R - 5, s.pitch, true), 10, ink::face, 1.1);
+        band(p, flightEdge(x - 1.2, s.yc, s.R - 3.5, s.pitch, true), 3, ink::white, 0);
     }
     p.restore();
-    // front wall, cut away over the middle to show the screw
-    const qreal cutL = x0 + 16, cutR = x1 - 16, cutY = yc + R * 0.72;
+}
+
+// The front wall, cut away over the middle to show the screw; the cut edges hatched as a
+// section.
+void frontWall(QPainter& p, const Screw& s) {
+    const qreal x0 = s.x0, x1 = s.x1, top = s.top, bot = s.bot;
+    const qreal cutL = x0 + 16, cutR = x1 - 16, cutY = s.yc + s.R * 0.72;
     QPainterPath wall;
     wall.addRect(QRectF(x0, top, x1 - x0, bot - top));
     QPainterPath window;
@@ -541,14 +555,17 @@ void drawScrewConveyor(QPainter& p, int w, int h) {
     p.setBrush(ink::steel);
     p.drawRect(QRectF(x0 + 1, bot - 8, x1 - x0 - 2, 7));
     p.restore();
-    // cut edges, hatched as a section
     QPainterPath cutBand;
     cutBand.addRect(QRectF(cutL - 3, top, 3, cutY - top));
     cutBand.addRect(QRectF(cutR, top, 3, cutY - top));
     cutBand.addRect(QRectF(cutL - 3, cutY, cutR - cutL + 6, 3));
     fillPath(p, cutBand, ink::steel, outlinePen(0.6));
     hatch(p, cutBand, 45, 2.2, detailPen(0.45, ink::white));
-    // cover and flanges
+}
+
+// The bolted cover and the end flanges.
+void coverAndFlanges(QPainter& p, const Screw& s) {
+    const qreal x0 = s.x0, x1 = s.x1, top = s.top;
     fillRect(p, QRectF(x0 - 3, top - 6, x1 - x0 + 6, 6), ink::steel, outlinePen(1.0));
     p.save();
     p.setPen(Qt::NoPen);
@@ -558,41 +575,40 @@ void drawScrewConveyor(QPainter& p, int w, int h) {
     for (qreal bx = x0 + 6; bx < x1; bx += 14)
         bolt(p, QPointF(bx, top - 3), 1.1);
     for (qreal fx : {x0, x1})
-        fillRect(p, QRectF(fx - 3, top - 6, 6, bot - top + 10), ink::steel, outlinePen(1.0));
-    // inlet hopper on the cover
-    {
-        const qreal ix0 = 70, ix1 = 118, iy = top - 6;
-        fillPoly(
-            p,
-            poly({QPointF(ix0 - 22, iy - 52), QPointF(ix1 + 22, iy - 52), QPointF(ix1, iy - 14),
-                  QPointF(ix1, iy), QPointF(ix0, iy), QPointF(ix0, iy - 14)}),
-            ink::face, outlinePen(1.1));
-        p.save();
-        p.setPen(Qt::NoPen);
-        p.setBrush(ink::hi);
-        p.drawPolygon(poly({QPointF(ix0 - 20, iy - 50), QPointF(ix0 - 12, iy - 50),
-                            QPointF(ix0 + 4, iy - 14), QPointF(ix0 + 1, iy - 14)}));
-        p.setBrush(ink::shade);
-        p.drawPolygon(poly({QPointF(ix1 + 20, iy - 50), QPointF(ix1 + 12, iy - 50),
-                            QPointF(ix1 - 4, iy - 14), QPointF(ix1 - 1, iy - 14)}));
-        p.restore();
-        p.save();
-        p.setPen(detailPen(0.7));
-        p.drawLine(QPointF(ix0, iy - 14), QPointF(ix1, iy - 14));
-        p.restore();
-        fillRect(p, QRectF(ix0 - 26, iy - 56, ix1 - ix0 + 52, 5), ink::steel, outlinePen(0.9));
-        QPainterPath heap;
-        heap.moveTo(ix0 - 22, iy - 56);
-        heap.quadTo(QPointF((ix0 + ix1) / 2, iy - 84), QPointF(ix1 + 22, iy - 56));
-        heap.closeSubpath();
-        material(p, heap, 24);
-    }
-    // tail bearing on the left end plate
-    fillRect(p, QRectF(x0 - 16, yc - 12, 10, 24), ink::steel, outlinePen(1.0));
-    bolt(p, QPointF(x0 - 11, yc - 7), 1.3);
-    bolt(p, QPointF(x0 - 11, yc + 7), 1.3);
-    // drive on its stand
-    const qreal gx = x1 + 12;
+        fillRect(p, QRectF(fx - 3, top - 6, 6, s.bot - top + 10), ink::steel, outlinePen(1.0));
+}
+
+// The inlet hopper on the cover, `iy` its foot, heaped with material.
+void inletHopper(QPainter& p, qreal iy) {
+    const qreal ix0 = 70, ix1 = 118;
+    fillPoly(p,
+             poly({QPointF(ix0 - 22, iy - 52), QPointF(ix1 + 22, iy - 52), QPointF(ix1, iy - 14),
+                   QPointF(ix1, iy), QPointF(ix0, iy), QPointF(ix0, iy - 14)}),
+             ink::face, outlinePen(1.1));
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink::hi);
+    p.drawPolygon(poly({QPointF(ix0 - 20, iy - 50), QPointF(ix0 - 12, iy - 50),
+                        QPointF(ix0 + 4, iy - 14), QPointF(ix0 + 1, iy - 14)}));
+    p.setBrush(ink::shade);
+    p.drawPolygon(poly({QPointF(ix1 + 20, iy - 50), QPointF(ix1 + 12, iy - 50),
+                        QPointF(ix1 - 4, iy - 14), QPointF(ix1 - 1, iy - 14)}));
+    p.restore();
+    p.save();
+    p.setPen(detailPen(0.7));
+    p.drawLine(QPointF(ix0, iy - 14), QPointF(ix1, iy - 14));
+    p.restore();
+    fillRect(p, QRectF(ix0 - 26, iy - 56, ix1 - ix0 + 52, 5), ink::steel, outlinePen(0.9));
+    QPainterPath heap;
+    heap.moveTo(ix0 - 22, iy - 56);
+    heap.quadTo(QPointF((ix0 + ix1) / 2, iy - 84), QPointF(ix1 + 22, iy - 56));
+    heap.closeSubpath();
+    material(p, heap, 24);
+}
+
+// The drive beyond the head end: a braced stand, the geared motor and the coupling guard.
+void screwDrive(QPainter& p, const Screw& s, qreal groundY) {
+    const qreal yc = s.yc, gx = s.x1 + 12;
     fillRect(p, QRectF(gx + 4, yc + 34, 70, 5), ink::steel, outlinePen(0.9));
     fillPoly(p,
              poly({QPointF(gx + 14, yc + 39), QPointF(gx + 64, yc + 39), QPointF(gx + 58, groundY),
@@ -604,50 +620,76 @@ void drawScrewConveyor(QPainter& p, int w, int h) {
     p.drawLine(QPointF(gx + 58, yc + 42), QPointF(gx + 22, groundY - 4));
     p.restore();
     gearedMotor(p, gx, yc, 1.0);
-    // coupling guard between shaft and gearbox
-    fillRect(p, QRectF(x1 + 3, yc - 11, 9, 22), ink::face, outlinePen(0.9));
+    fillRect(p, QRectF(s.x1 + 3, yc - 11, 9, 22), ink::face, outlinePen(0.9));
+}
+
+// The U-trough and the flight seen end on, centred on `c`, flight radius `RR`.
+void troughEndView(QPainter& q, const QPointF& c, qreal RR, qreal r) {
+    QPainterPath trough;
+    trough.moveTo(c + QPointF(-RR - 6, -RR - 6));
+    trough.lineTo(c + QPointF(-RR - 6, 0));
+    trough.arcTo(QRectF(c.x() - RR - 6, c.y() - RR - 6, 2 * RR + 12, 2 * RR + 12), 180, 180);
+    trough.lineTo(c + QPointF(RR + 6, -RR - 6));
+    trough.lineTo(c + QPointF(RR + 2, -RR - 6));
+    trough.lineTo(c + QPointF(RR + 2, 0));
+    trough.arcTo(QRectF(c.x() - RR - 2, c.y() - RR - 2, 2 * RR + 4, 2 * RR + 4), 0, -180);
+    trough.lineTo(c + QPointF(-RR - 2, -RR - 6));
+    trough.closeSubpath();
+    QPainterPath loadSeg;
+    loadSeg.addEllipse(c, RR + 2, RR + 2);
+    QPainterPath below;
+    below.addRect(QRectF(c.x() - RR - 3, c.y() - 2, 2 * RR + 6, 2 * RR));
+    material(q, loadSeg.intersected(below), 25);
+    fillEllipse(q, c, RR, RR, ink::face, outlinePen(1.0));
+    QPainterPath litRing;
+    litRing.addEllipse(c, RR, RR);
+    QPainterPath inner;
+    inner.addEllipse(c + QPointF(3, 3), RR - 2, RR - 2);
+    fillPath(q, litRing.subtracted(inner), ink::hi, Qt::NoPen);
+    fillEllipse(q, c, r + 1, r + 1, ink::steel, outlinePen(0.9));
+    fillEllipse(q, c, 3, 3, ink::hole, detailPen(0.6));
+    fillPath(q, trough, ink::steel, outlinePen(1.0));
+    hatch(q, trough, 45, 2.4, detailPen(0.45, ink::white));
+    fillRect(q, QRectF(c.x() - RR - 10, c.y() - RR - 10, 2 * RR + 20, 4), ink::shade,
+             outlinePen(0.9));
+}
+
+} // namespace
+
+void drawScrewConveyor(QPainter& p, int w, int h) {
+    drawSheet(p, w, h);
+    const qreal groundY = 284;
+    const Screw s;
+    screwSupports(p, s, groundY);
+    outletSpout(p, s.bot, groundY);
+    // the trough's back wall, seen inside
+    fillRect(p, QRectF(s.x0, s.top, s.x1 - s.x0, s.bot - s.top), ink::deep, outlinePen(1.2));
+    backFlights(p, s, h);
+    troughLoad(p, s);
+    cylinderH(p, QRectF(s.x0 - 14, s.yc - s.r, s.x1 - s.x0 + 32, 2 * s.r)); // shaft
+    frontFlights(p, s, h);
+    frontWall(p, s);
+    coverAndFlanges(p, s);
+    inletHopper(p, s.top - 6);
+    // tail bearing on the left end plate
+    fillRect(p, QRectF(s.x0 - 16, s.yc - 12, 10, 24), ink::steel, outlinePen(1.0));
+    bolt(p, QPointF(s.x0 - 11, s.yc - 7), 1.3);
+    bolt(p, QPointF(s.x0 - 11, s.yc + 7), 1.3);
+    screwDrive(p, s, groundY);
     groundLine(p, 8, w - 8, groundY);
-    // pitch and diameter dimensions
-    const qreal dx = sx0 + pitch * 1.0;
-    dimension(p, QPointF(dx + pitch, yc - R), QPointF(dx + 2 * pitch, yc - R), 56);
+    // pitch dimension and the centre line
+    const qreal dx = s.sx0 + s.pitch * 1.0;
+    dimension(p, QPointF(dx + s.pitch, s.yc - s.R), QPointF(dx + 2 * s.pitch, s.yc - s.R), 56);
     p.save();
     p.setPen(centrePen());
-    p.drawLine(QPointF(x0 - 24, yc), QPointF(x1 + 10, yc));
+    p.drawLine(QPointF(s.x0 - 24, s.yc), QPointF(s.x1 + 10, s.yc));
     p.restore();
     // detail: end view of the U-trough with the flight
     const QPointF cc(360, 68);
-    callout(p, cc, 48, QPointF(x1 - 10, top + 10), [&](QPainter& q) {
-        const QPointF c = cc + QPointF(0, 4);
-        const qreal RR = 26;
-        QPainterPath trough;
-        trough.moveTo(c + QPointF(-RR - 6, -RR - 6));
-        trough.lineTo(c + QPointF(-RR - 6, 0));
-        trough.arcTo(QRectF(c.x() - RR - 6, c.y() - RR - 6, 2 * RR + 12, 2 * RR + 12), 180, 180);
-        trough.lineTo(c + QPointF(RR + 6, -RR - 6));
-        trough.lineTo(c + QPointF(RR + 2, -RR - 6));
-        trough.lineTo(c + QPointF(RR + 2, 0));
-        trough.arcTo(QRectF(c.x() - RR - 2, c.y() - RR - 2, 2 * RR + 4, 2 * RR + 4), 0, -180);
-        trough.lineTo(c + QPointF(-RR - 2, -RR - 6));
-        trough.closeSubpath();
-        QPainterPath loadSeg;
-        loadSeg.addEllipse(c, RR + 2, RR + 2);
-        QPainterPath below;
-        below.addRect(QRectF(c.x() - RR - 3, c.y() - 2, 2 * RR + 6, 2 * RR));
-        material(q, loadSeg.intersected(below), 25);
-        fillEllipse(q, c, RR, RR, ink::face, outlinePen(1.0));
-        QPainterPath litRing;
-        litRing.addEllipse(c, RR, RR);
-        QPainterPath inner;
-        inner.addEllipse(c + QPointF(3, 3), RR - 2, RR - 2);
-        fillPath(q, litRing.subtracted(inner), ink::hi, Qt::NoPen);
-        fillEllipse(q, c, r + 1, r + 1, ink::steel, outlinePen(0.9));
-        fillEllipse(q, c, 3, 3, ink::hole, detailPen(0.6));
-        fillPath(q, trough, ink::steel, outlinePen(1.0));
-        hatch(q, trough, 45, 2.4, detailPen(0.45, ink::white));
-        fillRect(q, QRectF(c.x() - RR - 10, c.y() - RR - 10, 2 * RR + 20, 4), ink::shade,
-                 outlinePen(0.9));
-    });
+    callout(p, cc, 48, QPointF(s.x1 - 10, s.top + 10),
+            [&](QPainter& q) { troughEndView(q, cc + QPointF(0, 4), 26, s.r); });
 }
+
 namespace {
 
 // A bucket on the belt at `base`, opening towards `t` (the direction of travel), hanging
