@@ -726,117 +726,127 @@ void bucket(QPainter& p, const QPointF& base, const QPointF& t, const QPointF& n
     bolt(p, L(4, 1.6), 0.9 * sz);
 }
 
-} // namespace
+// The bucket elevator's geometry: the casing round the axis cx (head radius HR, trunk
+// half width hw, wall thickness wall), the head and boot pulleys at hc and bc (radius rp,
+// the belt's centre line at rb), and the bin the discharge chute runs to.
+struct Elevator {
+    qreal groundY = 286, cx = 186, rp = 22, rb = rp + 1.5, hw = 48, HR = 54;
+    QPointF hc{cx, 68}, bc{cx, 248};
+    qreal wall = 5;
+    qreal binX0 = 306, binX1 = 404, binTop = 160, binMid = (binX0 + binX1) / 2;
+};
 
-void drawBucketElevator(QPainter& p, int w, int h) {
-    drawSheet(p, w, h);
-    const qreal groundY = 286, cx = 186, rp = 22, rb = rp + 1.5, hw = 48, HR = 54;
-    const QPointF hc(cx, 68), bc(cx, 248);
-    const qreal wall = 5;
-    // discharge chute: a straight run from the head down to the bin roof
-    const qreal binX0 = 306, binX1 = 404, binTop = 160, binMid = (binX0 + binX1) / 2;
-    QPainterPath chuteLine;
-    chuteLine.moveTo(cx + 20, 44);
-    chuteLine.lineTo(binMid, 116);
-    chuteLine.lineTo(binMid, binTop - 12);
-    auto stroke = [](const QPainterPath& path, qreal width) {
-        QPainterPathStroker st;
-        st.setWidth(width);
-        st.setJoinStyle(Qt::MiterJoin);
-        st.setCapStyle(Qt::FlatCap);
-        return st.createStroke(path).simplified();
-    };
-    // outer and inner outlines of the casing: head, trunk, boot and chute
-    auto casing = [&](qreal off) {
-        QPainterPath head;
-        head.moveTo(cx - HR + off, 110);
-        head.lineTo(cx - HR + off, hc.y());
-        head.arcTo(QRectF(hc.x() - HR + off, hc.y() - HR + off, 2 * (HR - off), 2 * (HR - off)),
-                   180, -180);
-        head.lineTo(cx + HR - off, 110);
-        head.closeSubpath();
-        QPainterPath trunk;
-        trunk.addRect(QRectF(cx - hw + off, 100, 2 * (hw - off), 140));
-        QPainterPath boot;
-        boot.addRoundedRect(
-            QRectF(cx - HR + off, 218 + off, 2 * (HR - off), groundY - 218 - 2 * off), 8, 8);
-        return head.united(trunk).united(boot).united(stroke(chuteLine, 28 - 2 * off));
-    };
-    const QPainterPath outer = casing(0), inner = casing(wall);
-    // the bin: cylinder, cone and legs
-    {
-        const qreal cyBot = 230, coneBot = 258;
-        for (qreal lx : {binX0 + 8, binX1 - 8})
-            fillRect(p, QRectF(lx - 3, cyBot, 6, groundY - cyBot), ink::shade, outlinePen(0.8));
-        p.save();
-        p.setPen(detailPen(0.8));
-        p.drawLine(QPointF(binX0 + 10, cyBot + 6), QPointF(binX1 - 10, groundY - 4));
-        p.drawLine(QPointF(binX1 - 10, cyBot + 6), QPointF(binX0 + 10, groundY - 4));
-        p.restore();
-        fillPoly(p,
-                 poly({QPointF(binX0, cyBot), QPointF(binX1, cyBot), QPointF(binMid + 8, coneBot),
-                       QPointF(binMid - 8, coneBot)}),
-                 ink::steel, outlinePen(1.0));
-        p.save();
-        p.setPen(Qt::NoPen);
-        p.setBrush(ink::hi);
-        p.drawPolygon(poly({QPointF(binX0 + 8, cyBot + 1), QPointF(binX0 + 26, cyBot + 1),
-                            QPointF(binMid - 3, coneBot - 1), QPointF(binMid - 7, coneBot - 1)}));
-        p.restore();
-        fillRect(p, QRectF(binMid - 7, coneBot, 14, 8), ink::shade, outlinePen(0.9));
-        cylinderV(p, QRectF(binX0, binTop, binX1 - binX0, cyBot - binTop));
-        QPainterPath roof;
-        roof.moveTo(binX0 - 3, binTop + 1);
-        roof.lineTo(binMid, binTop - 14);
-        roof.lineTo(binX1 + 3, binTop + 1);
-        roof.closeSubpath();
-        fillPath(p, roof, ink::steel, outlinePen(1.0));
-        p.save();
-        p.setPen(detailPen(0.5, ink::deep));
-        for (qreal y = binTop + 18; y < cyBot; y += 18)
-            p.drawLine(QPointF(binX0 + 1, y), QPointF(binX1 - 1, y));
-        p.restore();
-    }
-    // inlet chute into the boot on the rising side
-    {
-        const QPolygonF in =
-            poly({QPointF(52, 180), QPointF(100, 180), QPointF(100, 188), QPointF(cx - HR, 234),
-                  QPointF(cx - HR, 262), QPointF(cx - HR - 16, 262), QPointF(76, 200),
-                  QPointF(60, 200), QPointF(52, 188)});
-        fillPoly(p, in, ink::face, outlinePen(1.1));
-        p.save();
-        p.setPen(Qt::NoPen);
-        p.setBrush(ink::shade);
-        p.drawPolygon(poly({QPointF(80, 201), QPointF(cx - HR - 16, 260),
-                            QPointF(cx - HR - 10, 260), QPointF(88, 198)}));
-        p.restore();
-        fillRect(p, QRectF(48, 176, 56, 5), ink::steel, outlinePen(0.9));
-        QPainterPath heap;
-        heap.moveTo(50, 176);
-        heap.quadTo(QPointF(76, 150), QPointF(102, 176));
-        heap.closeSubpath();
-        material(p, heap, 31);
-    }
-    // casing interior
-    fillPath(p, inner, ink::deep, Qt::NoPen);
-    // load lying in the boot and sliding down the chute
-    {
-        QPainterPath boot;
-        boot.addRect(QRectF(cx - HR, 266, 2 * HR, 20));
-        material(p, boot.intersected(inner), 32);
-        QPainterPath slide;
-        slide.moveTo(cx + 44, 66);
-        slide.lineTo(binMid - 4, 124);
-        slide.lineTo(binMid - 4, binTop - 12);
-        QPainterPath flow = stroke(slide, 7).intersected(inner);
-        material(p, flow, 33);
-    }
-    // belt loop with buckets
-    const qreal xl = cx - rb, xr = cx + rb;
-    const qreal a = bc.y() - hc.y(), arc = M_PI * rb;
-    const qreal loop = 2 * a + 2 * arc;
+// The discharge chute's centre line: a straight run from the head down to the bin roof.
+QPainterPath chuteLine(const Elevator& e) {
+    QPainterPath line;
+    line.moveTo(e.cx + 20, 44);
+    line.lineTo(e.binMid, 116);
+    line.lineTo(e.binMid, e.binTop - 12);
+    return line;
+}
+
+// The area `width` wide along `path`, with square ends and mitred corners.
+QPainterPath flatStroke(const QPainterPath& path, qreal width) {
+    QPainterPathStroker st;
+    st.setWidth(width);
+    st.setJoinStyle(Qt::MiterJoin);
+    st.setCapStyle(Qt::FlatCap);
+    return st.createStroke(path).simplified();
+}
+
+// The casing's outline, head, trunk, boot and chute, moved inwards by `off`.
+QPainterPath casing(const Elevator& e, qreal off) {
+    const qreal cx = e.cx, HR = e.HR, hw = e.hw;
+    const QPointF hc = e.hc;
+    QPainterPath head;
+    head.moveTo(cx - HR + off, 110);
+    head.lineTo(cx - HR + off, hc.y());
+    head.arcTo(QRectF(hc.x() - HR + off, hc.y() - HR + off, 2 * (HR - off), 2 * (HR - off)), 180,
+               -180);
+    head.lineTo(cx + HR - off, 110);
+    head.closeSubpath();
+    QPainterPath trunk;
+    trunk.addRect(QRectF(cx - hw + off, 100, 2 * (hw - off), 140));
+    QPainterPath boot;
+    boot.addRoundedRect(
+        QRectF(cx - HR + off, 218 + off, 2 * (HR - off), e.groundY - 218 - 2 * off), 8, 8);
+    return head.united(trunk).united(boot).united(flatStroke(chuteLine(e), 28 - 2 * off));
+}
+
+// The bin the elevator fills: legs, cone, cylinder and roof.
+void storageBin(QPainter& p, const Elevator& e) {
+    const qreal binX0 = e.binX0, binX1 = e.binX1, binMid = e.binMid, binTop = e.binTop;
+    const qreal cyBot = 230, coneBot = 258;
+    for (qreal lx : {binX0 + 8, binX1 - 8})
+        fillRect(p, QRectF(lx - 3, cyBot, 6, e.groundY - cyBot), ink::shade, outlinePen(0.8));
     p.save();
-    p.setClipPath(inner);
+    p.setPen(detailPen(0.8));
+    p.drawLine(QPointF(binX0 + 10, cyBot + 6), QPointF(binX1 - 10, e.groundY - 4));
+    p.drawLine(QPointF(binX1 - 10, cyBot + 6), QPointF(binX0 + 10, e.groundY - 4));
+    p.restore();
+    fillPoly(p,
+             poly({QPointF(binX0, cyBot), QPointF(binX1, cyBot), QPointF(binMid + 8, coneBot),
+                   QPointF(binMid - 8, coneBot)}),
+             ink::steel, outlinePen(1.0));
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink::hi);
+    p.drawPolygon(poly({QPointF(binX0 + 8, cyBot + 1), QPointF(binX0 + 26, cyBot + 1),
+                        QPointF(binMid - 3, coneBot - 1), QPointF(binMid - 7, coneBot - 1)}));
+    p.restore();
+    fillRect(p, QRectF(binMid - 7, coneBot, 14, 8), ink::shade, outlinePen(0.9));
+    cylinderV(p, QRectF(binX0, binTop, binX1 - binX0, cyBot - binTop));
+    QPainterPath roof;
+    roof.moveTo(binX0 - 3, binTop + 1);
+    roof.lineTo(binMid, binTop - 14);
+    roof.lineTo(binX1 + 3, binTop + 1);
+    roof.closeSubpath();
+    fillPath(p, roof, ink::steel, outlinePen(1.0));
+    p.save();
+    p.setPen(detailPen(0.5, ink::deep));
+    for (qreal y = binTop + 18; y < cyBot; y += 18)
+        p.drawLine(QPointF(binX0 + 1, y), QPointF(binX1 - 1, y));
+    p.restore();
+}
+
+// The inlet chute into the boot on the rising side, heaped with material.
+void inletChute(QPainter& p, qreal cx, qreal HR) {
+    const QPolygonF in =
+        poly({QPointF(52, 180), QPointF(100, 180), QPointF(100, 188), QPointF(cx - HR, 234),
+              QPointF(cx - HR, 262), QPointF(cx - HR - 16, 262), QPointF(76, 200),
+              QPointF(60, 200), QPointF(52, 188)});
+    fillPoly(p, in, ink::face, outlinePen(1.1));
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink::shade);
+    p.drawPolygon(poly({QPointF(80, 201), QPointF(cx - HR - 16, 260), QPointF(cx - HR - 10, 260),
+                        QPointF(88, 198)}));
+    p.restore();
+    fillRect(p, QRectF(48, 176, 56, 5), ink::steel, outlinePen(0.9));
+    QPainterPath heap;
+    heap.moveTo(50, 176);
+    heap.quadTo(QPointF(76, 150), QPointF(102, 176));
+    heap.closeSubpath();
+    material(p, heap, 31);
+}
+
+// The load lying in the boot and sliding down the chute, inside the casing.
+void casingLoad(QPainter& p, const Elevator& e, const QPainterPath& inner) {
+    QPainterPath boot;
+    boot.addRect(QRectF(e.cx - e.HR, 266, 2 * e.HR, 20));
+    material(p, boot.intersected(inner), 32);
+    QPainterPath slide;
+    slide.moveTo(e.cx + 44, 66);
+    slide.lineTo(e.binMid - 4, 124);
+    slide.lineTo(e.binMid - 4, e.binTop - 12);
+    QPainterPath flow = flatStroke(slide, 7).intersected(inner);
+    material(p, flow, 33);
+}
+
+// The belt loop round both pulleys. Leaves the painter without a brush.
+void elevatorBelt(QPainter& p, const Elevator& e) {
+    const qreal xl = e.cx - e.rb, xr = e.cx + e.rb, rb = e.rb;
+    const QPointF hc = e.hc, bc = e.bc;
     QPainterPath belt;
     belt.moveTo(xl, bc.y());
     belt.lineTo(xl, hc.y());
@@ -848,86 +858,134 @@ void drawBucketElevator(QPainter& p, int w, int h) {
     p.drawPath(belt);
     p.setPen(outlinePen(2.6, ink::hole));
     p.drawPath(belt);
+}
+
+// Where a bucket `s` along the belt sits (from the boot, up the left): its base, its
+// direction of travel, its outward normal, and whether it is still full.
+struct BucketPose {
+    QPointF pos, t, n;
+    bool full = false;
+};
+
+BucketPose bucketPose(const Elevator& e, qreal s) {
+    const qreal xl = e.cx - e.rb, xr = e.cx + e.rb, rb = e.rb;
+    const QPointF hc = e.hc, bc = e.bc;
+    const qreal a = bc.y() - hc.y(), arc = M_PI * rb;
+    BucketPose b;
+    if (s < a) {
+        b.pos = QPointF(xl, bc.y() - s), b.t = QPointF(0, -1), b.n = QPointF(-1, 0),
+        b.full = b.pos.y() < 252;
+    } else if (s < a + arc) {
+        const qreal u = (s - a) / rb;
+        b.n = QPointF(-std::cos(u), -std::sin(u));
+        b.pos = hc + b.n * rb;
+        b.t = QPointF(std::sin(u), -std::cos(u));
+        b.full = u < 1.7;
+    } else if (s < 2 * a + arc) {
+        b.pos = QPointF(xr, hc.y() + (s - a - arc)), b.t = QPointF(0, 1), b.n = QPointF(1, 0);
+    } else {
+        const qreal g = (s - 2 * a - arc) / rb;
+        b.n = QPointF(std::cos(g), std::sin(g));
+        b.pos = bc + b.n * rb;
+        b.t = QPointF(-std::sin(g), std::cos(g));
+    }
+    return b;
+}
+
+// The buckets, every 24 px round the loop.
+void elevatorBuckets(QPainter& p, const Elevator& e) {
+    const qreal loop = 2 * (e.bc.y() - e.hc.y()) + 2 * (M_PI * e.rb);
     int k = 0;
     for (qreal s = 8; s < loop; s += 24, ++k) {
-        QPointF pos, t, n;
-        bool full = false;
-        if (s < a) {
-            pos = QPointF(xl, bc.y() - s), t = QPointF(0, -1), n = QPointF(-1, 0),
-            full = pos.y() < 252;
-        } else if (s < a + arc) {
-            const qreal b = (s - a) / rb;
-            n = QPointF(-std::cos(b), -std::sin(b));
-            pos = hc + n * rb;
-            t = QPointF(std::sin(b), -std::cos(b));
-            full = b < 1.7;
-        } else if (s < 2 * a + arc) {
-            pos = QPointF(xr, hc.y() + (s - a - arc)), t = QPointF(0, 1), n = QPointF(1, 0);
-        } else {
-            const qreal g = (s - 2 * a - arc) / rb;
-            n = QPointF(std::cos(g), std::sin(g));
-            pos = bc + n * rb;
-            t = QPointF(-std::sin(g), std::cos(g));
-        }
-        bucket(p, pos + n * 1.5, t, n, 0.95, full, 40 + k);
+        const BucketPose b = bucketPose(e, s);
+        bucket(p, b.pos + b.n * 1.5, b.t, b.n, 0.95, b.full, 40 + k);
     }
-    // material thrown from the buckets into the chute
-    {
-        Rng rng(5);
-        p.setPen(Qt::NoPen);
-        for (int i = 0; i < 34; ++i) {
-            const qreal u = rng.next();
-            const QPointF c = QPointF(cx + 30, 30) + QPointF(u * 26, u * u * 30) +
-                              QPointF(rng.range(-3, 3), rng.range(-4, 4));
-            p.setBrush(rng.next() < 0.5 ? ink::mat : ink::matHi);
-            const qreal r = rng.range(1.0, 2.0);
-            p.drawEllipse(c, r, r);
-        }
+}
+
+// Material thrown from the buckets into the chute. Leaves the painter without a pen.
+void thrownMaterial(QPainter& p, qreal cx) {
+    Rng rng(5);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 34; ++i) {
+        const qreal u = rng.next();
+        const QPointF c = QPointF(cx + 30, 30) + QPointF(u * 26, u * u * 30) +
+                          QPointF(rng.range(-3, 3), rng.range(-4, 4));
+        p.setBrush(rng.next() < 0.5 ? ink::mat : ink::matHi);
+        const qreal r = rng.range(1.0, 2.0);
+        p.drawEllipse(c, r, r);
     }
-    p.restore();
-    pulley(p, hc, rp, 6);
-    pulley(p, bc, rp, 6);
-    // walls in section
+}
+
+// The casing's walls in section, and the bolted flanges of the trunk.
+void casingWalls(QPainter& p, const Elevator& e, const QPainterPath& outer,
+                 const QPainterPath& inner) {
     const QPainterPath walls = outer.subtracted(inner);
     fillPath(p, walls, ink::steel, outlinePen(1.0));
     hatch(p, walls, 45, 2.4, detailPen(0.45, ink::hi));
-    // casing flanges
     for (qreal y : {112.0, 158.0, 204.0}) {
-        fillRect(p, QRectF(cx - hw - 3, y - 2, 2 * hw + 6, 4), ink::face, outlinePen(0.8));
-        bolt(p, QPointF(cx - hw - 0.5, y), 1.1);
-        bolt(p, QPointF(cx + hw + 0.5, y), 1.1);
+        fillRect(p, QRectF(e.cx - e.hw - 3, y - 2, 2 * e.hw + 6, 4), ink::face, outlinePen(0.8));
+        bolt(p, QPointF(e.cx - e.hw - 0.5, y), 1.1);
+        bolt(p, QPointF(e.cx + e.hw + 0.5, y), 1.1);
     }
-    // drive platform beside the head
-    {
-        const qreal py = 104, x0 = cx - HR - 50;
-        fillRect(p, QRectF(x0, py, 50, 4), ink::steel, outlinePen(0.9));
-        p.save();
-        p.setPen(outlinePen(2.4));
-        p.drawLine(QPointF(x0 + 6, py + 4), QPointF(cx - hw, py + 30));
-        p.setPen(outlinePen(1.0, ink::steel));
-        p.drawLine(QPointF(x0 + 6, py + 4), QPointF(cx - hw, py + 30));
-        p.setPen(outlinePen(0.8));
-        p.drawLine(QPointF(x0, py - 20), QPointF(x0 + 14, py - 20));
-        p.drawLine(QPointF(x0, py - 10), QPointF(x0 + 14, py - 10));
-        p.drawLine(QPointF(x0 + 1, py - 20), QPointF(x0 + 1, py));
-        p.drawLine(QPointF(x0 + 13, py - 20), QPointF(x0 + 13, py));
-        p.restore();
-        QPainterPath gb;
-        gb.addRoundedRect(QRectF(cx - HR - 24, py - 26, 22, 26), 3, 3);
-        fillPath(p, gb, ink::steel, outlinePen(1.0));
-        fillRect(p, QRectF(cx - HR - 23, py - 25, 5, 24), ink::hi, Qt::NoPen);
-        bolt(p, QPointF(cx - HR - 13, py - 13), 1.4);
-        cylinderH(p, QRectF(cx - HR - 36, py - 21, 12, 16));
-    }
-    groundLine(p, 8, w - 8, groundY);
+}
+
+// The drive platform beside the head, with its brace, railing, gearbox and motor.
+void drivePlatform(QPainter& p, const Elevator& e) {
+    const qreal cx = e.cx, HR = e.HR;
+    const qreal py = 104, x0 = cx - HR - 50;
+    fillRect(p, QRectF(x0, py, 50, 4), ink::steel, outlinePen(0.9));
+    p.save();
+    p.setPen(outlinePen(2.4));
+    p.drawLine(QPointF(x0 + 6, py + 4), QPointF(cx - e.hw, py + 30));
+    p.setPen(outlinePen(1.0, ink::steel));
+    p.drawLine(QPointF(x0 + 6, py + 4), QPointF(cx - e.hw, py + 30));
+    p.setPen(outlinePen(0.8));
+    p.drawLine(QPointF(x0, py - 20), QPointF(x0 + 14, py - 20));
+    p.drawLine(QPointF(x0, py - 10), QPointF(x0 + 14, py - 10));
+    p.drawLine(QPointF(x0 + 1, py - 20), QPointF(x0 + 1, py));
+    p.drawLine(QPointF(x0 + 13, py - 20), QPointF(x0 + 13, py));
+    p.restore();
+    QPainterPath gb;
+    gb.addRoundedRect(QRectF(cx - HR - 24, py - 26, 22, 26), 3, 3);
+    fillPath(p, gb, ink::steel, outlinePen(1.0));
+    fillRect(p, QRectF(cx - HR - 23, py - 25, 5, 24), ink::hi, Qt::NoPen);
+    bolt(p, QPointF(cx - HR - 13, py - 13), 1.4);
+    cylinderH(p, QRectF(cx - HR - 36, py - 21, 12, 16));
+}
+
+// Three full buckets on a length of belt, centred on `cc`.
+void bucketsOnBelt(QPainter& q, const QPointF& cc) {
+    fillRect(q, QRectF(cc.x() + 22, cc.y() - 60, 6, 120), ink::hole, outlinePen(1.0));
+    for (qreal dy : {-54.0, 0.0, 54.0})
+        bucket(q, QPointF(cc.x() + 21, cc.y() + 10 + dy), QPointF(0, -1), QPointF(-1, 0), 2.2,
+               true, std::uint32_t(80 + dy));
+}
+
+} // namespace
+
+void drawBucketElevator(QPainter& p, int w, int h) {
+    drawSheet(p, w, h);
+    const Elevator e;
+    const QPainterPath outer = casing(e, 0), inner = casing(e, e.wall);
+    storageBin(p, e);
+    inletChute(p, e.cx, e.HR);
+    fillPath(p, inner, ink::deep, Qt::NoPen); // casing interior
+    casingLoad(p, e, inner);
+    p.save();
+    p.setClipPath(inner);
+    elevatorBelt(p, e);
+    elevatorBuckets(p, e);
+    thrownMaterial(p, e.cx);
+    p.restore();
+    pulley(p, e.hc, e.rp, 6);
+    pulley(p, e.bc, e.rp, 6);
+    casingWalls(p, e, outer, inner);
+    drivePlatform(p, e);
+    groundLine(p, 8, w - 8, e.groundY);
     // detail: buckets on the belt
     const QPointF cc(52, 86);
-    callout(p, cc, 42, QPointF(xl - 12, 150), [&](QPainter& q) {
-        fillRect(q, QRectF(cc.x() + 22, cc.y() - 60, 6, 120), ink::hole, outlinePen(1.0));
-        for (qreal dy : {-54.0, 0.0, 54.0})
-            bucket(q, QPointF(cc.x() + 21, cc.y() + 10 + dy), QPointF(0, -1), QPointF(-1, 0), 2.2,
-                   true, std::uint32_t(80 + dy));
-    });
+    callout(p, cc, 42, QPointF(e.cx - e.rb - 12, 150),
+            [&](QPainter& q) { bucketsOnBelt(q, cc); });
 }
 
 namespace {
