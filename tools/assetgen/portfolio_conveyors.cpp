@@ -1037,16 +1037,23 @@ void chainRun(QPainter& p, const QPointF& a, const QPointF& b, qreal pitch, qrea
     }
 }
 
-} // namespace
+// The drag chain conveyor's geometry: the casing's outside from x0 to x1 and top to bot,
+// the tail and head sprockets (radius rs, the chain's centre line at rc), the outlet from
+// ox0 to ox1 under the head.
+struct DragChain {
+    qreal groundY = 286;
+    qreal x0 = 26, x1 = 330, top = 106, bot = 210;
+    qreal rs = 25;
+    QPointF tail{x0 + 36, 158}, head{x1 - 36, 158};
+    qreal wall = 5;
+    qreal ox0 = x1 - 74, ox1 = x1 - 40;
+    qreal rc = rs + 1;
+    qreal yTop = tail.y() - rc, yBot = tail.y() + rc;
+};
 
-void drawDragChain(QPainter& p, int w, int h) {
-    drawSheet(p, w, h);
-    const qreal groundY = 286;
-    const qreal x0 = 26, x1 = 330, top = 106, bot = 210; // casing outside
-    const qreal rs = 25;
-    const QPointF tail(x0 + 36, 158), head(x1 - 36, 158);
-    const qreal wall = 5;
-    // supports and drive stand
+// The legs under the casing and their diagonal braces.
+void chainSupports(QPainter& p, const DragChain& d) {
+    const qreal bot = d.bot, groundY = d.groundY;
     for (qreal sx : {70.0, 180.0, 290.0}) {
         fillRect(p, QRectF(sx - 4, bot, 8, groundY - bot), ink::shade, outlinePen(0.9));
         fillRect(p, QRectF(sx - 1, bot + 1, 2, groundY - bot - 2), ink::steel, Qt::NoPen);
@@ -1060,81 +1067,87 @@ void drawDragChain(QPainter& p, int w, int h) {
     p.drawLine(QPointF(74, bot + 4), QPointF(176, groundY - 6));
     p.drawLine(QPointF(184, bot + 4), QPointF(286, groundY - 6));
     p.restore();
-    // outlet spout under the head with falling material
-    const qreal ox0 = x1 - 74, ox1 = x1 - 40;
-    {
-        QPainterPath stream;
-        stream.addRect(QRectF(ox0 + 8, bot + 26, ox1 - ox0 - 16, groundY - bot - 40));
-        material(p, stream, 51);
-        QPainterPath heap;
-        heap.moveTo(ox0 - 30, groundY);
-        heap.quadTo(QPointF((ox0 + ox1) / 2, groundY - 34), QPointF(ox1 + 30, groundY));
-        heap.closeSubpath();
-        material(p, heap, 52);
-        fillPoly(p,
-                 poly({QPointF(ox0, bot - 2), QPointF(ox1, bot - 2), QPointF(ox1 - 5, bot + 26),
-                       QPointF(ox0 + 5, bot + 26)}),
-                 ink::face, outlinePen(1.0));
-        fillRect(p, QRectF(ox0 - 3, bot + 24, ox1 - ox0 + 6, 4), ink::steel, outlinePen(0.8));
-    }
-    // casing in section
-    QPainterPath outer, inner;
-    outer.addRoundedRect(QRectF(x0, top, x1 - x0, bot - top), 10, 10);
-    inner.addRoundedRect(QRectF(x0 + wall, top + wall, x1 - x0 - 2 * wall, bot - top - 2 * wall), 6,
-                         6);
-    {
-        QPainterPath inletGap, outletGap;
-        inletGap.addRect(QRectF(74, top - 1, 40, wall + 2));
-        outletGap.addRect(QRectF(ox0 + 4, bot - wall - 1, ox1 - ox0 - 8, wall + 2));
-        inner = inner.united(inletGap).united(outletGap);
-    }
-    fillPath(p, inner, ink::deep, Qt::NoPen);
-    // return rails and the bed of material dragged along the floor
+}
+
+// The outlet spout under the head, with the material falling onto a heap.
+void chainOutlet(QPainter& p, const DragChain& d) {
+    const qreal ox0 = d.ox0, ox1 = d.ox1, bot = d.bot, groundY = d.groundY;
+    QPainterPath stream;
+    stream.addRect(QRectF(ox0 + 8, bot + 26, ox1 - ox0 - 16, groundY - bot - 40));
+    material(p, stream, 51);
+    QPainterPath heap;
+    heap.moveTo(ox0 - 30, groundY);
+    heap.quadTo(QPointF((ox0 + ox1) / 2, groundY - 34), QPointF(ox1 + 30, groundY));
+    heap.closeSubpath();
+    material(p, heap, 52);
+    fillPoly(p,
+             poly({QPointF(ox0, bot - 2), QPointF(ox1, bot - 2), QPointF(ox1 - 5, bot + 26),
+                   QPointF(ox0 + 5, bot + 26)}),
+             ink::face, outlinePen(1.0));
+    fillRect(p, QRectF(ox0 - 3, bot + 24, ox1 - ox0 + 6, 4), ink::steel, outlinePen(0.8));
+}
+
+// The casing's inside, open through the walls at the inlet and the outlet.
+QPainterPath chainCasingInside(const DragChain& d) {
+    const qreal wall = d.wall;
+    QPainterPath inner;
+    inner.addRoundedRect(
+        QRectF(d.x0 + wall, d.top + wall, d.x1 - d.x0 - 2 * wall, d.bot - d.top - 2 * wall), 6, 6);
+    QPainterPath inletGap, outletGap;
+    inletGap.addRect(QRectF(74, d.top - 1, 40, wall + 2));
+    outletGap.addRect(QRectF(d.ox0 + 4, d.bot - wall - 1, d.ox1 - d.ox0 - 8, wall + 2));
+    return inner.united(inletGap).united(outletGap);
+}
+
+// The bed of material dragged along the floor, and what drops into the outlet.
+void chainBed(QPainter& p, const DragChain& d) {
+    const qreal x0 = d.x0, x1 = d.x1, bot = d.bot;
+    Rng rng(8);
+    QPainterPath bed;
+    bed.moveTo(x0, bot);
+    for (qreal x = x0; x <= d.ox1; x += 5)
+        bed.lineTo(x, bot - 24 + 4 * (x - x0) / (x1 - x0) + rng.range(-1.2, 1.2));
+    bed.lineTo(d.ox1 - 4, bot);
+    bed.closeSubpath();
+    material(p, bed, 53);
+    QPainterPath fall;
+    fall.addRect(QRectF(d.ox0 + 8, bot - 12, d.ox1 - d.ox0 - 16, 14));
+    material(p, fall, 54);
+}
+
+// A flight standing out from the chain at `at` along `n`; the carrying ones are lit.
+void chainFlight(QPainter& p, const QPointF& at, const QPointF& n, bool carrying) {
+    const QPointF u(-n.y(), n.x());
+    QPolygonF f = poly({at + u * 2.2, at + u * 2.2 + n * 16, at - u * 2.2 + n * 16, at - u * 2.2});
+    fillPoly(p, f, carrying ? ink::hi : ink::face, outlinePen(0.8));
     p.save();
-    p.setClipPath(inner);
-    {
-        Rng rng(8);
-        QPainterPath bed;
-        bed.moveTo(x0, bot);
-        for (qreal x = x0; x <= ox1; x += 5)
-            bed.lineTo(x, bot - 24 + 4 * (x - x0) / (x1 - x0) + rng.range(-1.2, 1.2));
-        bed.lineTo(ox1 - 4, bot);
-        bed.closeSubpath();
-        material(p, bed, 53);
-        QPainterPath fall;
-        fall.addRect(QRectF(ox0 + 8, bot - 12, ox1 - ox0 - 16, 14));
-        material(p, fall, 54);
-    }
-    fillRect(p, QRectF(tail.x() + rs, top + 8, head.x() - tail.x() - 2 * rs, 3), ink::steel,
-             outlinePen(0.6));
-    // chain loop with flights standing out from it
-    const qreal rc = rs + 1;
-    const qreal yTop = tail.y() - rc, yBot = tail.y() + rc;
-    auto flight = [&](const QPointF& at, const QPointF& n, bool carrying) {
-        const QPointF u(-n.y(), n.x());
-        QPolygonF f =
-            poly({at + u * 2.2, at + u * 2.2 + n * 16, at - u * 2.2 + n * 16, at - u * 2.2});
-        fillPoly(p, f, carrying ? ink::hi : ink::face, outlinePen(0.8));
-        p.save();
-        p.setPen(detailPen(0.5, ink::shade));
-        p.drawLine(at + n * 4, at + n * 15);
-        p.restore();
-    };
-    for (qreal x = tail.x() + 6; x < head.x() - 4; x += 28)
-        flight(QPointF(x, yBot + 2), QPointF(0, 1), true);
-    for (qreal x = tail.x() + 20; x < head.x() - 4; x += 28)
-        flight(QPointF(x, yTop - 2), QPointF(0, -1), false);
+    p.setPen(detailPen(0.5, ink::shade));
+    p.drawLine(at + n * 4, at + n * 15);
+    p.restore();
+}
+
+// The flights along both strands and round both sprockets.
+void chainFlights(QPainter& p, const DragChain& d) {
+    for (qreal x = d.tail.x() + 6; x < d.head.x() - 4; x += 28)
+        chainFlight(p, QPointF(x, d.yBot + 2), QPointF(0, 1), true);
+    for (qreal x = d.tail.x() + 20; x < d.head.x() - 4; x += 28)
+        chainFlight(p, QPointF(x, d.yTop - 2), QPointF(0, -1), false);
     for (int i = 0; i < 3; ++i) {
-        for (const QPointF& c : {head, tail}) {
-            const qreal sgn = c == head ? 1 : -1;
+        for (const QPointF& c : {d.head, d.tail}) {
+            const qreal sgn = c == d.head ? 1 : -1;
             const qreal a = (-50 + 50 * i) * M_PI / 180;
             const QPointF n(sgn * std::cos(a), std::sin(a));
-            flight(c + n * (rc + 2), n, false);
+            chainFlight(p, c + n * (d.rc + 2), n, false);
         }
     }
-    chainRun(p, QPointF(tail.x(), yTop), QPointF(head.x(), yTop), 8, 5);
-    chainRun(p, QPointF(tail.x(), yBot), QPointF(head.x(), yBot), 8, 5);
-    for (const QPointF& c : {head, tail}) {
+}
+
+// The chain's two strands and its wraps round the sprockets, with the sprockets.
+void chainLoop(QPainter& p, const DragChain& d) {
+    const qreal rc = d.rc;
+    chainRun(p, QPointF(d.tail.x(), d.yTop), QPointF(d.head.x(), d.yTop), 8, 5);
+    chainRun(p, QPointF(d.tail.x(), d.yBot), QPointF(d.head.x(), d.yBot), 8, 5);
+    for (const QPointF& c : {d.head, d.tail}) {
         p.save();
         p.setBrush(Qt::NoBrush);
         p.setPen(outlinePen(6.2));
@@ -1147,80 +1160,111 @@ void drawDragChain(QPainter& p, int w, int h) {
         p.setPen(pins);
         p.drawEllipse(c, rc, rc);
         p.restore();
-        sprocket(p, c, rs - 1, 11);
+        sprocket(p, c, d.rs - 1, 11);
     }
+}
+
+// The inlet hopper on the casing's top `iy`, heaped with material.
+void chainInlet(QPainter& p, qreal iy) {
+    const qreal ix0 = 74, ix1 = 114;
+    fillPoly(p,
+             poly({QPointF(ix0 - 18, iy - 48), QPointF(ix1 + 18, iy - 48), QPointF(ix1, iy - 14),
+                   QPointF(ix1, iy), QPointF(ix0, iy), QPointF(ix0, iy - 14)}),
+             ink::face, outlinePen(1.1));
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink::hi);
+    p.drawPolygon(poly({QPointF(ix0 - 16, iy - 46), QPointF(ix0 - 9, iy - 46),
+                        QPointF(ix0 + 4, iy - 14), QPointF(ix0 + 1, iy - 14)}));
+    p.setBrush(ink::shade);
+    p.drawPolygon(poly({QPointF(ix1 + 16, iy - 46), QPointF(ix1 + 9, iy - 46),
+                        QPointF(ix1 - 4, iy - 14), QPointF(ix1 - 1, iy - 14)}));
+    p.restore();
+    fillRect(p, QRectF(ix0 - 22, iy - 52, ix1 - ix0 + 44, 5), ink::steel, outlinePen(0.9));
+    QPainterPath heap;
+    heap.moveTo(ix0 - 18, iy - 52);
+    heap.quadTo(QPointF((ix0 + ix1) / 2, iy - 78), QPointF(ix1 + 18, iy - 52));
+    heap.closeSubpath();
+    material(p, heap, 55);
+}
+
+// The drive beyond the head end: a braced stand and a geared motor on the head's axis.
+void chainDrive(QPainter& p, const DragChain& d) {
+    const qreal gx = d.x1 + 6, hy = d.head.y(), groundY = d.groundY;
+    fillRect(p, QRectF(gx + 2, hy + 26, 62, 5), ink::steel, outlinePen(0.9));
+    fillPoly(p,
+             poly({QPointF(gx + 12, hy + 31), QPointF(gx + 54, hy + 31), QPointF(gx + 50, groundY),
+                   QPointF(gx + 16, groundY)}),
+             ink::shade, outlinePen(1.0));
+    p.save();
+    p.setPen(detailPen(0.6));
+    p.drawLine(QPointF(gx + 17, hy + 34), QPointF(gx + 48, groundY - 4));
+    p.drawLine(QPointF(gx + 49, hy + 34), QPointF(gx + 18, groundY - 4));
+    p.restore();
+    gearedMotor(p, gx, hy, 0.86);
+}
+
+// The chain and a flight seen from above, centred on `cc`.
+void chainFromAbove(QPainter& q, const QPointF& cc) {
+    const qreal y = cc.y() + 2;
+    for (int i = -3; i <= 3; ++i) {
+        const qreal x = cc.x() + i * 16;
+        const bool outerLink = i % 2 != 0;
+        const qreal gap = outerLink ? 9 : 5.5;
+        for (qreal sgn : {-1.0, 1.0}) {
+            QPainterPath plate;
+            plate.addRoundedRect(QRectF(x - 10, y + sgn * gap - 2.2, 20, 4.4), 2.2, 2.2);
+            fillPath(q, plate, outerLink ? ink::hi : ink::face, outlinePen(0.8));
+        }
+        if (!outerLink)
+            fillRect(q, QRectF(x - 6, y - 3.5, 12, 7), ink::deep, detailPen(0.6));
+        fillRect(q, QRectF(x - 9.5, y - 12, 3, 24), ink::steel, detailPen(0.6));
+        fillRect(q, QRectF(x + 6.5, y - 12, 3, 24), ink::steel, detailPen(0.6));
+    }
+    // a flight across the chain
+    fillRect(q, QRectF(cc.x() - 3, y - 38, 6, 76), ink::face, outlinePen(1.0));
+    fillRect(q, QRectF(cc.x() - 2, y - 37, 2, 74), ink::hi, Qt::NoPen);
+    bolt(q, QPointF(cc.x(), y - 16), 1.6);
+    bolt(q, QPointF(cc.x(), y + 16), 1.6);
+}
+
+} // namespace
+
+void drawDragChain(QPainter& p, int w, int h) {
+    drawSheet(p, w, h);
+    const DragChain d;
+    chainSupports(p, d);
+    chainOutlet(p, d);
+    // the casing in section
+    QPainterPath outer;
+    outer.addRoundedRect(QRectF(d.x0, d.top, d.x1 - d.x0, d.bot - d.top), 10, 10);
+    const QPainterPath inner = chainCasingInside(d);
+    fillPath(p, inner, ink::deep, Qt::NoPen);
+    p.save();
+    p.setClipPath(inner);
+    chainBed(p, d);
+    // the return rail
+    fillRect(p, QRectF(d.tail.x() + d.rs, d.top + 8, d.head.x() - d.tail.x() - 2 * d.rs, 3),
+             ink::steel, outlinePen(0.6));
+    chainFlights(p, d);
+    chainLoop(p, d);
     p.restore();
     const QPainterPath walls = outer.subtracted(inner);
     fillPath(p, walls, ink::steel, outlinePen(1.0));
     hatch(p, walls, 45, 2.4, detailPen(0.45, ink::hi));
-    // inlet
-    {
-        const qreal ix0 = 74, ix1 = 114, iy = top;
-        fillPoly(
-            p,
-            poly({QPointF(ix0 - 18, iy - 48), QPointF(ix1 + 18, iy - 48), QPointF(ix1, iy - 14),
-                  QPointF(ix1, iy), QPointF(ix0, iy), QPointF(ix0, iy - 14)}),
-            ink::face, outlinePen(1.1));
-        p.save();
-        p.setPen(Qt::NoPen);
-        p.setBrush(ink::hi);
-        p.drawPolygon(poly({QPointF(ix0 - 16, iy - 46), QPointF(ix0 - 9, iy - 46),
-                            QPointF(ix0 + 4, iy - 14), QPointF(ix0 + 1, iy - 14)}));
-        p.setBrush(ink::shade);
-        p.drawPolygon(poly({QPointF(ix1 + 16, iy - 46), QPointF(ix1 + 9, iy - 46),
-                            QPointF(ix1 - 4, iy - 14), QPointF(ix1 - 1, iy - 14)}));
-        p.restore();
-        fillRect(p, QRectF(ix0 - 22, iy - 52, ix1 - ix0 + 44, 5), ink::steel, outlinePen(0.9));
-        QPainterPath heap;
-        heap.moveTo(ix0 - 18, iy - 52);
-        heap.quadTo(QPointF((ix0 + ix1) / 2, iy - 78), QPointF(ix1 + 18, iy - 52));
-        heap.closeSubpath();
-        material(p, heap, 55);
-    }
+    chainInlet(p, d.top);
     // flange bolts along the casing
-    for (qreal x = x0 + 14; x < x1 - 10; x += 24) {
-        bolt(p, QPointF(x, top + 2.5), 1.0);
-        bolt(p, QPointF(x, bot - 2.5), 1.0);
+    for (qreal x = d.x0 + 14; x < d.x1 - 10; x += 24) {
+        bolt(p, QPointF(x, d.top + 2.5), 1.0);
+        bolt(p, QPointF(x, d.bot - 2.5), 1.0);
     }
-    // drive at the head end
-    const qreal gx = x1 + 6;
-    fillRect(p, QRectF(gx + 2, head.y() + 26, 62, 5), ink::steel, outlinePen(0.9));
-    fillPoly(p,
-             poly({QPointF(gx + 12, head.y() + 31), QPointF(gx + 54, head.y() + 31),
-                   QPointF(gx + 50, groundY), QPointF(gx + 16, groundY)}),
-             ink::shade, outlinePen(1.0));
-    p.save();
-    p.setPen(detailPen(0.6));
-    p.drawLine(QPointF(gx + 17, head.y() + 34), QPointF(gx + 48, groundY - 4));
-    p.drawLine(QPointF(gx + 49, head.y() + 34), QPointF(gx + 18, groundY - 4));
-    p.restore();
-    gearedMotor(p, gx, head.y(), 0.86);
-    groundLine(p, 8, w - 8, groundY);
-    dimension(p, QPointF(tail.x(), top), QPointF(head.x(), top), 66);
+    chainDrive(p, d);
+    groundLine(p, 8, w - 8, d.groundY);
+    dimension(p, QPointF(d.tail.x(), d.top), QPointF(d.head.x(), d.top), 66);
     // detail: the chain and a flight seen from above
     const QPointF cc(372, 70);
-    callout(p, cc, 46, QPointF(head.x() - 40, yTop - 8), [&](QPainter& q) {
-        const qreal y = cc.y() + 2;
-        for (int i = -3; i <= 3; ++i) {
-            const qreal x = cc.x() + i * 16;
-            const bool outerLink = i % 2 != 0;
-            const qreal gap = outerLink ? 9 : 5.5;
-            for (qreal sgn : {-1.0, 1.0}) {
-                QPainterPath plate;
-                plate.addRoundedRect(QRectF(x - 10, y + sgn * gap - 2.2, 20, 4.4), 2.2, 2.2);
-                fillPath(q, plate, outerLink ? ink::hi : ink::face, outlinePen(0.8));
-            }
-            if (!outerLink)
-                fillRect(q, QRectF(x - 6, y - 3.5, 12, 7), ink::deep, detailPen(0.6));
-            fillRect(q, QRectF(x - 9.5, y - 12, 3, 24), ink::steel, detailPen(0.6));
-            fillRect(q, QRectF(x + 6.5, y - 12, 3, 24), ink::steel, detailPen(0.6));
-        }
-        // a flight across the chain
-        fillRect(q, QRectF(cc.x() - 3, y - 38, 6, 76), ink::face, outlinePen(1.0));
-        fillRect(q, QRectF(cc.x() - 2, y - 37, 2, 74), ink::hi, Qt::NoPen);
-        bolt(q, QPointF(cc.x(), y - 16), 1.6);
-        bolt(q, QPointF(cc.x(), y + 16), 1.6);
-    });
+    callout(p, cc, 46, QPointF(d.head.x() - 40, d.yTop - 8),
+            [&](QPainter& q) { chainFromAbove(q, cc); });
 }
 
 } // namespace assetgen::pf
