@@ -73,21 +73,13 @@ void obliqueShaft(QPainter& p, const QPointF& c, qreal r, const QPointF& depth) 
     p.restore();
 }
 
-} // namespace
-
-void drawLubrication(QPainter& p, int w, int h) {
-    drawSheet(p, w, h);
-    const qreal groundY = 268;
-    const QPointF D(34, -20); // depth of the oblique view
-    const QPointF c(150, 194);
-    const qreal R = 52, rs = 15;
-    // foundation beam
-    fillRect(p, QRectF(44, groundY - 6, 236, 6), ink::steel, outlinePen(0.9));
-    fillRect(p, QRectF(45, groundY - 5, 234, 1.5), ink::hi, Qt::NoPen);
-    // shaft behind the housing
+// The pillow block's housing round the bearing centre `c` (cap radius R), standing on
+// `baseY`: the shaft behind it, the walls seen obliquely along `D`, the front face and the
+// lit rim of the cap.
+void pillowHousing(QPainter& p, const QPointF& c, qreal R, qreal rs, const QPointF& D,
+                   qreal baseY) {
     obliqueShaft(p, c + D, rs, D * 2.2);
-    // housing: extruded walls, then the front face
-    const QPolygonF prof = pillowProfile(c, R, groundY - 6);
+    const QPolygonF prof = pillowProfile(c, R, baseY);
     extrude(p, prof, D);
     p.save();
     p.setPen(outlinePen(1.0));
@@ -95,17 +87,18 @@ void drawLubrication(QPainter& p, int w, int h) {
     p.drawPolygon(prof.translated(D));
     p.restore();
     fillPoly(p, prof, ink::face, outlinePen(1.2));
-    // lit rim on the cap
-    {
-        QPainterPath cap;
-        cap.addEllipse(c, R - 2, R - 2);
-        QPainterPath cut;
-        cut.addEllipse(c + QPointF(4, 4), R - 4, R - 4);
-        QPainterPath upper;
-        upper.addRect(QRectF(c.x() - R, c.y() - R, 2 * R, R));
-        fillPath(p, cap.subtracted(cut).intersected(upper), ink::hi, Qt::NoPen);
-    }
-    // seal, bearing end and the shaft coming out towards us
+    QPainterPath cap;
+    cap.addEllipse(c, R - 2, R - 2);
+    QPainterPath cut;
+    cut.addEllipse(c + QPointF(4, 4), R - 4, R - 4);
+    QPainterPath upper;
+    upper.addRect(QRectF(c.x() - R, c.y() - R, 2 * R, R));
+    fillPath(p, cap.subtracted(cut).intersected(upper), ink::hi, Qt::NoPen);
+}
+
+// The seal, the bearing's end and the shaft (radius rs) coming out towards us, keyed,
+// with its centre line.
+void shaftEnd(QPainter& p, const QPointF& c, qreal R, qreal rs, const QPointF& D) {
     fillEllipse(p, c, R * 0.62, R * 0.62, ink::steel, outlinePen(1.0));
     fillEllipse(p, c, R * 0.48, R * 0.48, ink::shade, detailPen(0.7));
     obliqueShaft(p, c - D * 1.1, rs, D * 1.1);
@@ -117,45 +110,46 @@ void drawLubrication(QPainter& p, int w, int h) {
     p.setPen(centrePen());
     p.drawLine(c - D * 1.1 - D * 0.3, c + D * 3.4);
     p.restore();
-    // hold-down bolts in the feet
+}
+
+// The hold-down bolts in the housing's feet, on `baseY`.
+void holdDownBolts(QPainter& p, const QPointF& c, qreal R, qreal baseY) {
     for (qreal s : {-1.0, 1.0}) {
-        const QPointF b(c.x() + s * R * 1.38, groundY - 6 - R * 0.3);
+        const QPointF b(c.x() + s * R * 1.38, baseY - R * 0.3);
         fillRect(p, QRectF(b.x() - 6, b.y() - 5, 12, 5), ink::steel, outlinePen(0.8));
         fillRect(p, QRectF(b.x() - 2.5, b.y() - 9, 5, 4), ink::face, outlinePen(0.7));
     }
-    // grease nipple on top of the cap, half-way back
-    const QPointF top = c + QPointF(0, -R) + D * 0.45;
+}
+
+// The grease nipple standing on `top`.
+void greaseNipple(QPainter& p, const QPointF& top) {
     fillRect(p, QRectF(top.x() - 5, top.y() - 9, 10, 9), ink::steel, outlinePen(0.9));
     fillRect(p, QRectF(top.x() - 2.2, top.y() - 15, 4.4, 6), ink::face, outlinePen(0.8));
     fillEllipse(p, top + QPointF(0, -17), 3.2, 3.2, ink::hi, outlinePen(0.8));
-    // grease gun: in its own frame, the head at the origin and the barrel along +x
-    const QPointF head(288, 72);
-    const qreal ang = -14;
-    QTransform g;
-    g.translate(head.x(), head.y());
-    g.rotate(ang);
-    // hose from the nozzle down to the coupler on the nipple
-    const QPointF nozzle = g.map(QPointF(-10, 22));
-    const QPointF coupler = top + QPointF(0, -26);
-    {
-        QPainterPath hose;
-        hose.moveTo(nozzle);
-        hose.cubicTo(nozzle + QPointF(-6, 40), coupler + QPointF(40, -50),
-                     coupler + QPointF(0, -8));
-        p.save();
-        p.setBrush(Qt::NoBrush);
-        p.setPen(outlinePen(6.6));
-        p.drawPath(hose);
-        p.setPen(outlinePen(4.4, ink::hole));
-        p.drawPath(hose);
-        QPen braid(ink::steel, 4.4);
-        braid.setDashPattern({0.35, 0.9});
-        p.setPen(braid);
-        p.drawPath(hose);
-        p.restore();
-        fillRect(p, QRectF(coupler.x() - 4.5, coupler.y() - 10, 9, 12), ink::hi, outlinePen(0.9));
-        fillRect(p, QRectF(coupler.x() - 3, coupler.y() + 2, 6, 5), ink::steel, outlinePen(0.8));
-    }
+}
+
+// The braided hose from the gun's nozzle down to the coupler pressed on the nipple.
+void greaseHose(QPainter& p, const QPointF& nozzle, const QPointF& coupler) {
+    QPainterPath hose;
+    hose.moveTo(nozzle);
+    hose.cubicTo(nozzle + QPointF(-6, 40), coupler + QPointF(40, -50), coupler + QPointF(0, -8));
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(outlinePen(6.6));
+    p.drawPath(hose);
+    p.setPen(outlinePen(4.4, ink::hole));
+    p.drawPath(hose);
+    QPen braid(ink::steel, 4.4);
+    braid.setDashPattern({0.35, 0.9});
+    p.setPen(braid);
+    p.drawPath(hose);
+    p.restore();
+    fillRect(p, QRectF(coupler.x() - 4.5, coupler.y() - 10, 9, 12), ink::hi, outlinePen(0.9));
+    fillRect(p, QRectF(coupler.x() - 3, coupler.y() + 2, 6, 5), ink::steel, outlinePen(0.8));
+}
+
+// The grease gun in its own frame `g`: the head at the origin, the barrel along +x.
+void greaseGun(QPainter& p, const QTransform& g) {
     p.save();
     p.setTransform(g, true);
     // barrel
@@ -186,87 +180,122 @@ void drawLubrication(QPainter& p, int w, int h) {
     grip.addRoundedRect(QRectF(50, -38, 40, 9), 4, 4);
     fillPath(p, grip, ink::deep, outlinePen(1.0));
     p.restore();
-    // oil can on the right: body, pump and spout with a drop at its tip
-    {
-        const qreal bx = 352, by = groundY;
-        fillPoly(p,
-                 poly({QPointF(bx - 38, by), QPointF(bx + 38, by), QPointF(bx + 28, by - 56),
-                       QPointF(bx - 28, by - 56)}),
-                 ink::face, outlinePen(1.1));
-        fillPoly(p,
-                 poly({QPointF(bx - 30, by - 2), QPointF(bx - 20, by - 2),
-                       QPointF(bx - 14, by - 54), QPointF(bx - 22, by - 54)}),
-                 ink::hi, Qt::NoPen);
-        fillPoly(p,
-                 poly({QPointF(bx + 22, by - 2), QPointF(bx + 36, by - 2),
-                       QPointF(bx + 27, by - 54), QPointF(bx + 18, by - 54)}),
-                 ink::shade, Qt::NoPen);
-        p.save();
-        p.setPen(outlinePen(1.1));
-        p.setBrush(Qt::NoBrush);
-        p.drawPolygon(poly({QPointF(bx - 38, by), QPointF(bx + 38, by), QPointF(bx + 28, by - 56),
-                            QPointF(bx - 28, by - 56)}));
-        p.setPen(detailPen(0.6, ink::deep));
-        p.drawLine(QPointF(bx - 35, by - 16), QPointF(bx + 35, by - 16));
-        p.drawLine(QPointF(bx - 31, by - 46), QPointF(bx + 31, by - 46));
-        p.restore();
-        fillPoly(p,
-                 poly({QPointF(bx - 28, by - 56), QPointF(bx + 28, by - 56),
-                       QPointF(bx + 10, by - 70), QPointF(bx - 10, by - 70)}),
-                 ink::steel, outlinePen(1.0));
-        // thumb pump
-        fillRect(p, QRectF(bx + 12, by - 80, 6, 14), ink::face, outlinePen(0.8));
-        fillRect(p, QRectF(bx + 8, by - 84, 16, 5), ink::hi, outlinePen(0.8));
-        // spout reaching over to the shaft end
-        const QPointF s0(bx - 6, by - 70), tip(250, 110);
-        p.save();
-        QPen sp = outlinePen(5.6);
-        p.setPen(sp);
-        p.drawLine(s0, tip);
-        p.setPen(outlinePen(3.4, ink::hi));
-        p.drawLine(s0, tip);
-        p.restore();
-        fillRect(p, QRectF(s0.x() - 5, s0.y() - 3, 10, 6), ink::steel, outlinePen(0.8));
-        // a drop of oil falling from the tip
-        QPainterPath drop;
-        const QPointF d = tip + QPointF(-2, 12);
-        drop.moveTo(d + QPointF(0, -7));
-        drop.cubicTo(d + QPointF(1.5, -3), d + QPointF(4.2, 0), d + QPointF(0, 3.6));
-        drop.cubicTo(d + QPointF(-4.2, 0), d + QPointF(-1.5, -3), d + QPointF(0, -7));
-        fillPath(p, drop, ink::mat, outlinePen(0.8, ink::matHi));
+}
+
+// The oil can's body standing on (bx, by), with its shoulder, and its thumb pump.
+void oilCanBody(QPainter& p, qreal bx, qreal by) {
+    fillPoly(p,
+             poly({QPointF(bx - 38, by), QPointF(bx + 38, by), QPointF(bx + 28, by - 56),
+                   QPointF(bx - 28, by - 56)}),
+             ink::face, outlinePen(1.1));
+    fillPoly(p,
+             poly({QPointF(bx - 30, by - 2), QPointF(bx - 20, by - 2), QPointF(bx - 14, by - 54),
+                   QPointF(bx - 22, by - 54)}),
+             ink::hi, Qt::NoPen);
+    fillPoly(p,
+             poly({QPointF(bx + 22, by - 2), QPointF(bx + 36, by - 2), QPointF(bx + 27, by - 54),
+                   QPointF(bx + 18, by - 54)}),
+             ink::shade, Qt::NoPen);
+    p.save();
+    p.setPen(outlinePen(1.1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(poly({QPointF(bx - 38, by), QPointF(bx + 38, by), QPointF(bx + 28, by - 56),
+                        QPointF(bx - 28, by - 56)}));
+    p.setPen(detailPen(0.6, ink::deep));
+    p.drawLine(QPointF(bx - 35, by - 16), QPointF(bx + 35, by - 16));
+    p.drawLine(QPointF(bx - 31, by - 46), QPointF(bx + 31, by - 46));
+    p.restore();
+    fillPoly(p,
+             poly({QPointF(bx - 28, by - 56), QPointF(bx + 28, by - 56), QPointF(bx + 10, by - 70),
+                   QPointF(bx - 10, by - 70)}),
+             ink::steel, outlinePen(1.0));
+    fillRect(p, QRectF(bx + 12, by - 80, 6, 14), ink::face, outlinePen(0.8));
+    fillRect(p, QRectF(bx + 8, by - 84, 16, 5), ink::hi, outlinePen(0.8));
+}
+
+// The oil can's spout from `s0` over to `tip`, a drop of oil falling from it.
+void oilCanSpout(QPainter& p, const QPointF& s0, const QPointF& tip) {
+    p.save();
+    QPen sp = outlinePen(5.6);
+    p.setPen(sp);
+    p.drawLine(s0, tip);
+    p.setPen(outlinePen(3.4, ink::hi));
+    p.drawLine(s0, tip);
+    p.restore();
+    fillRect(p, QRectF(s0.x() - 5, s0.y() - 3, 10, 6), ink::steel, outlinePen(0.8));
+    QPainterPath drop;
+    const QPointF d = tip + QPointF(-2, 12);
+    drop.moveTo(d + QPointF(0, -7));
+    drop.cubicTo(d + QPointF(1.5, -3), d + QPointF(4.2, 0), d + QPointF(0, 3.6));
+    drop.cubicTo(d + QPointF(-4.2, 0), d + QPointF(-1.5, -3), d + QPointF(0, -7));
+    fillPath(p, drop, ink::mat, outlinePen(0.8, ink::matHi));
+}
+
+// A section through the ball bearing centred on `cc`, greased between the rings.
+void bearingSection(QPainter& q, const QPointF& cc) {
+    const qreal ro = 45, ri = 19;
+    QPainterPath outer;
+    outer.addEllipse(cc, ro, ro);
+    QPainterPath outerIn;
+    outerIn.addEllipse(cc, ro - 9, ro - 9);
+    QPainterPath innerRing;
+    innerRing.addEllipse(cc, ri + 8, ri + 8);
+    QPainterPath bore;
+    bore.addEllipse(cc, ri, ri);
+    QPainterPath gap = outerIn.subtracted(innerRing);
+    material(q, gap, 91);
+    const int balls = 9;
+    const qreal rp = (ro - 9 + ri + 8) / 2, rb = (ro - 9 - ri - 8) / 2 - 0.8;
+    for (int i = 0; i < balls; ++i) {
+        const qreal a = 2 * M_PI * i / balls;
+        const QPointF bc = cc + QPointF(std::cos(a), std::sin(a)) * rp;
+        fillEllipse(q, bc, rb, rb, ink::face, outlinePen(0.9));
+        fillEllipse(q, bc + QPointF(-rb * 0.3, -rb * 0.3), rb * 0.35, rb * 0.35, ink::white,
+                    Qt::NoPen);
     }
+    const QPainterPath ring1 = outer.subtracted(outerIn), ring2 = innerRing.subtracted(bore);
+    fillPath(q, ring1, ink::steel, outlinePen(1.0));
+    hatch(q, ring1, 45, 2.4, detailPen(0.45, ink::hi));
+    fillPath(q, ring2, ink::steel, outlinePen(1.0));
+    hatch(q, ring2, -45, 2.4, detailPen(0.45, ink::hi));
+    fillEllipse(q, cc, ri, ri, ink::face, outlinePen(1.0));
+    fillEllipse(q, cc, ri * 0.4, ri * 0.4, ink::shade, detailPen(0.6));
+}
+
+} // namespace
+
+void drawLubrication(QPainter& p, int w, int h) {
+    drawSheet(p, w, h);
+    const qreal groundY = 268;
+    const QPointF D(34, -20); // depth of the oblique view
+    const QPointF c(150, 194);
+    const qreal R = 52, rs = 15;
+    // foundation beam
+    fillRect(p, QRectF(44, groundY - 6, 236, 6), ink::steel, outlinePen(0.9));
+    fillRect(p, QRectF(45, groundY - 5, 234, 1.5), ink::hi, Qt::NoPen);
+    pillowHousing(p, c, R, rs, D, groundY - 6);
+    shaftEnd(p, c, R, rs, D);
+    holdDownBolts(p, c, R, groundY - 6);
+    // grease nipple on top of the cap, half-way back
+    const QPointF top = c + QPointF(0, -R) + D * 0.45;
+    greaseNipple(p, top);
+    // the grease gun's frame: the head at `head`, the barrel rising to the right
+    const QPointF head(288, 72);
+    const qreal ang = -14;
+    QTransform g;
+    g.translate(head.x(), head.y());
+    g.rotate(ang);
+    greaseHose(p, g.map(QPointF(-10, 22)), top + QPointF(0, -26));
+    greaseGun(p, g);
+    // oil can on the right, its spout reaching over to the shaft end
+    const qreal bx = 352, by = groundY;
+    oilCanBody(p, bx, by);
+    oilCanSpout(p, QPointF(bx - 6, by - 70), QPointF(250, 110));
     groundLine(p, 8, w - 8, groundY);
     // detail: section through the ball bearing with grease
     const QPointF cc(70, 72);
-    callout(p, cc, 56, c + QPointF(-R * 0.55, -R * 0.4), [&](QPainter& q) {
-        const qreal ro = 45, ri = 19;
-        QPainterPath outer;
-        outer.addEllipse(cc, ro, ro);
-        QPainterPath outerIn;
-        outerIn.addEllipse(cc, ro - 9, ro - 9);
-        QPainterPath innerRing;
-        innerRing.addEllipse(cc, ri + 8, ri + 8);
-        QPainterPath bore;
-        bore.addEllipse(cc, ri, ri);
-        QPainterPath gap = outerIn.subtracted(innerRing);
-        material(q, gap, 91);
-        const int balls = 9;
-        const qreal rp = (ro - 9 + ri + 8) / 2, rb = (ro - 9 - ri - 8) / 2 - 0.8;
-        for (int i = 0; i < balls; ++i) {
-            const qreal a = 2 * M_PI * i / balls;
-            const QPointF bc = cc + QPointF(std::cos(a), std::sin(a)) * rp;
-            fillEllipse(q, bc, rb, rb, ink::face, outlinePen(0.9));
-            fillEllipse(q, bc + QPointF(-rb * 0.3, -rb * 0.3), rb * 0.35, rb * 0.35, ink::white,
-                        Qt::NoPen);
-        }
-        const QPainterPath ring1 = outer.subtracted(outerIn), ring2 = innerRing.subtracted(bore);
-        fillPath(q, ring1, ink::steel, outlinePen(1.0));
-        hatch(q, ring1, 45, 2.4, detailPen(0.45, ink::hi));
-        fillPath(q, ring2, ink::steel, outlinePen(1.0));
-        hatch(q, ring2, -45, 2.4, detailPen(0.45, ink::hi));
-        fillEllipse(q, cc, ri, ri, ink::face, outlinePen(1.0));
-        fillEllipse(q, cc, ri * 0.4, ri * 0.4, ink::shade, detailPen(0.6));
-    });
+    callout(p, cc, 56, c + QPointF(-R * 0.55, -R * 0.4),
+            [&](QPainter& q) { bearingSection(q, cc); });
 }
 
 namespace {
