@@ -746,148 +746,162 @@ void bracketPart(QPainter& p, const Iso& iso, bool shaded) {
     isoCylinder(p, iso, 0, 0, 14, 62, 26, 13, shaded);
 }
 
+// The monitor's stand and its bezel `bez`, with the power lamp.
+void monitor(QPainter& p, const QRectF& bez) {
+    fillPoly(p, poly({QPointF(196, 246), QPointF(230, 246), QPointF(236, 280), QPointF(190, 280)}),
+             ink::steel, outlinePen(1.0));
+    fillPoly(p, poly({QPointF(198, 248), QPointF(206, 248), QPointF(202, 278), QPointF(194, 278)}),
+             ink::hi, Qt::NoPen);
+    QPainterPath base;
+    base.addRoundedRect(QRectF(150, 278, 126, 10), 4, 4);
+    fillPath(p, base, ink::face, outlinePen(1.1));
+    fillRect(p, QRectF(154, 279.5, 118, 2.2), ink::hi, Qt::NoPen);
+    QPainterPath b;
+    b.addRoundedRect(bez, 9, 9);
+    fillPath(p, b, ink::steel, outlinePen(1.4));
+    QPainterPath lit;
+    lit.addRoundedRect(bez.adjusted(2.5, 2.5, -2.5, -2.5), 7, 7);
+    QPainterPath litCut;
+    litCut.addRoundedRect(bez.adjusted(5.5, 5.5, -2.5, -2.5), 7, 7);
+    fillPath(p, lit.subtracted(litCut), ink::hi, Qt::NoPen);
+    fillEllipse(p, QPointF(bez.center().x(), bez.bottom() - 6), 1.8, 1.8, palette::green,
+                Qt::NoPen);
+}
+
+// The drawing program's frame on the screen `scr`: menu strip, tool column, tree panel and
+// status line.
+void cadFrame(QPainter& p, const QRectF& scr) {
+    fillRect(p, QRectF(scr.left(), scr.top(), scr.width(), 10), ink::deep, Qt::NoPen);
+    for (int i = 0; i < 6; ++i)
+        fillRect(p, QRectF(scr.left() + 6 + i * 22, scr.top() + 3.5, 15, 3), ink::steel,
+                 Qt::NoPen);
+    for (int i = 0; i < 3; ++i)
+        fillEllipse(p, QPointF(scr.right() - 7 - i * 8, scr.top() + 5), 2, 2, ink::steel,
+                    Qt::NoPen);
+    fillRect(p, QRectF(scr.left(), scr.top() + 10, 16, scr.height() - 10), ink::deep, Qt::NoPen);
+    for (int i = 0; i < 9; ++i) {
+        QPainterPath ic;
+        ic.addRoundedRect(QRectF(scr.left() + 3.5, scr.top() + 15 + i * 15, 9, 9), 1.5, 1.5);
+        fillPath(p, ic, i == 2 ? ink::hi : ink::steel, Qt::NoPen);
+    }
+    fillRect(p, QRectF(scr.left() + 16, scr.top() + 10, 62, scr.height() - 10),
+             QColor(26, 58, 73), Qt::NoPen);
+    for (int i = 0; i < 11; ++i) {
+        const qreal y = scr.top() + 18 + i * 11;
+        const qreal ind = (i == 0 ? 0 : (i % 4 == 0 ? 6 : 12));
+        fillRect(p, QRectF(scr.left() + 22 + ind, y, 5, 5), i == 4 ? ink::hi : ink::steel,
+                 Qt::NoPen);
+        fillRect(p, QRectF(scr.left() + 30 + ind, y + 1.5, 34 - ind - (i * 7) % 11, 2.2),
+                 ink::shade, Qt::NoPen);
+    }
+    fillRect(p, QRectF(scr.left() + 16, scr.bottom() - 8, scr.width() - 16, 8), ink::deep,
+             Qt::NoPen);
+    fillRect(p, QRectF(scr.left() + 22, scr.bottom() - 5, 40, 2), ink::steel, Qt::NoPen);
+}
+
+// The floor grid in the viewport. Leaves the grid's pen set.
+void floorGrid(QPainter& p, const Iso& iso) {
+    QColor gc = ink::line;
+    gc.setAlpha(38);
+    p.setPen(QPen(gc, 0.5));
+    for (int i = -10; i <= 10; ++i) {
+        p.drawLine(iso(i * 16, -160, 0), iso(i * 16, 160, 0));
+        p.drawLine(iso(-160, i * 16, 0), iso(160, i * 16, 0));
+    }
+}
+
+// The bracket's hidden edges, drawn dashed before the shaded part covers them.
+void bracketHiddenEdges(QPainter& p, const Iso& iso) {
+    p.save();
+    p.setPen(hiddenPen(0.6));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(iso(-60, -34, 0), iso(60, -34, 0));
+    p.drawLine(iso(-60, -34, 0), iso(-60, 34, 0));
+    p.drawLine(iso(-60, -34, 0), iso(-60, -34, 14));
+    for (qreal x : {-42.0, 42.0}) {
+        p.drawLine(iso(x - 7, 0, 0), iso(x - 7, 0, 14));
+        p.drawLine(iso(x + 7, 0, 0), iso(x + 7, 0, 14));
+    }
+    p.drawLine(iso(-13 * 0.7071, 13 * 0.7071, 0), iso(-13 * 0.7071, 13 * 0.7071, 62));
+    p.restore();
+}
+
+// A dimension along the bracket's front edge and the selection handles on the part.
+void bracketSelection(QPainter& p, const Iso& iso) {
+    const QPointF a = iso(-60, 34, 0), b = iso(60, 34, 0);
+    const QPointF off = iso(0, 54, 0) - iso(0, 34, 0);
+    p.save();
+    p.setPen(dimPen());
+    p.drawLine(a, a + off * 1.15);
+    p.drawLine(b, b + off * 1.15);
+    p.drawLine(a + off, b + off);
+    p.restore();
+    arrowHead(p, a + off, a - b, 5, 5 * kArrowHalf, ink::line);
+    arrowHead(p, b + off, b - a, 5, 5 * kArrowHalf, ink::line);
+    for (const QPointF& c : {iso(0, 0, 62), iso(60, -34, 14), iso(-60, 34, 14)})
+        fillRect(p, QRectF(c.x() - 2, c.y() - 2, 4, 4), palette::yellow, Qt::NoPen);
+}
+
+// One arrow of the axis triad `tri`, from its origin to `e`.
+void triadAxis(QPainter& p, const Iso& tri, const QPointF& e, const QColor& c) {
+    p.save();
+    p.setPen(outlinePen(1.4, c));
+    p.drawLine(tri(0, 0, 0), e);
+    p.restore();
+    arrowHead(p, e + (e - tri(0, 0, 0)) * 0.25, e - tri(0, 0, 0), 4, 4 * kArrowHalf, c);
+}
+
+// The axis triad in the viewport's lower left corner and the view cube in its upper right.
+void viewportWidgets(QPainter& p, const QRectF& vp) {
+    const Iso tri{QPointF(vp.left() + 22, vp.bottom() - 18), 1.0};
+    triadAxis(p, tri, tri(14, 0, 0), QColor(230, 110, 100));
+    triadAxis(p, tri, tri(0, 14, 0), ink::signal);
+    triadAxis(p, tri, tri(0, 0, 14), ink::line);
+    const Iso cube{QPointF(vp.right() - 26, vp.top() + 24), 1.0};
+    isoBox(p, cube, -9, -9, -9, 9, 9, 9, true);
+}
+
+// The keyboard's edge and a mouse in front of the monitor.
+void keyboardAndMouse(QPainter& p) {
+    QPainterPath kb;
+    kb.addRoundedRect(QRectF(40, 276, 96, 12), 3, 3);
+    fillPath(p, kb, ink::steel, outlinePen(1.0));
+    p.save();
+    p.setPen(detailPen(0.5, ink::deep));
+    for (qreal x = 46; x < 132; x += 6)
+        p.drawLine(QPointF(x, 278), QPointF(x, 286));
+    p.restore();
+    QPainterPath mouse;
+    mouse.addRoundedRect(QRectF(300, 272, 20, 16), 8, 8);
+    fillPath(p, mouse, ink::face, outlinePen(1.0));
+    p.save();
+    p.setPen(detailPen(0.6));
+    p.drawLine(QPointF(310, 272), QPointF(310, 279));
+    p.restore();
+}
+
 } // namespace
 
 void draw3dDrawing(QPainter& p, int w, int h) {
     drawSheet(p, w, h);
-    // monitor: bezel, screen, stand
     const QRectF bez(34, 16, 357, 232);
-    {
-        // stand
-        fillPoly(p,
-                 poly({QPointF(196, 246), QPointF(230, 246), QPointF(236, 280), QPointF(190, 280)}),
-                 ink::steel, outlinePen(1.0));
-        fillPoly(p,
-                 poly({QPointF(198, 248), QPointF(206, 248), QPointF(202, 278), QPointF(194, 278)}),
-                 ink::hi, Qt::NoPen);
-        QPainterPath base;
-        base.addRoundedRect(QRectF(150, 278, 126, 10), 4, 4);
-        fillPath(p, base, ink::face, outlinePen(1.1));
-        fillRect(p, QRectF(154, 279.5, 118, 2.2), ink::hi, Qt::NoPen);
-        QPainterPath b;
-        b.addRoundedRect(bez, 9, 9);
-        fillPath(p, b, ink::steel, outlinePen(1.4));
-        QPainterPath lit;
-        lit.addRoundedRect(bez.adjusted(2.5, 2.5, -2.5, -2.5), 7, 7);
-        QPainterPath litCut;
-        litCut.addRoundedRect(bez.adjusted(5.5, 5.5, -2.5, -2.5), 7, 7);
-        fillPath(p, lit.subtracted(litCut), ink::hi, Qt::NoPen);
-        fillEllipse(p, QPointF(bez.center().x(), bez.bottom() - 6), 1.8, 1.8, palette::green,
-                    Qt::NoPen);
-    }
+    monitor(p, bez);
     const QRectF scr = bez.adjusted(11, 11, -11, -17);
     fillRect(p, scr, ink::hole, outlinePen(0.8));
-    // application frame: menu strip, tool column, tree panel, status line
-    {
-        fillRect(p, QRectF(scr.left(), scr.top(), scr.width(), 10), ink::deep, Qt::NoPen);
-        for (int i = 0; i < 6; ++i)
-            fillRect(p, QRectF(scr.left() + 6 + i * 22, scr.top() + 3.5, 15, 3), ink::steel,
-                     Qt::NoPen);
-        for (int i = 0; i < 3; ++i)
-            fillEllipse(p, QPointF(scr.right() - 7 - i * 8, scr.top() + 5), 2, 2, ink::steel,
-                        Qt::NoPen);
-        fillRect(p, QRectF(scr.left(), scr.top() + 10, 16, scr.height() - 10), ink::deep,
-                 Qt::NoPen);
-        for (int i = 0; i < 9; ++i) {
-            QPainterPath ic;
-            ic.addRoundedRect(QRectF(scr.left() + 3.5, scr.top() + 15 + i * 15, 9, 9), 1.5, 1.5);
-            fillPath(p, ic, i == 2 ? ink::hi : ink::steel, Qt::NoPen);
-        }
-        fillRect(p, QRectF(scr.left() + 16, scr.top() + 10, 62, scr.height() - 10),
-                 QColor(26, 58, 73), Qt::NoPen);
-        for (int i = 0; i < 11; ++i) {
-            const qreal y = scr.top() + 18 + i * 11;
-            const qreal ind = (i == 0 ? 0 : (i % 4 == 0 ? 6 : 12));
-            fillRect(p, QRectF(scr.left() + 22 + ind, y, 5, 5), i == 4 ? ink::hi : ink::steel,
-                     Qt::NoPen);
-            fillRect(p, QRectF(scr.left() + 30 + ind, y + 1.5, 34 - ind - (i * 7) % 11, 2.2),
-                     ink::shade, Qt::NoPen);
-        }
-        fillRect(p, QRectF(scr.left() + 16, scr.bottom() - 8, scr.width() - 16, 8), ink::deep,
-                 Qt::NoPen);
-        fillRect(p, QRectF(scr.left() + 22, scr.bottom() - 5, 40, 2), ink::steel, Qt::NoPen);
-    }
+    cadFrame(p, scr);
+    // the viewport: an isometric floor grid and the part on it
     const QRectF vp(scr.left() + 78, scr.top() + 10, scr.width() - 78, scr.height() - 18);
     p.save();
     p.setClipRect(vp);
     fillRect(p, vp, QColor(20, 47, 60), Qt::NoPen);
-    // floor grid in isometric view
     const Iso iso{QPointF(vp.center().x() - 6, vp.center().y() + 6), 0.86};
-    {
-        QColor gc = ink::line;
-        gc.setAlpha(38);
-        p.setPen(QPen(gc, 0.5));
-        for (int i = -10; i <= 10; ++i) {
-            p.drawLine(iso(i * 16, -160, 0), iso(i * 16, 160, 0));
-            p.drawLine(iso(-160, i * 16, 0), iso(160, i * 16, 0));
-        }
-    }
-    // hidden edges of the part, then the shaded part with its edges
-    {
-        p.save();
-        p.setPen(hiddenPen(0.6));
-        p.setBrush(Qt::NoBrush);
-        p.drawLine(iso(-60, -34, 0), iso(60, -34, 0));
-        p.drawLine(iso(-60, -34, 0), iso(-60, 34, 0));
-        p.drawLine(iso(-60, -34, 0), iso(-60, -34, 14));
-        for (qreal x : {-42.0, 42.0}) {
-            p.drawLine(iso(x - 7, 0, 0), iso(x - 7, 0, 14));
-            p.drawLine(iso(x + 7, 0, 0), iso(x + 7, 0, 14));
-        }
-        p.drawLine(iso(-13 * 0.7071, 13 * 0.7071, 0), iso(-13 * 0.7071, 13 * 0.7071, 62));
-        p.restore();
-    }
+    floorGrid(p, iso);
+    bracketHiddenEdges(p, iso);
     bracketPart(p, iso, true);
-    // selection handles and a dimension on the part
-    {
-        const QPointF a = iso(-60, 34, 0), b = iso(60, 34, 0);
-        const QPointF off = iso(0, 54, 0) - iso(0, 34, 0);
-        p.save();
-        p.setPen(dimPen());
-        p.drawLine(a, a + off * 1.15);
-        p.drawLine(b, b + off * 1.15);
-        p.drawLine(a + off, b + off);
-        p.restore();
-        arrowHead(p, a + off, a - b, 5, 5 * kArrowHalf, ink::line);
-        arrowHead(p, b + off, b - a, 5, 5 * kArrowHalf, ink::line);
-        for (const QPointF& c : {iso(0, 0, 62), iso(60, -34, 14), iso(-60, 34, 14)})
-            fillRect(p, QRectF(c.x() - 2, c.y() - 2, 4, 4), palette::yellow, Qt::NoPen);
-    }
-    // axis triad in the corner and the view cube
-    {
-        const Iso tri{QPointF(vp.left() + 22, vp.bottom() - 18), 1.0};
-        auto axis = [&](const QPointF& e, const QColor& c) {
-            p.save();
-            p.setPen(outlinePen(1.4, c));
-            p.drawLine(tri(0, 0, 0), e);
-            p.restore();
-            arrowHead(p, e + (e - tri(0, 0, 0)) * 0.25, e - tri(0, 0, 0), 4, 4 * kArrowHalf, c);
-        };
-        axis(tri(14, 0, 0), QColor(230, 110, 100));
-        axis(tri(0, 14, 0), ink::signal);
-        axis(tri(0, 0, 14), ink::line);
-        const Iso cube{QPointF(vp.right() - 26, vp.top() + 24), 1.0};
-        isoBox(p, cube, -9, -9, -9, 9, 9, 9, true);
-    }
+    bracketSelection(p, iso);
+    viewportWidgets(p, vp);
     p.restore();
-    // keyboard edge and a mouse in front of the monitor
-    {
-        QPainterPath kb;
-        kb.addRoundedRect(QRectF(40, 276, 96, 12), 3, 3);
-        fillPath(p, kb, ink::steel, outlinePen(1.0));
-        p.save();
-        p.setPen(detailPen(0.5, ink::deep));
-        for (qreal x = 46; x < 132; x += 6)
-            p.drawLine(QPointF(x, 278), QPointF(x, 286));
-        p.restore();
-        QPainterPath mouse;
-        mouse.addRoundedRect(QRectF(300, 272, 20, 16), 8, 8);
-        fillPath(p, mouse, ink::face, outlinePen(1.0));
-        p.save();
-        p.setPen(detailPen(0.6));
-        p.drawLine(QPointF(310, 272), QPointF(310, 279));
-        p.restore();
-    }
+    keyboardAndMouse(p);
     groundLine(p, 8, w - 8, 288);
 }
 
