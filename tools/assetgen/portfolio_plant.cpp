@@ -328,132 +328,168 @@ void flange(QPainter& p, const QPointF& at, const QPointF& u, qreal r) {
     }
 }
 
-} // namespace
+// The duct's route: in from the left at yLow, up at xUp, across at yHigh and down at xDown
+// into the cyclone; r the duct's radius, R the elbows' bend radius, e1 to e3 their centres.
+struct DuctRoute {
+    qreal groundY = 288, r = 19, R = 42;
+    qreal yLow = 232, xUp = 132, yHigh = 70, xDown = 314;
+    QPointF e1{xUp - R, yLow - R}, e2{xUp + R, yHigh + R}, e3{xDown - R, yHigh + R};
+};
 
-void drawDucting(QPainter& p, int w, int h) {
-    drawSheet(p, w, h);
-    const qreal groundY = 288, r = 19, R = 42;
-    // the run: in from the left, up, across to the right and down into the cyclone
-    const qreal yLow = 232, xUp = 132, yHigh = 70, xDown = 314;
-    const QPointF e1(xUp - R, yLow - R), e2(xUp + R, yHigh + R), e3(xDown - R, yHigh + R);
-    // supports
+// The cyclone round the axis cx, radius cr: the barrel from barrelTop to barrelBot and the
+// cone down to coneBot.
+struct Cyclone {
+    qreal cx = 350, cr = 40, barrelTop = 128, barrelBot = 196, coneBot = 252;
+};
+
+// The supports: a post under the low run and a braced portal under the top run.
+void ductSupports(QPainter& p, const DuctRoute& d) {
+    const qreal groundY = d.groundY, r = d.r, yLow = d.yLow, yHigh = d.yHigh;
     for (qreal sx : {52.0}) {
         fillRect(p, QRectF(sx - 3, yLow + r + 4, 6, groundY - yLow - r - 4), ink::shade,
                  outlinePen(0.9));
         fillRect(p, QRectF(sx - 10, yLow + r, 20, 4), ink::steel, outlinePen(0.8));
         fillRect(p, QRectF(sx - 8, groundY - 3, 16, 3), ink::steel, outlinePen(0.7));
     }
-    {
-        // portal under the top run
-        const qreal px = 226;
-        fillRect(p, QRectF(px - 3.5, yHigh + r + 4, 7, groundY - yHigh - r - 4), ink::shade,
-                 outlinePen(0.9));
-        fillRect(p, QRectF(px - 12, yHigh + r, 24, 4), ink::steel, outlinePen(0.8));
-        fillRect(p, QRectF(px - 9, groundY - 3, 18, 3), ink::steel, outlinePen(0.7));
-        p.save();
-        p.setPen(outlinePen(2.2));
-        p.drawLine(QPointF(px, yHigh + r + 40), QPointF(px - 26, yHigh + r + 4));
-        p.drawLine(QPointF(px, yHigh + r + 40), QPointF(px + 26, yHigh + r + 4));
-        p.setPen(outlinePen(0.9, ink::steel));
-        p.drawLine(QPointF(px, yHigh + r + 40), QPointF(px - 26, yHigh + r + 4));
-        p.drawLine(QPointF(px, yHigh + r + 40), QPointF(px + 26, yHigh + r + 4));
-        p.restore();
-    }
-    // cyclone: barrel, cone, dust outlet with rotary valve, clean-gas outlet on top
-    const qreal cx = 350, cr = 40, barrelTop = 128, barrelBot = 196, coneBot = 252;
-    {
-        for (qreal lx : {cx - cr + 4, cx + cr - 4})
-            fillRect(p, QRectF(lx - 3, barrelBot - 6, 6, groundY - barrelBot + 6), ink::shade,
-                     outlinePen(0.8));
-        for (qreal lx : {cx - cr + 4, cx + cr - 4})
-            fillRect(p, QRectF(lx - 7, groundY - 3, 14, 3), ink::steel, outlinePen(0.7));
-        fillPoly(p,
-                 poly({QPointF(cx - cr, barrelBot), QPointF(cx + cr, barrelBot),
-                       QPointF(cx + 7, coneBot), QPointF(cx - 7, coneBot)}),
-                 ink::face, outlinePen(1.1));
-        fillPoly(p,
-                 poly({QPointF(cx - cr + 8, barrelBot + 1), QPointF(cx - cr + 22, barrelBot + 1),
-                       QPointF(cx - 2, coneBot - 1), QPointF(cx - 5, coneBot - 1)}),
-                 ink::hi, Qt::NoPen);
-        fillPoly(p,
-                 poly({QPointF(cx + cr - 14, barrelBot + 1), QPointF(cx + cr - 1, barrelBot + 1),
-                       QPointF(cx + 6, coneBot - 1), QPointF(cx + 3, coneBot - 1)}),
-                 ink::shade, Qt::NoPen);
-        p.save();
-        p.setPen(outlinePen(1.1));
-        p.setBrush(Qt::NoBrush);
-        p.drawPolygon(poly({QPointF(cx - cr, barrelBot), QPointF(cx + cr, barrelBot),
-                            QPointF(cx + 7, coneBot), QPointF(cx - 7, coneBot)}));
-        p.restore();
-        fillRect(p, QRectF(cx - 10, coneBot, 20, 5), ink::steel, outlinePen(0.9));
-        fillEllipse(p, QPointF(cx, coneBot + 14), 9, 9, ink::face, outlinePen(1.0));
-        fillEllipse(p, QPointF(cx, coneBot + 14), 3, 3, ink::shade, detailPen(0.6));
-        cylinderV(p, QRectF(cx - cr, barrelTop, 2 * cr, barrelBot - barrelTop));
-        fillRect(p, QRectF(cx - cr - 3, barrelBot - 8, 2 * cr + 6, 6), ink::steel, outlinePen(0.9));
-        fillRect(p, QRectF(cx - cr - 3, barrelTop - 4, 2 * cr + 6, 5), ink::steel, outlinePen(0.9));
-        // clean gas outlet going up out of the sheet
-        ductRun(p, QPointF(cx, barrelTop - 4), QPointF(cx, 4), 13);
-        flange(p, QPointF(cx, 42), QPointF(0, -1), 13);
-    }
-    // inlet duct dropping into the cyclone's tangential inlet (a square box on the barrel)
-    ductRun(p, QPointF(e3.x(), yHigh), QPointF(xDown - R + 2, yHigh), r);
-    ductElbow(p, e3, R, r, 90, 0, 4, true);
+    const qreal px = 226;
+    fillRect(p, QRectF(px - 3.5, yHigh + r + 4, 7, groundY - yHigh - r - 4), ink::shade,
+             outlinePen(0.9));
+    fillRect(p, QRectF(px - 12, yHigh + r, 24, 4), ink::steel, outlinePen(0.8));
+    fillRect(p, QRectF(px - 9, groundY - 3, 18, 3), ink::steel, outlinePen(0.7));
+    p.save();
+    p.setPen(outlinePen(2.2));
+    p.drawLine(QPointF(px, yHigh + r + 40), QPointF(px - 26, yHigh + r + 4));
+    p.drawLine(QPointF(px, yHigh + r + 40), QPointF(px + 26, yHigh + r + 4));
+    p.setPen(outlinePen(0.9, ink::steel));
+    p.drawLine(QPointF(px, yHigh + r + 40), QPointF(px - 26, yHigh + r + 4));
+    p.drawLine(QPointF(px, yHigh + r + 40), QPointF(px + 26, yHigh + r + 4));
+    p.restore();
+}
+
+// The cyclone's legs and cone, with the dust outlet's rotary valve.
+void cycloneCone(QPainter& p, const Cyclone& c, qreal groundY) {
+    const qreal cx = c.cx, cr = c.cr, barrelBot = c.barrelBot, coneBot = c.coneBot;
+    for (qreal lx : {cx - cr + 4, cx + cr - 4})
+        fillRect(p, QRectF(lx - 3, barrelBot - 6, 6, groundY - barrelBot + 6), ink::shade,
+                 outlinePen(0.8));
+    for (qreal lx : {cx - cr + 4, cx + cr - 4})
+        fillRect(p, QRectF(lx - 7, groundY - 3, 14, 3), ink::steel, outlinePen(0.7));
+    fillPoly(p,
+             poly({QPointF(cx - cr, barrelBot), QPointF(cx + cr, barrelBot),
+                   QPointF(cx + 7, coneBot), QPointF(cx - 7, coneBot)}),
+             ink::face, outlinePen(1.1));
+    fillPoly(p,
+             poly({QPointF(cx - cr + 8, barrelBot + 1), QPointF(cx - cr + 22, barrelBot + 1),
+                   QPointF(cx - 2, coneBot - 1), QPointF(cx - 5, coneBot - 1)}),
+             ink::hi, Qt::NoPen);
+    fillPoly(p,
+             poly({QPointF(cx + cr - 14, barrelBot + 1), QPointF(cx + cr - 1, barrelBot + 1),
+                   QPointF(cx + 6, coneBot - 1), QPointF(cx + 3, coneBot - 1)}),
+             ink::shade, Qt::NoPen);
+    p.save();
+    p.setPen(outlinePen(1.1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(poly({QPointF(cx - cr, barrelBot), QPointF(cx + cr, barrelBot),
+                        QPointF(cx + 7, coneBot), QPointF(cx - 7, coneBot)}));
+    p.restore();
+    fillRect(p, QRectF(cx - 10, coneBot, 20, 5), ink::steel, outlinePen(0.9));
+    fillEllipse(p, QPointF(cx, coneBot + 14), 9, 9, ink::face, outlinePen(1.0));
+    fillEllipse(p, QPointF(cx, coneBot + 14), 3, 3, ink::shade, detailPen(0.6));
+}
+
+// The cyclone's barrel with its rings, and the clean gas outlet going up out of the sheet.
+void cycloneBarrel(QPainter& p, const Cyclone& c) {
+    const qreal cx = c.cx, cr = c.cr, barrelTop = c.barrelTop, barrelBot = c.barrelBot;
+    cylinderV(p, QRectF(cx - cr, barrelTop, 2 * cr, barrelBot - barrelTop));
+    fillRect(p, QRectF(cx - cr - 3, barrelBot - 8, 2 * cr + 6, 6), ink::steel, outlinePen(0.9));
+    fillRect(p, QRectF(cx - cr - 3, barrelTop - 4, 2 * cr + 6, 5), ink::steel, outlinePen(0.9));
+    ductRun(p, QPointF(cx, barrelTop - 4), QPointF(cx, 4), 13);
+    flange(p, QPointF(cx, 42), QPointF(0, -1), 13);
+}
+
+// The duct dropping into the cyclone's tangential inlet, a square box on the barrel.
+void cycloneInlet(QPainter& p, const DuctRoute& d, qreal barrelTop) {
+    const qreal r = d.r, R = d.R, xDown = d.xDown, yHigh = d.yHigh;
+    ductRun(p, QPointF(d.e3.x(), yHigh), QPointF(xDown - R + 2, yHigh), r);
+    ductElbow(p, d.e3, R, r, 90, 0, 4, true);
     ductRun(p, QPointF(xDown, yHigh + R), QPointF(xDown, barrelTop + 10), r);
     fillRect(p, QRectF(xDown - r - 2, barrelTop + 4, 2 * r + 4, 34), ink::steel, outlinePen(1.0));
     fillRect(p, QRectF(xDown - r, barrelTop + 6, 8, 30), ink::face, Qt::NoPen);
-    // the long top run with a damper
-    ductRun(p, QPointF(xUp + R - 1, yHigh), QPointF(e3.x() + 1, yHigh), r);
-    ductElbow(p, e2, R, r, 180, 90, 4, true);
+}
+
+// The rest of the run, from the top run back along the rise to the low run's start.
+void ductRoute(QPainter& p, const DuctRoute& d) {
+    const qreal r = d.r, R = d.R, xUp = d.xUp, yHigh = d.yHigh, yLow = d.yLow;
+    ductRun(p, QPointF(xUp + R - 1, yHigh), QPointF(d.e3.x() + 1, yHigh), r);
+    ductElbow(p, d.e2, R, r, 180, 90, 4, true);
     ductRun(p, QPointF(xUp, yLow - R + 1), QPointF(xUp, yHigh + R - 1), r);
-    ductElbow(p, e1, R, r, 0, -90, 4, false);
+    ductElbow(p, d.e1, R, r, 0, -90, 4, false);
     ductRun(p, QPointF(8, yLow), QPointF(xUp - R + 1, yLow), r);
-    // flanges at every joint
+}
+
+// The flanges at every joint.
+void ductFlanges(QPainter& p, const DuctRoute& d, qreal barrelTop) {
+    const qreal r = d.r, R = d.R, xUp = d.xUp, yHigh = d.yHigh, yLow = d.yLow, xDown = d.xDown;
     flange(p, QPointF(xUp - R, yLow), QPointF(1, 0), r);
     flange(p, QPointF(xUp, yLow - R), QPointF(0, -1), r);
     flange(p, QPointF(xUp, yHigh + R), QPointF(0, -1), r);
     flange(p, QPointF(xUp + R, yHigh), QPointF(1, 0), r);
-    flange(p, QPointF(e3.x(), yHigh), QPointF(1, 0), r);
+    flange(p, QPointF(d.e3.x(), yHigh), QPointF(1, 0), r);
     flange(p, QPointF(xDown, yHigh + R), QPointF(0, 1), r);
     flange(p, QPointF(xDown, barrelTop + 2), QPointF(0, 1), r);
     flange(p, QPointF(26, yLow), QPointF(1, 0), r);
-    // butterfly damper with its hand lever on the top run
-    {
-        const QPointF d(186, yHigh);
-        flange(p, d - QPointF(7, 0), QPointF(1, 0), r);
-        flange(p, d + QPointF(7, 0), QPointF(1, 0), r);
-        fillRect(p, QRectF(d.x() - 4.6, yHigh - r - 2, 9.2, 2 * r + 4), ink::face, outlinePen(0.9));
-        fillEllipse(p, d, 4, 4, ink::steel, outlinePen(0.9));
-        p.save();
-        p.setPen(outlinePen(2.6));
-        p.drawLine(d, d + QPointF(-14, -34));
-        p.setPen(outlinePen(1.2, ink::hi));
-        p.drawLine(d, d + QPointF(-14, -34));
-        p.restore();
-        fillEllipse(p, d + QPointF(-14, -34), 3, 3, ink::hi, outlinePen(0.8));
-        QPainterPath quadrant;
-        quadrant.moveTo(d + QPointF(-20, -30));
-        quadrant.quadTo(d + QPointF(-6, -40), d + QPointF(12, -34));
-        p.save();
-        p.setPen(detailPen(0.8));
-        p.drawPath(quadrant);
-        p.restore();
-    }
-    // airflow arrows
-    {
-        auto flow = [&](const QPointF& a, const QPointF& b) {
-            p.save();
-            QPen pen(ink::white, 1.4);
-            pen.setCapStyle(Qt::RoundCap);
-            p.setPen(pen);
-            p.drawLine(a, b);
-            arrowHead(p, b + (b - a) / QLineF(a, b).length() * 4, b - a, 7, 7 * kArrowHalf, ink::white);
-            p.restore();
-        };
-        flow(QPointF(20, yLow + r + 14), QPointF(70, yLow + r + 14));
-        flow(QPointF(252, yHigh - r - 14), QPointF(294, yHigh - r - 14));
-        flow(QPointF(cx + 24, 56), QPointF(cx + 24, 18));
-    }
-    groundLine(p, 8, w - 8, groundY);
+}
+
+// A butterfly damper at `d` in a horizontal duct of radius r, with its hand lever.
+void butterflyDamper(QPainter& p, const QPointF& d, qreal r) {
+    flange(p, d - QPointF(7, 0), QPointF(1, 0), r);
+    flange(p, d + QPointF(7, 0), QPointF(1, 0), r);
+    fillRect(p, QRectF(d.x() - 4.6, d.y() - r - 2, 9.2, 2 * r + 4), ink::face, outlinePen(0.9));
+    fillEllipse(p, d, 4, 4, ink::steel, outlinePen(0.9));
+    p.save();
+    p.setPen(outlinePen(2.6));
+    p.drawLine(d, d + QPointF(-14, -34));
+    p.setPen(outlinePen(1.2, ink::hi));
+    p.drawLine(d, d + QPointF(-14, -34));
+    p.restore();
+    fillEllipse(p, d + QPointF(-14, -34), 3, 3, ink::hi, outlinePen(0.8));
+    QPainterPath quadrant;
+    quadrant.moveTo(d + QPointF(-20, -30));
+    quadrant.quadTo(d + QPointF(-6, -40), d + QPointF(12, -34));
+    p.save();
+    p.setPen(detailPen(0.8));
+    p.drawPath(quadrant);
+    p.restore();
+}
+
+// An airflow arrow from a to b.
+void airflow(QPainter& p, const QPointF& a, const QPointF& b) {
+    p.save();
+    QPen pen(ink::white, 1.4);
+    pen.setCapStyle(Qt::RoundCap);
+    p.setPen(pen);
+    p.drawLine(a, b);
+    arrowHead(p, b + (b - a) / QLineF(a, b).length() * 4, b - a, 7, 7 * kArrowHalf, ink::white);
+    p.restore();
+}
+
+} // namespace
+
+void drawDucting(QPainter& p, int w, int h) {
+    drawSheet(p, w, h);
+    const DuctRoute d;
+    const Cyclone c;
+    ductSupports(p, d);
+    cycloneCone(p, c, d.groundY);
+    cycloneBarrel(p, c);
+    cycloneInlet(p, d, c.barrelTop);
+    ductRoute(p, d);
+    ductFlanges(p, d, c.barrelTop);
+    butterflyDamper(p, QPointF(186, d.yHigh), d.r);
+    airflow(p, QPointF(20, d.yLow + d.r + 14), QPointF(70, d.yLow + d.r + 14));
+    airflow(p, QPointF(252, d.yHigh - d.r - 14), QPointF(294, d.yHigh - d.r - 14));
+    airflow(p, QPointF(c.cx + 24, 56), QPointF(c.cx + 24, 18));
+    groundLine(p, 8, w - 8, d.groundY);
 }
 
 namespace {
