@@ -162,8 +162,8 @@ void channelSection(QPainter& p, const QRectF& r, int open) {
     strokePath(p, path, outlinePen(1.0));
 }
 
-void drawStructure(QPainter& p, const Trough& t) {
-    // Legs, base plates and the floor.
+// The legs on their base plates, the tie between them and the floor.
+void drawLegsAndFloor(QPainter& p) {
     for (int side : {-1, 1}) {
         const double xi = xc + side * legHalfIn, xo = xc + side * legHalfOut;
         const QRectF leg(std::min(xi, xo), stringerBottom, legHalfOut - legHalfIn,
@@ -186,20 +186,23 @@ void drawStructure(QPainter& p, const Trough& t) {
     p.drawLine(QPointF(xc - 108, floorY), QPointF(xc + 104, floorY));
     QPainterPath ground = rectPath(QRectF(xc - 108, floorY, 212, 7));
     hatch(p, ground, 45, 4.0, thinPen(0.55), 2);
+}
 
-    // Stringers under the ends of the idler base.
+// The stringers under the ends of the idler base, and the base channel on them.
+void drawStringersAndBase(QPainter& p) {
     channelSection(p, QRectF(xc - legHalfOut - 2, baseBottom, 16, stringerBottom - baseBottom), 1);
     channelSection(p, QRectF(xc + legHalfOut + 2 - 16, baseBottom, 16, stringerBottom - baseBottom),
                    -1);
-
-    // Idler base channel and the four brackets standing on it.
     const double baseHalf = legHalfOut;
     const QRectF base(xc - baseHalf, baseTop, 2 * baseHalf, baseBottom - baseTop);
     fillPath(p, rectPath(base), ink::part, outlinePen(1.1));
     p.setPen(thinPen(0.55));
     p.drawLine(QPointF(base.left() + 1.5, baseTop + 2.2),
                QPointF(base.right() - 1.5, baseTop + 2.2));
-    // Inner brackets hold the centre roll and the wing roll's inner end.
+}
+
+// The inner brackets: they hold the centre roll and the wing roll's inner end.
+void drawInnerBrackets(QPainter& p, const Trough& t) {
     for (const QPointF& j :
          {QPointF((t.cl.x() + t.jl.x()) / 2, axisY), QPointF((t.cr.x() + t.jr.x()) / 2, axisY)}) {
         QPainterPath br;
@@ -210,7 +213,10 @@ void drawStructure(QPainter& p, const Trough& t) {
         br.closeSubpath();
         fillPath(p, br, ink::partDark, outlinePen(1.0));
     }
-    // Outer brackets hold the wing rolls' outer ends.
+}
+
+// The outer brackets: they hold the wing rolls' outer ends, each with a gusset to the base.
+void drawOuterBrackets(QPainter& p, const Trough& t) {
     for (const auto& [w, side] : {std::pair{t.wl, -1}, std::pair{t.wr, 1}}) {
         const double x = w.x() + side * 4.5;
         QPainterPath br;
@@ -220,11 +226,17 @@ void drawStructure(QPainter& p, const Trough& t) {
         br.lineTo(x + 3.4, baseTop);
         br.closeSubpath();
         fillPath(p, br, ink::partDark, outlinePen(1.0));
-        // Gusset between the bracket and the base.
         const QPolygonF g{
             {x - side * 3.4, baseTop}, {x - side * 3.4, baseTop - 9}, {x - side * 11.4, baseTop}};
         fillPath(p, polyPath(g), ink::partDark, outlinePen(0.9));
     }
+}
+
+void drawStructure(QPainter& p, const Trough& t) {
+    drawLegsAndFloor(p);
+    drawStringersAndBase(p);
+    drawInnerBrackets(p, t);
+    drawOuterBrackets(p, t);
 }
 
 void drawLoadAndBelt(QPainter& p, const Trough& t) {
@@ -281,13 +293,12 @@ void drawRolls(QPainter& p, const Trough& t) {
     p.drawLine(QPointF(xc - beltWidth / 2, by), QPointF(xc + beltWidth / 2, by));
 }
 
-void drawAnnotations(QPainter& p, const Trough& t) {
-    // Centre line of the conveyor, broken where the width is written.
+// The conveyor's centre line, broken where the width is written, and the belt width:
+// extension lines up from the return belt's edges, the dimension line above.
+void drawBeltWidth(QPainter& p) {
     p.setPen(centrePen());
     p.drawLine(QPointF(xc, 58), QPointF(xc, dimY - 6));
     p.drawLine(QPointF(xc, 207), QPointF(xc, floorY + 10));
-
-    // Belt width: extension lines up from the return belt's edges, dimension line above.
     const double beltTopY = returnAxisY - returnD / 2 - beltThick;
     p.setPen(thinPen());
     for (int side : {-1, 1}) {
@@ -298,9 +309,11 @@ void drawAnnotations(QPainter& p, const Trough& t) {
     p.drawLine(d0, d1);
     arrowHead(p, d0, d0 - d1, 6.0, 1.9, ink::thin);
     arrowHead(p, d1, d1 - d0, 6.0, 1.9, ink::thin);
+}
 
-    // Trough angle: the centre roll's axis carried out to the left, the wing roll's axis
-    // carried up, and the angle's arc between them ending beside its value.
+// Trough angle: the centre roll's axis carried out to the left, the wing roll's axis
+// carried up, and the angle's arc between them ending beside its value.
+void drawTroughAngle(QPainter& p, const Trough& t) {
     const QPointF j = t.jl;
     const double r = j.x() - 112;
     p.setPen(centrePen());
@@ -313,9 +326,11 @@ void drawAnnotations(QPainter& p, const Trough& t) {
     p.drawPath(arc);
     arrowHead(p, polar(j, r, 180 - trough), unit(180 - trough + 90), 6.0, 1.9, ink::thin);
     arrowHead(p, polar(j, r, 180), unit(180 + 90 + 180), 6.0, 1.9, ink::thin);
+}
 
-    // Surcharge angle at the left load edge: the chord between the load edges, the tangent
-    // to the surcharge arc, the angle's arc, and a leader up to its value.
+// Surcharge angle at the left load edge: the chord between the load edges, the tangent
+// to the surcharge arc, the angle's arc, and a leader up to its value.
+void drawSurchargeAngle(QPainter& p, const Trough& t) {
     p.setPen(dashedPen());
     p.drawLine(t.el, t.er);
     p.setPen(thinPen());
@@ -337,73 +352,94 @@ void drawAnnotations(QPainter& p, const Trough& t) {
     p.drawEllipse(from, 1.3, 1.3);
 }
 
-// Detail A: a carrying roll cut along its axis.
-void drawDetail(QPainter& p, const Trough& t) {
-    // Where the detail is taken: a circle round the right end of the centre roll.
+void drawAnnotations(QPainter& p, const Trough& t) {
+    drawBeltWidth(p);
+    drawTroughAngle(p, t);
+    drawSurchargeAngle(p, t);
+}
+
+// Detail A: a carrying roll cut along its axis, twice the drawing's scale, centred on
+// (cx, cy); `od` the tube's outside diameter and `wall` its wall.
+struct RollSection {
+    double cx = 84, cy = 262;
+    double len = 112, od = 34, wall = 2.6, shaftD = 8;
+    QRectF tube() const { return {cx - len / 2, cy - od / 2, len, od}; }
+    QRectF shaft() const { return {cx - len / 2 - 8, cy - shaftD / 2, len + 16, shaftD}; }
+};
+
+// Where the detail is taken: a circle round the right end of the centre roll, tagged "A".
+void drawDetailMark(QPainter& p, const Trough& t) {
     const QPointF at(t.cr.x() + 1, axisY);
     p.setPen(thinPen(0.7));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(at, 12, 12);
     const QPointF tagAt = at + QPointF(14, 14);
     p.drawLine(polar(at, 12, -45), tagAt);
-    QFont small = sansFont(10, true);
-    drawText(p, QRectF(tagAt.x(), tagAt.y() - 2, 12, 12), "A", small, ink::thin,
+    drawText(p, QRectF(tagAt.x(), tagAt.y() - 2, 12, 12), "A", sansFont(10, true), ink::thin,
              Qt::AlignLeft | Qt::AlignTop);
+}
 
-    // The roll in section, twice the drawing's scale.
-    const double cx = 84, cy = 262;
-    const double len = 112, od = 34, wall = 2.6, shaftD = 8;
-    const QRectF tube(cx - len / 2, cy - od / 2, len, od);
-    // Shaft (not cut) with its flats at both ends.
-    const QRectF shaft(cx - len / 2 - 8, cy - shaftD / 2, len + 16, shaftD);
+// The shaft (not cut) with its flats at both ends, and the tube's walls, cut.
+void drawShaftAndTube(QPainter& p, const RollSection& s) {
+    const QRectF tube = s.tube(), shaft = s.shaft();
     fillPath(p, rectPath(shaft), ink::partDark, outlinePen(1.0));
     p.setPen(thinPen(0.55));
     for (double x : {shaft.left() + 5, shaft.right() - 5})
         p.drawLine(QPointF(x, shaft.top()), QPointF(x, shaft.bottom()));
-    // Tube walls, cut.
-    for (double y : {tube.top(), tube.bottom() - wall}) {
-        const QPainterPath w = rectPath(QRectF(tube.left(), y, len, wall));
+    for (double y : {tube.top(), tube.bottom() - s.wall}) {
+        const QPainterPath w = rectPath(QRectF(tube.left(), y, s.len, s.wall));
         fillPath(p, w, ink::part, outlinePen(1.0));
         hatch(p, w, 45, 2.2, thinPen(0.55), 2);
         strokePath(p, w, outlinePen(1.0));
     }
-    // Pressed-in bearing housings and the bearings in them.
-    for (int side : {-1, 1}) {
-        const double outer = side < 0 ? tube.left() : tube.right();
-        const double inner = outer - side * 14;
-        for (int half : {-1, 1}) {
-            const double y0 = cy + half * (od / 2 - wall), y1 = cy + half * (shaftD / 2);
-            // Housing: a cup from the tube wall to the bearing's outer ring.
-            QPolygonF h{{outer, y0},
-                        {inner, y0},
-                        {inner, y0 - half * 2.5},
-                        {outer - side * 2.8, y0 - half * 2.5},
-                        {outer - side * 2.8, y1 + half * 7},
-                        {outer, y1 + half * 7}};
-            const QPainterPath hp = polyPath(h);
-            fillPath(p, hp, ink::part, outlinePen(0.9));
-            hatch(p, hp, -45, 2.2, thinPen(0.55), 2);
-            strokePath(p, hp, outlinePen(0.9));
-            // Bearing: a box with its diagonals (the symbol of a rolling bearing).
-            const double bx0 = outer - side * 2.8, bx1 = outer - side * 10.8;
-            const QRectF b(std::min(bx0, bx1), std::min(y1, y1 + half * 7), 8, 7);
-            fillPath(p, rectPath(b), ink::partDark, outlinePen(0.9));
-            p.setPen(thinPen(0.6));
-            p.drawLine(b.topLeft(), b.bottomRight());
-            p.drawLine(b.topRight(), b.bottomLeft());
-        }
-        // Seal cover outside the bearing.
-        const QRectF seal(side < 0 ? outer - 3 : outer, cy - 9, 3, 18);
-        fillPath(p, rectPath(seal), ink::part, outlinePen(0.9));
-    }
-    p.setPen(centrePen());
-    p.drawLine(QPointF(shaft.left() - 5, cy), QPointF(shaft.right() + 5, cy));
-    p.drawLine(QPointF(cx, tube.top() - 5), QPointF(cx, tube.bottom() + 5));
+}
 
+// One end of the roll (`side` -1 left, 1 right): the pressed-in bearing housing, the
+// bearing in it above and below the shaft, and the seal cover outside.
+void drawBearingEnd(QPainter& p, const RollSection& s, int side) {
+    const double cy = s.cy, od = s.od, wall = s.wall, shaftD = s.shaftD;
+    const double outer = side < 0 ? s.tube().left() : s.tube().right();
+    const double inner = outer - side * 14;
+    for (int half : {-1, 1}) {
+        const double y0 = cy + half * (od / 2 - wall), y1 = cy + half * (shaftD / 2);
+        // Housing: a cup from the tube wall to the bearing's outer ring.
+        QPolygonF h{{outer, y0},
+                    {inner, y0},
+                    {inner, y0 - half * 2.5},
+                    {outer - side * 2.8, y0 - half * 2.5},
+                    {outer - side * 2.8, y1 + half * 7},
+                    {outer, y1 + half * 7}};
+        const QPainterPath hp = polyPath(h);
+        fillPath(p, hp, ink::part, outlinePen(0.9));
+        hatch(p, hp, -45, 2.2, thinPen(0.55), 2);
+        strokePath(p, hp, outlinePen(0.9));
+        // Bearing: a box with its diagonals (the symbol of a rolling bearing).
+        const double bx0 = outer - side * 2.8, bx1 = outer - side * 10.8;
+        const QRectF b(std::min(bx0, bx1), std::min(y1, y1 + half * 7), 8, 7);
+        fillPath(p, rectPath(b), ink::partDark, outlinePen(0.9));
+        p.setPen(thinPen(0.6));
+        p.drawLine(b.topLeft(), b.bottomRight());
+        p.drawLine(b.topRight(), b.bottomLeft());
+    }
+    const QRectF seal(side < 0 ? outer - 3 : outer, cy - 9, 3, 18);
+    fillPath(p, rectPath(seal), ink::part, outlinePen(0.9));
+}
+
+void drawDetail(QPainter& p, const Trough& t) {
+    drawDetailMark(p, t);
+    const RollSection s;
+    drawShaftAndTube(p, s);
+    drawBearingEnd(p, s, -1);
+    drawBearingEnd(p, s, 1);
+    const QRectF tube = s.tube(), shaft = s.shaft();
+    p.setPen(centrePen());
+    p.drawLine(QPointF(shaft.left() - 5, s.cy), QPointF(shaft.right() + 5, s.cy));
+    p.drawLine(QPointF(s.cx, tube.top() - 5), QPointF(s.cx, tube.bottom() + 5));
     // Title of the detail.
-    drawText(p, QRectF(cx - 40, tube.bottom() + 9, 80, 13), "A  (2 : 1)", small, ink::thin);
+    drawText(p, QRectF(s.cx - 40, tube.bottom() + 9, 80, 13), "A  (2 : 1)", sansFont(10, true),
+             ink::thin);
     p.setPen(thinPen(0.6));
-    p.drawLine(QPointF(cx - 22, tube.bottom() + 22.5), QPointF(cx + 22, tube.bottom() + 22.5));
+    p.drawLine(QPointF(s.cx - 22, tube.bottom() + 22.5), QPointF(s.cx + 22, tube.bottom() + 22.5));
 }
 
 } // namespace
