@@ -10,17 +10,10 @@ namespace assetgen::pf {
 
 namespace {
 
-// Cross-section of a loaded three-roll troughed belt, centred on `c` (belt bottom at the
-// centre roll's top), `b` the length of the centre roll, `angle` the trough angle.
-void troughSection(QPainter& p, const QPointF& c, qreal b, qreal angle) {
-    const qreal a = angle * M_PI / 180;
-    const qreal wing = b * 0.82; // wing roll length
-    const QPointF l0 = c + QPointF(-b / 2, 0), r0 = c + QPointF(b / 2, 0);
-    const QPointF l1 = l0 + QPointF(-std::cos(a), -std::sin(a)) * wing;
-    const QPointF r1 = r0 + QPointF(std::cos(a), -std::sin(a)) * wing;
-    const qreal rr = 5.5; // roll radius
-    // idler frame: base channel, inner and outer brackets
-    const qreal base = c.y() + 20;
+// The idler frame under a trough section whose wing rolls run from l0 to l1 and r0 to r1:
+// inner and outer brackets down to the base channel at `base`.
+void idlerFrame(QPainter& p, const QPointF& l0, const QPointF& l1, const QPointF& r0,
+                const QPointF& r1, qreal base) {
     auto bracket = [&](const QPointF& top, qreal wdt) {
         fillRect(p, QRectF(top.x() - wdt / 2, top.y(), wdt, base - top.y()), ink::shade,
                  outlinePen(0.9));
@@ -37,32 +30,34 @@ void troughSection(QPainter& p, const QPointF& c, qreal b, qreal angle) {
     p.restore();
     bolt(p, QPointF(l1.x() - 8, base + 3.5), 1.4);
     bolt(p, QPointF(r1.x() + 8, base + 3.5), 1.4);
-    // rolls: rectangles along their axis, offset below the belt line
-    auto roll = [&](const QPointF& s, const QPointF& e) {
-        const QLineF ax(s, e);
-        const QPointF u = (e - s) / ax.length();
-        const QPointF n(u.y(), -u.x()); // points up-ish (to the belt)
-        const QPointF o = -n * rr;      // roll centre line is one radius below the belt
-        const QPointF g = u * 1.5;
-        fillPoly(
-            p,
-            poly({s + g + o + n * rr, e - g + o + n * rr, e - g + o - n * rr, s + g + o - n * rr}),
-            ink::face, outlinePen(0.9));
-        p.save();
-        p.setPen(Qt::NoPen);
-        p.setBrush(ink::hi);
-        p.drawPolygon(poly({s + g + o + n * rr * 0.7, e - g + o + n * rr * 0.7,
-                            e - g + o + n * rr * 0.2, s + g + o + n * rr * 0.2}));
-        p.restore();
-        p.save();
-        p.setPen(centrePen(0.45));
-        p.drawLine(s + o - u * 3, e + o + u * 3);
-        p.restore();
-    };
-    roll(l1, l0);
-    roll(l0, r0);
-    roll(r0, r1);
-    // load: trapezoid on the rolls and a surcharge arc over the top
+}
+
+// A roll of radius rr under the belt line from s to e, seen side on along its axis.
+void sectionRoll(QPainter& p, const QPointF& s, const QPointF& e, qreal rr) {
+    const QLineF ax(s, e);
+    const QPointF u = (e - s) / ax.length();
+    const QPointF n(u.y(), -u.x()); // points up-ish (to the belt)
+    const QPointF o = -n * rr;      // roll centre line is one radius below the belt
+    const QPointF g = u * 1.5;
+    fillPoly(p,
+             poly({s + g + o + n * rr, e - g + o + n * rr, e - g + o - n * rr, s + g + o - n * rr}),
+             ink::face, outlinePen(0.9));
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink::hi);
+    p.drawPolygon(poly({s + g + o + n * rr * 0.7, e - g + o + n * rr * 0.7,
+                        e - g + o + n * rr * 0.2, s + g + o + n * rr * 0.2}));
+    p.restore();
+    p.save();
+    p.setPen(centrePen(0.45));
+    p.drawLine(s + o - u * 3, e + o + u * 3);
+    p.restore();
+}
+
+// The belt over the rolls (l1, l0, r0, r1), and its load: a trapezoid on the rolls with a
+// surcharge arc over the top.
+void troughedLoad(QPainter& p, const QPointF& l0, const QPointF& l1, const QPointF& r0,
+                  const QPointF& r1) {
     const qreal edge = 0.85;
     const QPointF le = l0 + (l1 - l0) * edge, re = r0 + (r1 - r0) * edge;
     QPainterPath load;
@@ -74,7 +69,6 @@ void troughSection(QPainter& p, const QPointF& c, qreal b, qreal angle) {
     const qreal rise = span * 0.16;
     load.quadTo(QPointF((le.x() + re.x()) / 2, le.y() - rise * 2), le);
     material(p, load, 7);
-    // belt
     QPainterPath belt;
     belt.moveTo(l1);
     belt.lineTo(l0);
@@ -87,6 +81,22 @@ void troughSection(QPainter& p, const QPointF& c, qreal b, qreal angle) {
     p.setPen(outlinePen(2.0, ink::hole));
     p.drawPath(belt);
     p.restore();
+}
+
+// Cross-section of a loaded three-roll troughed belt, centred on `c` (belt bottom at the
+// centre roll's top), `b` the length of the centre roll, `angle` the trough angle.
+void troughSection(QPainter& p, const QPointF& c, qreal b, qreal angle) {
+    const qreal a = angle * M_PI / 180;
+    const qreal wing = b * 0.82; // wing roll length
+    const QPointF l0 = c + QPointF(-b / 2, 0), r0 = c + QPointF(b / 2, 0);
+    const QPointF l1 = l0 + QPointF(-std::cos(a), -std::sin(a)) * wing;
+    const QPointF r1 = r0 + QPointF(std::cos(a), -std::sin(a)) * wing;
+    const qreal rr = 5.5; // roll radius
+    idlerFrame(p, l0, l1, r0, r1, c.y() + 20);
+    sectionRoll(p, l1, l0, rr);
+    sectionRoll(p, l0, r0, rr);
+    sectionRoll(p, r0, r1, rr);
+    troughedLoad(p, l0, l1, r0, r1);
     // trough angle arc
     p.save();
     p.setPen(dimPen());
