@@ -300,8 +300,7 @@ void loadingHopper(QPainter& p, const BeltRun& g) {
     p.drawPolygon(poly({QPointF(s1.x() + 17, top + 9), QPointF(s1.x() + 10, top + 9),
                         s1 + QPointF(-4, -1), s1 + QPointF(-1, -1)}));
     p.restore();
-    fillRect(p, QRectF(s0.x() - 18, top - 3, s1.x() - s0.x() + 38, 4), ink::steel,
-             outlinePen(0.9));
+    fillRect(p, QRectF(s0.x() - 18, top - 3, s1.x() - s0.x() + 38, 4), ink::steel, outlinePen(0.9));
     QPainterPath heap;
     heap.moveTo(s0.x() - 15, top - 3);
     heap.quadTo(QPointF((s0.x() + s1.x()) / 2 + 2, top - 24), QPointF(s1.x() + 17, top - 3));
@@ -311,8 +310,7 @@ void loadingHopper(QPainter& p, const BeltRun& g) {
 
 // The hood over the head pulley, from `a` on the belt over `roof` to `right`, open below
 // so that the pulley shows; its right wall ends at `chuteTop`.
-void headHood(QPainter& p, const QPointF& a, qreal headX, qreal right, qreal roof,
-              qreal chuteTop) {
+void headHood(QPainter& p, const QPointF& a, qreal headX, qreal right, qreal roof, qreal chuteTop) {
     QPainterPath hoodPath;
     hoodPath.moveTo(a);
     hoodPath.lineTo(a.x() + 2, roof + 6);
@@ -368,8 +366,7 @@ void beltHead(QPainter& p, const BeltRun& g, qreal groundY) {
     const qreal right = headW.x() + g.rh + 12;
     const qreal chuteTop = headW.y() + g.rh + 8;
     const qreal chuteBot = 214;
-    headHood(p, g.at(g.hc.x() - 26, -g.rt - 3), headW.x(), right, headW.y() - g.rh - 16,
-             chuteTop);
+    headHood(p, g.at(g.hc.x() - 26, -g.rt - 3), headW.x(), right, headW.y() - g.rh - 16, chuteTop);
     dischargeChute(p, right, chuteTop, chuteBot);
     stockpile(p, right, chuteBot, groundY);
 }
@@ -778,8 +775,8 @@ QPainterPath casing(const Elevator& e, qreal off) {
     QPainterPath trunk;
     trunk.addRect(QRectF(cx - hw + off, 100, 2 * (hw - off), 140));
     QPainterPath boot;
-    boot.addRoundedRect(
-        QRectF(cx - HR + off, 218 + off, 2 * (HR - off), e.groundY - 218 - 2 * off), 8, 8);
+    boot.addRoundedRect(QRectF(cx - HR + off, 218 + off, 2 * (HR - off), e.groundY - 218 - 2 * off),
+                        8, 8);
     return head.united(trunk).united(boot).united(flatStroke(chuteLine(e), 28 - 2 * off));
 }
 
@@ -823,8 +820,8 @@ void storageBin(QPainter& p, const Elevator& e) {
 void inletChute(QPainter& p, qreal cx, qreal HR) {
     const QPolygonF in =
         poly({QPointF(52, 180), QPointF(100, 180), QPointF(100, 188), QPointF(cx - HR, 234),
-              QPointF(cx - HR, 262), QPointF(cx - HR - 16, 262), QPointF(76, 200),
-              QPointF(60, 200), QPointF(52, 188)});
+              QPointF(cx - HR, 262), QPointF(cx - HR - 16, 262), QPointF(76, 200), QPointF(60, 200),
+              QPointF(52, 188)});
     fillPoly(p, in, ink::face, outlinePen(1.1));
     p.save();
     p.setPen(Qt::NoPen);
@@ -967,8 +964,8 @@ void drivePlatform(QPainter& p, const Elevator& e) {
 void bucketsOnBelt(QPainter& q, const QPointF& cc) {
     fillRect(q, QRectF(cc.x() + 22, cc.y() - 60, 6, 120), ink::hole, outlinePen(1.0));
     for (qreal dy : {-54.0, 0.0, 54.0})
-        bucket(q, QPointF(cc.x() + 21, cc.y() + 10 + dy), QPointF(0, -1), QPointF(-1, 0), 2.2,
-               true, std::uint32_t(80 + dy));
+        bucket(q, QPointF(cc.x() + 21, cc.y() + 10 + dy), QPointF(0, -1), QPointF(-1, 0), 2.2, true,
+               std::uint32_t(80 + dy));
 }
 
 } // namespace
@@ -994,8 +991,7 @@ void drawBucketElevator(QPainter& p, int w, int h) {
     groundLine(p, 8, w - 8, e.groundY);
     // detail: buckets on the belt
     const QPointF cc(52, 86);
-    callout(p, cc, 42, QPointF(e.cx - e.rb - 12, 150),
-            [&](QPainter& q) { bucketsOnBelt(q, cc); });
+    callout(p, cc, 42, QPointF(e.cx - e.rb - 12, 150), [&](QPainter& q) { bucketsOnBelt(q, cc); });
 }
 
 namespace {

@@ -773,8 +773,7 @@ void monitor(QPainter& p, const QRectF& bez) {
 void cadFrame(QPainter& p, const QRectF& scr) {
     fillRect(p, QRectF(scr.left(), scr.top(), scr.width(), 10), ink::deep, Qt::NoPen);
     for (int i = 0; i < 6; ++i)
-        fillRect(p, QRectF(scr.left() + 6 + i * 22, scr.top() + 3.5, 15, 3), ink::steel,
-                 Qt::NoPen);
+        fillRect(p, QRectF(scr.left() + 6 + i * 22, scr.top() + 3.5, 15, 3), ink::steel, Qt::NoPen);
     for (int i = 0; i < 3; ++i)
         fillEllipse(p, QPointF(scr.right() - 7 - i * 8, scr.top() + 5), 2, 2, ink::steel,
                     Qt::NoPen);
@@ -784,8 +783,8 @@ void cadFrame(QPainter& p, const QRectF& scr) {
         ic.addRoundedRect(QRectF(scr.left() + 3.5, scr.top() + 15 + i * 15, 9, 9), 1.5, 1.5);
         fillPath(p, ic, i == 2 ? ink::hi : ink::steel, Qt::NoPen);
     }
-    fillRect(p, QRectF(scr.left() + 16, scr.top() + 10, 62, scr.height() - 10),
-             QColor(26, 58, 73), Qt::NoPen);
+    fillRect(p, QRectF(scr.left() + 16, scr.top() + 10, 62, scr.height() - 10), QColor(26, 58, 73),
+             Qt::NoPen);
     for (int i = 0; i < 11; ++i) {
         const qreal y = scr.top() + 18 + i * 11;
         const qreal ind = (i == 0 ? 0 : (i % 4 == 0 ? 6 : 12));
