@@ -21,7 +21,7 @@ std::optional<Real> troughAngleOf(std::string_view text, char32_t separator) {
 std::string notATroughAngle(std::string_view text) {
     std::string message = "'";
     message += text;
-    message += "' is not a trough angle (20, 25, 30, 35, 40 or 45)";
+    message += "' is not a trough angle: 20, 25, 30, 35, 40 or 45";
     return message;
 }
 

@@ -33,8 +33,8 @@ inline constexpr std::array<int, 6> kTroughAngles{20, 25, 30, 35, 40, 45};
 
 // The trough angle a text names (a number equal to one of kTroughAngles), or nothing.
 std::optional<Real> troughAngleOf(std::string_view text, char32_t separator);
-// Why a text is not a trough angle: "'<text>' is not a trough angle (20, 25, 30, 35, 40 or
-// 45)", without the error box's full stop.
+// Why a text is not a trough angle: "'<text>' is not a trough angle: 20, 25, 30, 35, 40 or
+// 45", without the error box's full stop.
 std::string notATroughAngle(std::string_view text);
 
 // The trough is checked first, as the window has it chosen before the run; then the run

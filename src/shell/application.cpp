@@ -17,8 +17,8 @@
 #include <QFontMetrics>
 #include <QIcon>
 #include <QIconEngine>
-#include <QPainter>
 #include <QLocale>
+#include <QPainter>
 #include <QPointer>
 #include <QShortcut>
 #include <QStyleFactory>

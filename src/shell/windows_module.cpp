@@ -4,7 +4,6 @@
 // libraries, which would take most of its time.
 #include "shell/windows_main.h"
 
-extern "C" __attribute__((visibility("default"))) int beltsizer_run_windows(int argc,
-                                                                              char** argv) {
+extern "C" __attribute__((visibility("default"))) int beltsizer_run_windows(int argc, char** argv) {
     return beltsizer::runWindows(argc, argv);
 }
