@@ -17,8 +17,8 @@
 #include <QFontMetrics>
 #include <QIcon>
 #include <QIconEngine>
-#include <QLocale>
 #include <QPainter>
+#include <QLocale>
 #include <QPointer>
 #include <QShortcut>
 #include <QStyleFactory>

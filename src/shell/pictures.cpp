@@ -13,8 +13,8 @@
 #include <QImageReader>
 #include <QPair>
 #include <QResource>
-#include <QRgb>
 #include <QSet>
+#include <QRgb>
 #include <QtEndian>
 
 #include <png.h>
@@ -257,15 +257,17 @@ QImage decodePng(const QByteArray& data) {
     if (png_image_begin_read_from_memory(&png, data.constData(),
                                          static_cast<size_t>(data.size())) == 0)
         return {};
-    if (png.width == 0 || png.height == 0 || png.width > kLargestSide || png.height > kLargestSide)
+    if (png.width == 0 || png.height == 0 || png.width > kLargestSide ||
+        png.height > kLargestSide)
         return {};
-        // QImage::Format_ARGB32 holds 0xAARRGGBB words, not premultiplied.
+    // QImage::Format_ARGB32 holds 0xAARRGGBB words, not premultiplied.
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
     png.format = PNG_FORMAT_BGRA;
 #else
     png.format = PNG_FORMAT_ARGB;
 #endif
-    QImage image(static_cast<int>(png.width), static_cast<int>(png.height), QImage::Format_ARGB32);
+    QImage image(static_cast<int>(png.width), static_cast<int>(png.height),
+                 QImage::Format_ARGB32);
     if (image.isNull())
         return {};
     // The row step counts components, here bytes (positive: the top row first).
@@ -384,7 +386,7 @@ private:
     std::mutex mutex_;
     std::condition_variable ready_;
     std::deque<QString> queue_;
-    QSet<QString> wanted_; // queued, being decoded or decoded, and not yet taken
+    QSet<QString> wanted_;          // queued, being decoded or decoded, and not yet taken
     QHash<QString, QImage> decoded_;
     bool running_ = false;
     std::thread worker_;
