@@ -124,6 +124,7 @@ BatchOutcome runBatch(std::istream& in, std::ostream& out, std::string_view file
 
     std::vector<std::string> fields;
     const std::string empty;
+    WidthSearch search;
     while (reader.next(fields)) {
         if (reader.blank()) {
             writer.endRecord(); // a line with nothing on it stays one
@@ -140,7 +141,7 @@ BatchOutcome runBatch(std::istream& in, std::ostream& out, std::string_view file
                 const std::size_t i = (*columns)[k];
                 return i < fields.size() ? std::string_view(fields[i]) : std::string_view();
             };
-            result = sizeDuty({text(0), text(1), text(2), text(3), text(4)}, decimal);
+            result = sizeDuty({text(0), text(1), text(2), text(3), text(4)}, decimal, search);
         }
         for (std::size_t i = 0; i < width; ++i) {
             writer.field(i < fields.size() ? fields[i] : empty);

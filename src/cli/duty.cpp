@@ -26,6 +26,11 @@ std::string notATroughAngle(std::string_view text) {
 }
 
 DutyResult sizeDuty(const DutyTexts& texts, char32_t separator) {
+    WidthSearch search;
+    return sizeDuty(texts, separator, search);
+}
+
+DutyResult sizeDuty(const DutyTexts& texts, char32_t separator, WidthSearch& search) {
     DutyResult result;
     const std::optional<Real> trough = troughAngleOf(texts.trough, separator);
     if (!trough) {
@@ -37,7 +42,7 @@ DutyResult sizeDuty(const DutyTexts& texts, char32_t separator) {
     state.troughAngle = *trough;
     try {
         result.width = runSizing(state, texts.capacity, texts.speed, texts.density, texts.surcharge,
-                                 separator);
+                                 separator, search);
         result.volume = volumeFlowText(state);
     } catch (const ConversionError& e) {
         result.error = errorBoxMessage(e.what());

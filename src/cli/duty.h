@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/capacity_table.h"
+#include "engine/width_search.h"
 
 #include <optional>
 #include <string>
@@ -40,6 +41,8 @@ std::string notATroughAngle(std::string_view text);
 // The trough is checked first, as the window has it chosen before the run; then the run
 // reads capacity, speed, density and surcharge in that order and stops at the first
 // failure, as the window's does.
+// `search` may be shared by the duties of a list, which makes their searches quicker.
+DutyResult sizeDuty(const DutyTexts& texts, char32_t separator, WidthSearch& search);
 DutyResult sizeDuty(const DutyTexts& texts, char32_t separator);
 
 } // namespace beltsizer::cli
