@@ -117,8 +117,7 @@ void paintBars(QPainter& painter, const QRectF& plot, const ValueAxis& axis,
         painter.setFont(valueFont);
         painter.setPen(kTextColour);
         if (valueMetrics.horizontalAdvance(value) <= slot - 2) {
-            const double y = row.capacity >= 0 ? bar.top() - valueMetrics.height()
-                                               : bar.bottom();
+            const double y = row.capacity >= 0 ? bar.top() - valueMetrics.height() : bar.bottom();
             painter.drawText(QRectF(centre - slot / 2, y, slot, valueMetrics.height()),
                              Qt::AlignHCenter | Qt::AlignVCenter, value);
         }
@@ -194,8 +193,10 @@ void CapacityChart::paint(QPainter& painter, const QRect& area, const CapacityTa
     // Room for the value labels on the left, the unit above and the widths below.
     double labelWidth = metrics.horizontalAdvance(QStringLiteral("t/h"));
     if (axis.usable) {
-        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(fixedText(axis.low, axis.decimals)));
-        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(fixedText(axis.high, axis.decimals)));
+        labelWidth =
+            std::max(labelWidth, metrics.horizontalAdvance(fixedText(axis.low, axis.decimals)));
+        labelWidth =
+            std::max(labelWidth, metrics.horizontalAdvance(fixedText(axis.high, axis.decimals)));
     }
     const QRectF outer = QRectF(area).adjusted(line * 0.5, line * 0.5, -line * 0.5, -line * 0.5);
     const QRectF plot = outer.adjusted(labelWidth + 8, line * 1.5, 0, -line * 2.6);

@@ -58,7 +58,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(new Ui::TForm1) {
     // The list takes typed text as it is: no completion from the entries, no insertion.
     ui->ComboBox1->setCompleter(nullptr);
 
-    capacityResults_ = new beltsizer::CapacityResults(this, {ui->Label15, ui->Label21, ui->Label19});
+    capacityResults_ =
+        new beltsizer::CapacityResults(this, {ui->Label15, ui->Label21, ui->Label19});
 
     ui->BitBtn1->setFocus();
     FormCreate();

@@ -107,9 +107,8 @@ void CapacityResults::showMenu(const QPoint& position) {
     QMenu menu(window_);
     if (const QLabel* label = selectedResult()) {
         const QString selection = label->selectedText();
-        menu.addAction(QStringLiteral("Copy"), [selection] {
-            QApplication::clipboard()->setText(selection);
-        });
+        menu.addAction(QStringLiteral("Copy"),
+                       [selection] { QApplication::clipboard()->setText(selection); });
         menu.addSeparator();
     }
     menu.addAction(viewAction_);

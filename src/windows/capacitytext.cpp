@@ -87,7 +87,8 @@ QString fixedText(Real x, int decimals) {
     if (std::fabs(x) < std::pow(10.0L, -decimals) / 2)
         x = 0; // no "-0.00"
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals);
     return withSeparator(buffer, result.ptr);
 }
 
@@ -148,12 +149,14 @@ QString capacitySummary(const SizingInputs& in, const CapacityTable& table, cons
     const QString width = found ? widthText(row.width) + QStringLiteral(" mm")
                                 : QStringLiteral("%1 (no standard width carries the requirement)")
                                       .arg(QLatin1String(kNoWidthText));
-    const QString capacityTitle = found ? QStringLiteral("Capacity at %1 mm").arg(row.width)
-                                        : QStringLiteral("Capacity at %1 mm (widest)").arg(row.width);
+    const QString capacityTitle = found
+                                      ? QStringLiteral("Capacity at %1 mm").arg(row.width)
+                                      : QStringLiteral("Capacity at %1 mm (widest)").arg(row.width);
     QList<std::pair<QString, QString>> lines{
         {QStringLiteral("Material density"), generalText(in.density) + QStringLiteral(" t/m³")},
         {QStringLiteral("Surcharge angle"), generalText(in.surchargeAngle) + QStringLiteral("°")},
-        {QStringLiteral("Required capacity"), generalText(in.requiredCapacity) + QStringLiteral(" t/h")},
+        {QStringLiteral("Required capacity"),
+         generalText(in.requiredCapacity) + QStringLiteral(" t/h")},
         {QStringLiteral("Belt speed"), generalText(in.beltSpeed) + QStringLiteral(" m/s")},
         {QStringLiteral("Trough angle"), generalText(in.troughAngle) + QStringLiteral("°")},
         {QStringLiteral("Belt width"), width},
@@ -172,7 +175,8 @@ QString capacitySummary(const SizingInputs& in, const CapacityTable& table, cons
         titleWidth = std::max(titleWidth, line.first.size());
     QString text = QStringLiteral("Belt conveyor size\n");
     for (const auto& [title, value] : lines)
-        text += (title + QLatin1Char(':')).leftJustified(titleWidth + 2) + value + QLatin1Char('\n');
+        text +=
+            (title + QLatin1Char(':')).leftJustified(titleWidth + 2) + value + QLatin1Char('\n');
     return text;
 }
 

@@ -99,18 +99,18 @@ const QString kStartupSummary = QStringLiteral("Belt conveyor size\n"
                                                "Volume flow:        160 m³/h\n"
                                                "Capacity at 800 mm: 307.66 t/h\n"
                                                "Fill:               65 %\n");
-const QString kTooMuchSummary =
-    QStringLiteral("Belt conveyor size\n"
-                   "Material density:             1.25 t/m³\n"
-                   "Surcharge angle:              20°\n"
-                   "Required capacity:            5000 t/h\n"
-                   "Belt speed:                   1 m/s\n"
-                   "Trough angle:                 35°\n"
-                   "Belt width:                   ---- (no standard width carries the requirement)\n"
-                   "Volume flow:                  4000 m³/h\n"
-                   "Capacity at 2000 mm (widest): 2109.58 t/h\n"
-                   "Fill:                         237 %\n"
-                   "Belt speed needed at 2000 mm: 2.38 m/s\n");
+const QString kTooMuchSummary = QStringLiteral(
+    "Belt conveyor size\n"
+    "Material density:             1.25 t/m³\n"
+    "Surcharge angle:              20°\n"
+    "Required capacity:            5000 t/h\n"
+    "Belt speed:                   1 m/s\n"
+    "Trough angle:                 35°\n"
+    "Belt width:                   ---- (no standard width carries the requirement)\n"
+    "Volume flow:                  4000 m³/h\n"
+    "Capacity at 2000 mm (widest): 2109.58 t/h\n"
+    "Fill:                         237 %\n"
+    "Belt speed needed at 2000 mm: 2.38 m/s\n");
 
 } // namespace
 
@@ -153,15 +153,33 @@ private slots:
         QTest::addColumn<QString>("width");
         QTest::addColumn<QString>("capacity");
         QTest::addColumn<QString>("fill");
-        QTest::newRow("500") << "500" << "108.89" << "184";
-        QTest::newRow("650") << "650" << "195.69" << "102";
-        QTest::newRow("800") << "800" << "307.66" << "65";
-        QTest::newRow("1000") << "1000" << "496.11" << "40";
-        QTest::newRow("1200") << "1200" << "729.30" << "27";
-        QTest::newRow("1400") << "1400" << "1007.25" << "20";
-        QTest::newRow("1600") << "1600" << "1329.95" << "15";
-        QTest::newRow("1800") << "1800" << "1697.39" << "12";
-        QTest::newRow("2000") << "2000" << "2109.58" << "9";
+        QTest::newRow("500") << "500"
+                             << "108.89"
+                             << "184";
+        QTest::newRow("650") << "650"
+                             << "195.69"
+                             << "102";
+        QTest::newRow("800") << "800"
+                             << "307.66"
+                             << "65";
+        QTest::newRow("1000") << "1000"
+                              << "496.11"
+                              << "40";
+        QTest::newRow("1200") << "1200"
+                              << "729.30"
+                              << "27";
+        QTest::newRow("1400") << "1400"
+                              << "1007.25"
+                              << "20";
+        QTest::newRow("1600") << "1600"
+                              << "1329.95"
+                              << "15";
+        QTest::newRow("1800") << "1800"
+                              << "1697.39"
+                              << "12";
+        QTest::newRow("2000") << "2000"
+                              << "2109.58"
+                              << "9";
     }
     void startupTable() {
         QFETCH(QString, width);
@@ -181,8 +199,9 @@ private slots:
         QVERIFY(qAbs(area * 0.45 - capacity.toDouble()) < 0.01);
         QCOMPARE(selectedWidths(), QStringList{"800"});
         QVERIFY(table()->item(rowOfWidth("800"), 2)->font().bold());
-        QCOMPARE(meaning(), QStringLiteral(
-                                "800 mm carries 307.66 t/h at these inputs: the requirement fills 65 %."));
+        QCOMPARE(meaning(),
+                 QStringLiteral(
+                     "800 mm carries 307.66 t/h at these inputs: the requirement fills 65 %."));
     }
 
     // A tool window beside the main one: the main window goes on working (Enter runs the
@@ -198,8 +217,10 @@ private slots:
         QVERIFY2(room.contains(view()->frameGeometry()), "the view leaves the screen");
 
         // Every row and column whole, no scroll bars.
-        QVERIFY(table()->viewport()->height() >= table()->rowViewportPosition(8) + table()->rowHeight(8));
-        QVERIFY(table()->viewport()->width() >= table()->columnViewportPosition(3) + table()->columnWidth(3));
+        QVERIFY(table()->viewport()->height() >=
+                table()->rowViewportPosition(8) + table()->rowHeight(8));
+        QVERIFY(table()->viewport()->width() >=
+                table()->columnViewportPosition(3) + table()->columnWidth(3));
 
         Form1->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
@@ -223,7 +244,8 @@ private slots:
         action("actionCapacityTable")->trigger();
         calc();
         QCOMPARE(control<QLabel>("Label15")->toolTip(),
-                 QStringLiteral("800 mm carries 307.66 t/h at these inputs: the requirement fills 65 %"));
+                 QStringLiteral(
+                     "800 mm carries 307.66 t/h at these inputs: the requirement fills 65 %"));
         QCOMPARE(control<QLabel>("Label21")->toolTip(), control<QLabel>("Label15")->toolTip());
         QCOMPARE(control<QLabel>("Label19")->toolTip(),
                  QStringLiteral("200 t/h at 1.25 t/m³ is 160 m³/h of material"));
@@ -277,15 +299,18 @@ private slots:
         QTest::addColumn<QString>("required");
         QTest::addColumn<QString>("speed");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("5000 t/h") << "5000" << "1"
+        QTest::newRow("5000 t/h") << "5000"
+                                  << "1"
                                   << "No standard width carries 5000 t/h at these inputs: the "
                                      "widest, 2000 mm, carries 2109.58 t/h, and would carry it at "
                                      "a belt speed of 2.38 m/s";
-        QTest::newRow("10000 t/h") << "10000" << "1"
+        QTest::newRow("10000 t/h") << "10000"
+                                   << "1"
                                    << "No standard width carries 10000 t/h at these inputs: the "
                                       "widest, 2000 mm, carries 2109.58 t/h, and would carry it "
                                       "at a belt speed of 4.75 m/s";
-        QTest::newRow("belt standing") << "200" << "0"
+        QTest::newRow("belt standing") << "200"
+                                       << "0"
                                        << "No standard width carries 200 t/h at these inputs: the "
                                           "widest, 2000 mm, carries 0.00 t/h, and would carry it "
                                           "at a belt speed of 0.10 m/s";

@@ -8,10 +8,10 @@
 //
 // "calc" presses "  Calc." before the main window is captured; "required=TEXT" types TEXT
 // into the capacity field first; "capacity" opens the capacity of every width beside the
-// main window and captures it (CapacityView.png, CapacityView-beside-main.png); "error" runs the sizing
-// with a speed of "abc" and captures the screen with the error box (error.png). Meant
-// to run under xvfb-run (tools/screenshot.sh); with no window names all three windows
-// are captured.
+// main window and captures it (CapacityView.png, CapacityView-beside-main.png); "error"
+// runs the sizing with a speed of "abc" and captures the screen with the error box
+// (error.png). Meant to run under xvfb-run (tools/screenshot.sh); with no window names all
+// three windows are captured.
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -162,8 +162,9 @@ int main(int argc, char** argv) {
             if (view != nullptr) {
                 settle(view);
                 ok = save(grabWindow(view), dir + QStringLiteral("/CapacityView.png")) && ok;
-                ok = save(grabScreen(view), dir + QStringLiteral("/CapacityView-beside-main.png")) &&
-                     ok;
+                ok =
+                    save(grabScreen(view), dir + QStringLiteral("/CapacityView-beside-main.png")) &&
+                    ok;
             }
         }
         ok = open != nullptr && ok;
