@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/capacitychart.h"
 
+#include "engine/sizing.h"
 #include "windows/capacitytext.h"
 
 #include <QPaintEvent>
@@ -86,72 +87,126 @@ void paintValueAxis(QPainter& painter, const QRectF& plot, const ValueAxis& axis
     }
 }
 
-void paintBars(QPainter& painter, const QRectF& plot, const ValueAxis& axis,
-               const CapacityTable& table) {
+// The font of the values above the bars: a little smaller than the other texts.
+QFont valueFontOf(const QFont& base) {
+    QFont font = base;
+    if (base.pixelSize() > 0)
+        font.setPixelSize(std::max(1, base.pixelSize() * 85 / 100));
+    else
+        font.setPointSizeF(base.pointSizeF() * 0.85);
+    return font;
+}
+
+// Where the bar of each width stands: its slot across the plot and its rectangle.
+struct Bar {
+    const CapacityRow* row;
+    double centre;
+    double slot;
+    QRectF rect;
+};
+
+QList<Bar> barsOf(const QRectF& plot, const ValueAxis& axis, const CapacityTable& table) {
     const QList<const CapacityRow*> rows = narrowestFirst(table);
     const double slot = plot.width() / static_cast<double>(rows.size());
     const double zero = plot.bottom() - axis.fraction(0) * plot.height();
-    const QFont baseFont = painter.font();
-    // The values above the bars a little smaller than the other texts.
-    QFont valueFont = baseFont;
-    if (baseFont.pixelSize() > 0)
-        valueFont.setPixelSize(std::max(1, baseFont.pixelSize() * 85 / 100));
-    else
-        valueFont.setPointSizeF(baseFont.pointSizeF() * 0.85);
-    const QFontMetricsF valueMetrics(valueFont);
-    const QFontMetricsF metrics(baseFont);
-
+    QList<Bar> bars;
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        const CapacityRow& row = *rows.at(i);
-        const bool selected = row.width == table.selectedWidth;
         const double centre = plot.left() + slot * (static_cast<double>(i) + 0.5);
-        const double top = plot.bottom() - axis.fraction(row.capacity) * plot.height();
-        const QRectF bar(centre - slot * 0.32, std::min(top, zero), slot * 0.64,
-                         std::abs(zero - top));
+        const double top = plot.bottom() - axis.fraction(rows.at(i)->capacity) * plot.height();
+        bars.append(
+            {rows.at(i), centre, slot,
+             QRectF(centre - slot * 0.32, std::min(top, zero), slot * 0.64, std::abs(zero - top))});
+    }
+    return bars;
+}
+
+// The bars, and each width under the plot, the selected one bold.
+void paintBars(QPainter& painter, const QRectF& plot, const QList<Bar>& bars,
+               std::int32_t selectedWidth) {
+    const QFont baseFont = painter.font();
+    const QFontMetricsF metrics(baseFont);
+    for (const Bar& bar : bars) {
+        const bool selected = bar.row->width == selectedWidth;
         painter.setPen(QPen(selected ? kSelectedColour.darker(130) : kBarColour.darker(130), 1));
         painter.setBrush(selected ? kSelectedColour : kBarColour);
-        painter.drawRect(bar);
+        painter.drawRect(bar.rect);
 
-        // The capacity above the bar, where it fits beside its neighbours.
-        const QString value = fixedText(row.capacity, 0);
-        painter.setFont(valueFont);
-        painter.setPen(kTextColour);
-        if (valueMetrics.horizontalAdvance(value) <= slot - 2) {
-            const double y = row.capacity >= 0 ? bar.top() - valueMetrics.height() : bar.bottom();
-            painter.drawText(QRectF(centre - slot / 2, y, slot, valueMetrics.height()),
-                             Qt::AlignHCenter | Qt::AlignVCenter, value);
-        }
-
-        // The width under the plot, bold for the selected one.
         QFont widthFont = baseFont;
         widthFont.setBold(selected);
         painter.setFont(widthFont);
         painter.setPen(selected ? kSelectedColour.darker(140) : kTextColour);
-        painter.drawText(QRectF(centre - slot / 2, plot.bottom() + 3, slot, metrics.height()),
-                         Qt::AlignHCenter | Qt::AlignTop, QString::number(row.width));
+        painter.drawText(
+            QRectF(bar.centre - bar.slot / 2, plot.bottom() + 3, bar.slot, metrics.height()),
+            Qt::AlignHCenter | Qt::AlignTop, QString::number(bar.row->width));
     }
     painter.setFont(baseFont);
 }
 
-void paintRequired(QPainter& painter, const QRectF& plot, const ValueAxis& axis, Real required) {
-    const double y = plot.bottom() - axis.fraction(required) * plot.height();
+// The capacity at the end of each bar, on a light ground so the required line does not
+// strike it through, where it fits beside its neighbours.
+void paintValues(QPainter& painter, const QList<Bar>& bars) {
+    const QFont baseFont = painter.font();
+    const QFont valueFont = valueFontOf(baseFont);
+    const QFontMetricsF metrics(valueFont);
+    painter.setFont(valueFont);
+    for (const Bar& bar : bars) {
+        const QString value = fixedText(bar.row->capacity, 0);
+        const double width = metrics.horizontalAdvance(value) + 4;
+        if (width > bar.slot - 2)
+            continue;
+        const double top =
+            bar.row->capacity >= 0 ? bar.rect.top() - metrics.height() - 1 : bar.rect.bottom() + 1;
+        const QRectF box(bar.centre - width / 2, top, width, metrics.height());
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(255, 255, 255, 230));
+        painter.drawRoundedRect(box, 2, 2);
+        painter.setPen(kTextColour);
+        painter.drawText(box, Qt::AlignCenter, value);
+    }
+    painter.setFont(baseFont);
+}
+
+QPen requiredPen() {
     QPen pen(kRequiredColour, 2, Qt::DashLine);
     pen.setCapStyle(Qt::FlatCap);
-    painter.setPen(pen);
-    painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+    return pen;
+}
 
-    const QString label = QStringLiteral("required %1 t/h").arg(fixedText(required, 2));
+void paintRequired(QPainter& painter, const QRectF& plot, const ValueAxis& axis, Real required) {
+    const double y = plot.bottom() - axis.fraction(required) * plot.height();
+    painter.setPen(requiredPen());
+    painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+}
+
+// The key, right-aligned in `line`: the selected width's colour (when one is selected) and
+// the required line with its value.
+void paintKey(QPainter& painter, const QRectF& line, bool withSelected, Real required) {
     const QFontMetricsF metrics(painter.font());
-    const double width = metrics.horizontalAdvance(label) + 8;
-    const double height = metrics.height() + 2;
-    // Above the line, or below it when the line runs along the top.
-    const double top = y - height - 2 >= plot.top() ? y - height - 2 : y + 3;
-    const QRectF box(plot.left() + 4, top, width, height);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 255, 255, 225));
-    painter.drawRoundedRect(box, 3, 3);
-    painter.setPen(kRequiredColour);
-    painter.drawText(box, Qt::AlignCenter, label);
+    const double sample = metrics.height() * 1.6;
+    const double gap = metrics.height() * 0.4;
+    const QString requiredText =
+        QStringLiteral("required %1 t/h").arg(QString::fromStdString(formatGeneral(required)));
+    const QString selectedText = QStringLiteral("selected width");
+    double x = line.right() - metrics.horizontalAdvance(requiredText);
+    const double middle = line.center().y();
+    painter.setPen(kTextColour);
+    painter.drawText(QRectF(x, line.top(), line.right() - x, line.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, requiredText);
+    x -= gap + sample;
+    painter.setPen(requiredPen());
+    painter.drawLine(QPointF(x, middle), QPointF(x + sample, middle));
+    if (!withSelected)
+        return;
+    x -= gap * 3 + metrics.horizontalAdvance(selectedText);
+    painter.setPen(kTextColour);
+    painter.drawText(
+        QRectF(x, line.top(), metrics.horizontalAdvance(selectedText) + 1, line.height()),
+        Qt::AlignLeft | Qt::AlignVCenter, selectedText);
+    const double square = metrics.height() * 0.7;
+    x -= gap + square;
+    painter.setPen(QPen(kSelectedColour.darker(130), 1));
+    painter.setBrush(kSelectedColour);
+    painter.drawRect(QRectF(x, middle - square / 2, square, square));
 }
 
 } // namespace
@@ -207,9 +262,13 @@ void CapacityChart::paint(QPainter& painter, const QRect& area, const CapacityTa
     painter.drawText(QRectF(plot.left(), outer.bottom() - line, plot.width(), line),
                      Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("Belt width (mm)"));
     if (axis.usable && plot.width() > 0 && plot.height() > 0) {
+        const QList<Bar> bars = barsOf(plot, axis, table);
         paintValueAxis(painter, plot, axis);
-        paintBars(painter, plot, axis, table);
+        paintBars(painter, plot, bars, table.selectedWidth);
         paintRequired(painter, plot, axis, required);
+        paintValues(painter, bars);
+        paintKey(painter, QRectF(plot.left(), outer.top(), plot.width(), line),
+                 table.selectedWidth != 0, required);
     }
     painter.restore();
 }

@@ -44,7 +44,7 @@ QTableWidget* makeTable(QWidget* parent) {
     table->setObjectName(QStringLiteral("capacityTable"));
     table->setAccessibleName(QStringLiteral("Capacity of every width"));
     table->setHorizontalHeaderLabels(capacityColumnTitles());
-    table->horizontalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->horizontalHeader()->setHighlightSections(false);
     table->verticalHeader()->hide();
@@ -55,6 +55,8 @@ QTableWidget* makeTable(QWidget* parent) {
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setWordWrap(false);
     table->setCornerButtonEnabled(false);
+    // Nothing to choose or edit: no current-cell frame either.
+    table->setFocusPolicy(Qt::NoFocus);
     return table;
 }
 
