@@ -30,6 +30,10 @@ struct ValueAxis {
 
     // Where v lies on the axis, 0 at low and 1 at high.
     double fraction(Real v) const { return static_cast<double>((v - low) / (high - low)); }
+    // The text of a value on the axis: fixed while the step has few decimals.
+    QString text(Real v) const {
+        return decimals <= 6 ? fixedText(v, decimals) : QString::fromStdString(formatGeneral(v));
+    }
 };
 
 // 1, 2 or 5 times a power of ten, at least `raw`.
@@ -59,7 +63,8 @@ ValueAxis axisFor(const CapacityTable& table, Real required) {
         axis.high += axis.step;
     axis.decimals =
         axis.step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(axis.step) - 1e-9L));
-    axis.usable = std::isfinite(axis.high - axis.low) && axis.high > axis.low;
+    axis.usable = std::isfinite(axis.high - axis.low) && axis.high > axis.low && axis.step > 0 &&
+                  std::isfinite(axis.step);
     return axis;
 }
 
@@ -83,7 +88,7 @@ void paintValueAxis(QPainter& painter, const QRectF& plot, const ValueAxis& axis
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         painter.setPen(kTextColour);
         const QRectF label(plot.left() - 200, y - metrics.height() / 2, 194, metrics.height());
-        painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter, fixedText(value, axis.decimals));
+        painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter, axis.text(value));
     }
 }
 
@@ -248,10 +253,8 @@ void CapacityChart::paint(QPainter& painter, const QRect& area, const CapacityTa
     // Room for the value labels on the left, the unit above and the widths below.
     double labelWidth = metrics.horizontalAdvance(QStringLiteral("t/h"));
     if (axis.usable) {
-        labelWidth =
-            std::max(labelWidth, metrics.horizontalAdvance(fixedText(axis.low, axis.decimals)));
-        labelWidth =
-            std::max(labelWidth, metrics.horizontalAdvance(fixedText(axis.high, axis.decimals)));
+        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(axis.text(axis.low)));
+        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(axis.text(axis.high)));
     }
     const QRectF outer = QRectF(area).adjusted(line * 0.5, line * 0.5, -line * 0.5, -line * 0.5);
     const QRectF plot = outer.adjusted(labelWidth + 8, line * 1.5, 0, -line * 2.6);

@@ -13,6 +13,7 @@ namespace {
 
 // Above this the fixed form would be a long row of digits.
 constexpr Real kLargestFixed = 1e15L;
+constexpr int kMostDecimals = 20;
 
 QString separator() {
     const char32_t code = decimalSeparator();
@@ -80,13 +81,14 @@ QString speedToCarryText(const SizingInputs& in, std::int32_t width) {
 QString fixedText(Real x, int decimals) {
     if (!std::isfinite(x))
         return QStringLiteral("–");
+    decimals = std::clamp(decimals, 0, kMostDecimals);
     if (std::fabs(x) >= kLargestFixed) {
         // The exponent form the program writes everywhere ("1.5E20").
         return QString::fromStdString(formatGeneral(x));
     }
     if (std::fabs(x) < std::pow(10.0L, -decimals) / 2)
-        x = 0; // no "-0.00"
-    char buffer[64];
+        x = 0;       // no "-0.00"
+    char buffer[64]; // 16 digits, the separator and kMostDecimals
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals);
     return withSeparator(buffer, result.ptr);

@@ -330,6 +330,49 @@ private slots:
         QCOMPARE(control<QLabel>("Label21")->toolTip(), expected);
     }
 
+    // Runs far from the usual inputs still give a readable view: a table whose texts fit
+    // their cells, and a chart that draws.
+    void unusualRuns_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("capacity2000"); // t/h
+        QTest::newRow("fast belt") << "Edit3"
+                                   << "1e300"
+                                   << "2.10958272327126E303";
+        QTest::newRow("belt running backwards") << "Edit3"
+                                                << "-1"
+                                                << "-2109.58";
+        QTest::newRow("crawling belt") << "Edit3"
+                                       << "1e-300"
+                                       << "0.00";
+        QTest::newRow("negative requirement") << "Edit2"
+                                              << "-5"
+                                              << "2109.58";
+        QTest::newRow("nothing required, belt standing") << "Edit3"
+                                                         << "0"
+                                                         << "0.00";
+    }
+    void unusualRuns() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, capacity2000);
+        if (QString(QTest::currentDataTag()).startsWith(QLatin1String("nothing")))
+            setField("Edit2", QStringLiteral("0"));
+        setField(field.toLatin1().constData(), text);
+        calc();
+        action("actionCapacityTable")->trigger();
+        QCOMPARE(table()->item(rowOfWidth("2000"), 2)->text(), capacity2000);
+        QVERIFY(!view()->grab().isNull());
+        for (int row = 0; row < table()->rowCount(); ++row) {
+            for (int column = 0; column < table()->columnCount(); ++column) {
+                const QString cellText = table()->item(row, column)->text();
+                QVERIFY2(table()->fontMetrics().horizontalAdvance(cellText) <
+                             table()->columnWidth(column),
+                         qPrintable(cellText));
+            }
+        }
+    }
+
     // Ctrl+C copies the summary of the last run, unless the keyboard is on a selected
     // result or in a field, which copy their selection as before; the menu's entry copies
     // the summary too.
