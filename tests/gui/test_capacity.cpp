@@ -207,7 +207,8 @@ private slots:
     // A tool window beside the main one: the main window goes on working (Enter runs the
     // sizing, the keys reach it), the view stays on the screen and Escape closes it.
     void toolWindowBesideTheMainOne() {
-        action("actionCapacityTable")->trigger();
+        control("ComboBox1")->setFocus(); // its key reaches the window from a field too
+        press(Form1, Qt::Key_T, Qt::ControlModifier);
         QVERIFY(view()->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(view()));
         QVERIFY(view()->windowFlags().testFlag(Qt::Tool));
