@@ -4,6 +4,7 @@
 
 #include "Unit2.h"
 #include "Unit3.h"
+#include "capacityresults.h"
 #include "controls.h"
 #include "engine/sizing.h"
 #include "forms.h"
@@ -57,6 +58,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(new Ui::TForm1) {
     // The list takes typed text as it is: no completion from the entries, no insertion.
     ui->ComboBox1->setCompleter(nullptr);
 
+    capacityResults_ =
+        new beltsizer::CapacityResults(this, {ui->Label15, ui->Label21, ui->Label19});
+
     ui->BitBtn1->setFocus();
     FormCreate();
 }
@@ -75,7 +79,9 @@ void TForm1::BitBtn1Click() {
                              ui->Edit1->text().toStdString(), ui->Edit4->text().toStdString()));
     ui->Label15->setText(width);
     ui->Label21->setText(width);
+    capacityResults_->widthShown();
     ui->Label19->setText(toText(beltsizer::volumeFlowText()));
+    capacityResults_->runCompleted();
 }
 
 void TForm1::ComboBox1Change() {

@@ -8,6 +8,9 @@
 namespace Ui {
 class TForm1;
 }
+namespace beltsizer {
+class CapacityResults;
+}
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -32,4 +35,5 @@ protected:
 
 private:
     Ui::TForm1* ui;
+    beltsizer::CapacityResults* capacityResults_; // capacity view, result tips, summary
 };

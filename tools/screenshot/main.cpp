@@ -3,12 +3,15 @@
 // server shows them: the main window, and each secondary window shown modally above it
 // (the window alone, and the whole screen with both).
 //
-//   beltsizer-screenshot OUTPUT_DIR [Form1] [Form2] [Form3] [calc] [error]
+//   beltsizer-screenshot OUTPUT_DIR [Form1] [Form2] [Form3] [calc] [error] [capacity]
+//                        [required=TEXT]
 //
-// "calc" presses "  Calc." before the main window is captured; "error" runs the sizing
-// with a speed of "abc" and captures the screen with the error box (error.png). Meant
-// to run under xvfb-run (tools/screenshot.sh); with no window names all three windows
-// are captured.
+// "calc" presses "  Calc." before the main window is captured; "required=TEXT" types TEXT
+// into the capacity field first; "capacity" opens the capacity of every width beside the
+// main window and captures it (CapacityView.png, CapacityView-beside-main.png); "error"
+// runs the sizing with a speed of "abc" and captures the screen with the error box
+// (error.png). Meant to run under xvfb-run (tools/screenshot.sh); with no window names all
+// three windows are captured.
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -16,6 +19,7 @@
 #include "shell/application.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -114,12 +118,23 @@ int main(int argc, char** argv) {
     QStringList wanted = arguments.mid(1);
     const bool calc = wanted.removeAll(QStringLiteral("calc")) > 0;
     const bool error = wanted.removeAll(QStringLiteral("error")) > 0;
-    if (wanted.isEmpty() && !error)
+    const bool capacity = wanted.removeAll(QStringLiteral("capacity")) > 0;
+    QString required;
+    for (const QString& argument : std::as_const(wanted)) {
+        if (argument.startsWith(QLatin1String("required=")))
+            required = argument.mid(9);
+    }
+    wanted.removeIf([](const QString& a) { return a.startsWith(QLatin1String("required=")); });
+    if (wanted.isEmpty() && !error && !capacity)
         wanted = {QStringLiteral("Form1"), QStringLiteral("Form2"), QStringLiteral("Form3")};
 
     beltsizer::createWindows();
     Form1->show();
     settle(Form1);
+    if (!required.isEmpty()) {
+        if (auto* field = Form1->findChild<QLineEdit*>(QStringLiteral("Edit2")))
+            field->setText(required);
+    }
     if (calc) {
         if (auto* button = Form1->findChild<QAbstractButton*>(QStringLiteral("BitBtn1")))
             button->click();
@@ -139,5 +154,20 @@ int main(int argc, char** argv) {
     }
     if (error)
         ok = captureErrorBox(dir) && ok;
+    if (capacity) {
+        auto* open = Form1->findChild<QAction*>(QStringLiteral("actionCapacityTable"));
+        if (open != nullptr) {
+            open->trigger();
+            auto* view = Form1->findChild<QWidget*>(QStringLiteral("CapacityView"));
+            if (view != nullptr) {
+                settle(view);
+                ok = save(grabWindow(view), dir + QStringLiteral("/CapacityView.png")) && ok;
+                ok =
+                    save(grabScreen(view), dir + QStringLiteral("/CapacityView-beside-main.png")) &&
+                    ok;
+            }
+        }
+        ok = open != nullptr && ok;
+    }
     return ok ? 0 : 1;
 }

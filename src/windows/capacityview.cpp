@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "capacityview.h"
+
+#include "capacitytext.h"
+#include "widgets/capacitychart.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScreen>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace beltsizer {
+
+namespace {
+
+// The selected width's row: the chart's highlight, lightened.
+const QColor kSelectedRow(255, 226, 188);
+
+constexpr int kColumns = 4;
+constexpr int kWidths = 9;
+
+QTableWidgetItem* cell(const QString& text, bool selected) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    item->setData(Qt::UserRole, selected);
+    if (selected) {
+        QFont font = item->font();
+        font.setBold(true);
+        item->setFont(font);
+        item->setBackground(kSelectedRow);
+        item->setToolTip(QStringLiteral("The selected width"));
+    }
+    return item;
+}
+
+QTableWidget* makeTable(QWidget* parent) {
+    auto* table = new QTableWidget(kWidths, kColumns, parent);
+    table->setObjectName(QStringLiteral("capacityTable"));
+    table->setAccessibleName(QStringLiteral("Capacity of every width"));
+    table->setHorizontalHeaderLabels(capacityColumnTitles());
+    table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->horizontalHeader()->setHighlightSections(false);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setWordWrap(false);
+    table->setCornerButtonEnabled(false);
+    // Nothing to choose or edit: no current-cell frame either.
+    table->setFocusPolicy(Qt::NoFocus);
+    return table;
+}
+
+// The table shows every row and every column whole, with no scroll bars.
+void fitTableToContents(QTableWidget* table) {
+    const int padding = table->fontMetrics().horizontalAdvance(QStringLiteral("00"));
+    table->resizeColumnsToContents();
+    table->resizeRowsToContents();
+    int width = 2 * table->frameWidth();
+    for (int column = 0; column < table->columnCount(); ++column) {
+        table->setColumnWidth(column, table->columnWidth(column) + padding);
+        width += table->columnWidth(column);
+    }
+    int height = 2 * table->frameWidth() + table->horizontalHeader()->sizeHint().height();
+    for (int row = 0; row < table->rowCount(); ++row)
+        height += table->rowHeight(row);
+    table->setFixedSize(width, height);
+}
+
+} // namespace
+
+CapacityView::CapacityView(QWidget* owner)
+    : QDialog(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      inputs_(new QLabel(this)), table_(makeTable(this)), chart_(new CapacityChart(this)),
+      meaning_(new QLabel(this)) {
+    setObjectName(QStringLiteral("CapacityView"));
+    setWindowTitle(QStringLiteral("Capacity of every width"));
+    setModal(false);
+
+    inputs_->setObjectName(QStringLiteral("capacityInputs"));
+    inputs_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    meaning_->setObjectName(QStringLiteral("capacityMeaning"));
+    meaning_->setWordWrap(true);
+    meaning_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    meaning_->setTextFormat(Qt::PlainText);
+    inputs_->setTextFormat(Qt::PlainText);
+    chart_->setObjectName(QStringLiteral("capacityChart"));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* tableAndChart = new QHBoxLayout;
+    tableAndChart->addWidget(table_, 0, Qt::AlignTop);
+    tableAndChart->addWidget(chart_, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(inputs_);
+    layout->addLayout(tableAndChart, 1);
+    layout->addWidget(meaning_);
+    layout->addWidget(buttons);
+}
+
+void CapacityView::showInputs(const SizingInputs& in) {
+    const CapacityTable table = capacityTable(in);
+    inputs_->setText(QStringLiteral("Inputs: ") + inputsText(in));
+    fillTable(table, in.requiredCapacity);
+    chart_->setTable(table, in.requiredCapacity);
+    meaning_->setText(widthMeaning(in, table) + QLatin1Char('.'));
+}
+
+void CapacityView::fillTable(const CapacityTable& table, Real required) {
+    const QList<CapacityRowText> rows = capacityRowsText(table, required);
+    for (int row = 0; row < rows.size() && row < kWidths; ++row) {
+        const CapacityRowText& text = rows.at(row);
+        const QString cells[kColumns] = {text.widthText, text.area, text.capacity, text.fill};
+        for (int column = 0; column < kColumns; ++column)
+            table_->setItem(row, column, cell(cells[column], text.selected));
+    }
+    fitTableToContents(table_);
+}
+
+void CapacityView::present() {
+    if (!placed_) {
+        adjustSize();
+        placeBesideOwner();
+        placed_ = true;
+    }
+    show();
+    // Within the screen, wherever it was left and whatever the screen is now.
+    if (const QScreen* screen = this->screen()) {
+        const QRect room = screen->availableGeometry();
+        QRect frame = frameGeometry();
+        frame.setSize(frame.size().boundedTo(room.size()));
+        frame.moveLeft(std::clamp(frame.left(), room.left(), room.right() - frame.width() + 1));
+        frame.moveTop(std::clamp(frame.top(), room.top(), room.bottom() - frame.height() + 1));
+        if (frame.topLeft() != frameGeometry().topLeft())
+            move(frame.topLeft());
+    }
+    raise();
+    activateWindow();
+}
+
+// To the right of the main window if there is room, else to its left, else over its right
+// edge.
+void CapacityView::placeBesideOwner() {
+    const QWidget* owner = parentWidget();
+    if (owner == nullptr || owner->screen() == nullptr)
+        return;
+    const QRect room = owner->screen()->availableGeometry();
+    const QRect main = owner->frameGeometry();
+    const QSize size = this->size().boundedTo(room.size());
+    resize(size);
+    int left = main.right() + 9;
+    if (left + size.width() > room.right() + 1)
+        left = main.left() - 8 - size.width();
+    if (left < room.left())
+        left = room.right() + 1 - size.width();
+    const int top = std::clamp(main.top(), room.top(), room.bottom() + 1 - size.height());
+    move(left, top);
+}
+
+} // namespace beltsizer
