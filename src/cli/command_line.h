@@ -15,9 +15,12 @@ inline constexpr int kExitSized = 0;
 inline constexpr int kExitRunFailed = 1;
 inline constexpr int kExitUsage = 2;
 
-// Whether the program was started with options (then the windows are not started).
-inline bool hasOptions(int argc) {
-    return argc > 1;
+// Whether the program was started with options of its own (then the windows are not
+// started). Its options all begin with "--"; any other first argument, such as the
+// window toolkit's "-platform offscreen" or "-style fusion", is left to the toolkit and
+// the windows start as they would without arguments.
+inline bool hasOptions(int argc, char** argv) {
+    return argc > 1 && std::string_view(argv[1]).starts_with("--");
 }
 
 // Runs the options (without the program name); `in` is read for "--batch -". Returns the

@@ -53,7 +53,7 @@ int runWindowsModule(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (beltsizer::cli::hasOptions(argc)) {
+    if (beltsizer::cli::hasOptions(argc, argv)) {
         return beltsizer::cli::commandLineMain(argc, argv);
     }
     return runWindowsModule(argc, argv);

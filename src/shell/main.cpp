@@ -6,7 +6,7 @@
 #include "shell/windows_main.h"
 
 int main(int argc, char** argv) {
-    if (beltsizer::cli::hasOptions(argc)) {
+    if (beltsizer::cli::hasOptions(argc, argv)) {
         return beltsizer::cli::commandLineMain(argc, argv);
     }
     return beltsizer::runWindows(argc, argv);

@@ -2,12 +2,15 @@
 // The command line for one duty: each option, the start-up values, the three formats,
 // the width table, the failures of a run and of the options, and the exit statuses.
 #include "beltsizer_version.h"
+#include "cli/command_line.h"
 #include "cli_run.h"
 #include "shell/numbers.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <string>
+#include <vector>
 
 namespace beltsizer::cli {
 namespace {
@@ -187,6 +190,30 @@ TEST(CommandLine, HelpAndVersionAnswerAtOnce) {
     }
     // An error before --help is reported.
     EXPECT_EQ(runCli({"--bogus", "--help"}).status, kExitUsage);
+}
+
+// Only the program's own "--" options leave the windows out; the window toolkit's options
+// ("-platform offscreen") start the windows as a bare start does.
+TEST(CommandLine, OnlyDoubleDashOptionsRunWithoutTheWindows) {
+    struct Case {
+        std::vector<std::string> args;
+        bool commandLine;
+    };
+    const std::vector<Case> cases{
+        {{"beltsizer"}, false},
+        {{"beltsizer", "-platform", "offscreen"}, false},
+        {{"beltsizer", "-style", "fusion"}, false},
+        {{"beltsizer", "--help"}, true},
+        {{"beltsizer", "--capacity", "200"}, true},
+        {{"beltsizer", "--no-such-option"}, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<char*> argv;
+        for (const std::string& a : c.args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        EXPECT_EQ(hasOptions(static_cast<int>(argv.size()), argv.data()), c.commandLine)
+            << c.args.size() << " arguments, the first " << c.args.back();
+    }
 }
 
 } // namespace
