@@ -39,6 +39,7 @@ extern SizingState sizingState;
 
 // Start-up values written by the main window's creation handler.
 void setStartupValues();
+void setStartupValues(SizingState& s);
 
 inline constexpr std::array<std::int32_t, 9> StandardBeltWidths{2000, 1800, 1600, 1400, 1200,
                                                                 1000, 800,  650,  500};
@@ -46,10 +47,20 @@ inline constexpr std::array<std::int32_t, 9> StandardBeltWidths{2000, 1800, 1600
 // Width text shown when no standard width carries the requirement.
 inline constexpr const char* kNoWidthText = "----";
 
+// These work on the process record.
 void computeCapacity(std::int32_t B);
 void selectWidth();
 std::string runSizing(std::string_view capacityText, std::string_view speedText,
                       std::string_view densityText, std::string_view surchargeText);
 std::string volumeFlowText();
+
+// The same on a record of the caller's, with the decimal separator given to the run
+// (sizing without the windows: each run from a record of its own).
+void computeCapacity(SizingState& s, std::int32_t B);
+void selectWidth(SizingState& s);
+std::string runSizing(SizingState& s, std::string_view capacityText, std::string_view speedText,
+                      std::string_view densityText, std::string_view surchargeText,
+                      char32_t separator);
+std::string volumeFlowText(const SizingState& s);
 
 } // namespace beltsizer

@@ -140,6 +140,9 @@ bool skipSpacesAndSign(const char*& p, const char* end) {
     return false;
 }
 
+// The parse of parseDecimal with the separator's UTF-8 bytes.
+Real parseWithSeparator(std::string_view text, std::string_view separator);
+
 } // namespace
 
 void setDecimalSeparator(char32_t separator) {
@@ -168,9 +171,23 @@ char32_t decimalSeparator() {
 // trailing zeros of the fraction, do not count, so "000…0001" and "1.000…0" are 1. A tiny
 // result such as "0.000…0001" with thousands of zeros underflows to 0 and is accepted.
 Real parseDecimal(std::string_view text) {
+    return parseWithSeparator(text, separatorBytes());
+}
+
+Real parseDecimal(std::string_view text, char32_t separator) {
+    if (!isValidCodePoint(separator)) {
+        separator = U'.';
+    }
+    char bytes[4];
+    const std::size_t size = encodeUtf8(separator, bytes);
+    return parseWithSeparator(text, {bytes, size});
+}
+
+namespace {
+
+Real parseWithSeparator(std::string_view text, std::string_view separator) {
     const char* p = text.data();
     const char* const end = p + text.size();
-    const std::string_view separator = separatorBytes();
 
     const bool negative = skipSpacesAndSign(p, end);
 
@@ -240,6 +257,8 @@ Real parseDecimal(std::string_view text) {
     }
     return negative ? -value : value;
 }
+
+} // namespace
 
 std::int32_t parseInteger(std::string_view text) {
     const char* p = text.data();

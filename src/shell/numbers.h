@@ -39,6 +39,9 @@ char32_t decimalSeparator();
 
 // Text to extended; ConversionError "'<text>' is not a valid floating point value".
 Real parseDecimal(std::string_view text);
+// The same with the given separator in place of the process-wide one, for texts that
+// do not come from the windows (the command line, files).
+Real parseDecimal(std::string_view text, char32_t separator);
 // Text to 32-bit integer; ConversionError "'<text>' is not a valid integer value".
 std::int32_t parseInteger(std::string_view text);
 // Decimal digits, leading "-" for negatives, nothing else.

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The pure capacity functions. Each call has its own angle terms, so it shares nothing
+// with the sizing record or with another call.
+#include "engine/capacity_table.h"
+
+#include "engine/capacity_model.h"
+
+namespace beltsizer {
+
+SizingInputs inputsOf(const SizingState& s) {
+    return {s.requiredCapacity, s.beltSpeed, s.density, s.surchargeAngle, s.troughAngle};
+}
+
+SizingInputs startupInputs() {
+    return {200, 1, 1.25L, 20, 35};
+}
+
+WidthModel modelForWidth(const SizingInputs& in, std::int32_t B) {
+    model::AngleTerms terms;
+    WidthModel m;
+    m.width = B;
+    model::evaluateWidth(in, B, terms, m);
+    return m;
+}
+
+CapacityTable capacityTable(const SizingInputs& in) {
+    model::AngleTerms terms;
+    CapacityTable table;
+    for (std::size_t i = 0; i < StandardBeltWidths.size(); ++i) {
+        const std::int32_t B = StandardBeltWidths[i];
+        WidthModel m;
+        model::evaluateWidth(in, B, terms, m);
+        table.rows[i] = {B, m.crossSectionArea, m.capacity};
+        if (carriesRequirement(m.capacity, in.requiredCapacity)) {
+            table.selectedWidth = B;
+        }
+    }
+    return table;
+}
+
+Real speedToCarry(const SizingInputs& in, std::int32_t B) {
+    SizingInputs atUnitSpeed = in;
+    atUnitSpeed.beltSpeed = 1;
+    return checkedDiv(in.requiredCapacity, modelForWidth(atUnitSpeed, B).capacity);
+}
+
+} // namespace beltsizer

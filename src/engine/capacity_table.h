@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The capacity model as pure functions of the five sizing inputs: the model quantities of
+// one width, the capacity of every standard width with the width the search selects, and
+// the belt speed a width would need. None of them reads or writes the sizing record; each
+// computes exactly what computeCapacity and selectWidth compute for the same inputs, and
+// fails with the same ArithmeticFault at the same step.
+#pragma once
+
+#include "engine/sizing.h"
+
+#include <array>
+#include <cstdint>
+
+namespace beltsizer {
+
+struct SizingInputs {
+    Real requiredCapacity = 0; // t/h
+    Real beltSpeed = 0;        // m/s
+    Real density = 0;          // t/m³
+    Real surchargeAngle = 0;   // degrees (θ)
+    Real troughAngle = 0;      // degrees (β)
+};
+
+// The five inputs as they stand in a sizing record.
+SizingInputs inputsOf(const SizingState& s);
+// The values the main window starts with: 200 t/h, 1 m/s, 1.25 t/m³, 20°, 35°.
+SizingInputs startupInputs();
+
+// The model quantities of one width (cm, cm², t/h), named as in SizingState.
+struct WidthModel {
+    std::int32_t width = 0; // mm
+    Real centreRollLength = 0;
+    Real edgeDistance = 0;
+    Real wingLength = 0;
+    Real trapezoidHeight = 0;
+    Real wingProjection = 0;
+    Real topWidth = 0;
+    Real surchargeRadius = 0;
+    Real trapezoidArea = 0;
+    Real surchargeArea = 0;
+    Real crossSectionArea = 0;
+    Real capacity = 0;
+};
+
+WidthModel modelForWidth(const SizingInputs& in, std::int32_t B);
+
+// A width carries the requirement when its capacity is strictly above it; equality does
+// not qualify.
+inline bool carriesRequirement(Real capacity, Real requiredCapacity) {
+    return capacity > requiredCapacity;
+}
+
+struct CapacityRow {
+    std::int32_t width = 0;    // mm
+    Real crossSectionArea = 0; // cm²
+    Real capacity = 0;         // t/h
+};
+
+struct CapacityTable {
+    std::array<CapacityRow, 9> rows{}; // in StandardBeltWidths order, widest first
+    std::int32_t selectedWidth = 0;    // what selectWidth selects; 0 when no width qualifies
+};
+
+// Every width is computed, so a fault at any width fails the whole table, as it fails
+// the width search.
+CapacityTable capacityTable(const SizingInputs& in);
+
+// The belt speed (m/s) at which width B's capacity equals the requirement: the width
+// carries the requirement at any speed strictly above it. The capacity at speed 1 is
+// computed as the model does, then the requirement divided by it, checked.
+Real speedToCarry(const SizingInputs& in, std::int32_t B);
+
+} // namespace beltsizer
