@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPicture>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <langinfo.h>
 
@@ -102,11 +104,12 @@ QString fixed(Real value, int decimals) {
     return text.replace(QLatin1Char('.'), QString::fromUcs4(&separator, 1));
 }
 
-// The required capacity as a share of a width's capacity, in per cent.
+// The required capacity as a share of a width's capacity, in per cent; none for a
+// capacity that carries nothing.
 QString fillText(const SizingInputs& in, Real capacity) {
     if (!(capacity > 0))
-        return QStringLiteral("\u2014");
-    return fixed(in.requiredCapacity / capacity * 100, 1);
+        return QStringLiteral("\u2013");
+    return fixed(in.requiredCapacity / capacity * 100, 0);
 }
 
 const CapacityRow* selectedRow(const ReportData& data) {
@@ -128,8 +131,7 @@ struct Frame {
 
 void paintHeader(QPainter& p, const Frame& f, const ReportData& data) {
     const QRectF band(f.left, f.top, f.width(), 24);
-    drawText(p, band, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Belt conveyor sizing"),
-             kTitle);
+    drawText(p, band, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Belt conveyor sizing"), kTitle);
     drawText(p, band, Qt::AlignRight | Qt::AlignTop,
              QStringLiteral("beltsizer %1").arg(data.version), kBodyBold);
     drawText(p, band.translated(0, 13), Qt::AlignRight | Qt::AlignTop,
@@ -159,12 +161,12 @@ double paintLines(QPainter& p, double left, double width, double y, const QStrin
     for (const Line& line : lines) {
         const QRectF row(left, y, width, 14);
         drawText(p, row, Qt::AlignLeft | Qt::AlignTop, line.label, kBody);
-        drawText(p, QRectF(left, y, 150, 14), Qt::AlignRight | Qt::AlignTop, line.value,
-                 kBodyBold);
+        drawText(p, QRectF(left, y, 150, 14), Qt::AlignRight | Qt::AlignTop, line.value, kBodyBold);
         drawText(p, QRectF(left + 155, y, 40, 14), Qt::AlignLeft | Qt::AlignTop, line.unit, kBody);
         if (!line.persian.isEmpty())
-            drawText(p, row.adjusted(0, -2, 0, 2), Qt::AlignRight | Qt::AlignVCenter, line.persian,
-                     kPersian, Qt::RightToLeft);
+            drawText(p, row.adjusted(0, -2, 0, 2),
+                     Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter, line.persian, kPersian,
+                     Qt::RightToLeft);
         y += 17;
     }
     return y;
@@ -173,20 +175,20 @@ double paintLines(QPainter& p, double left, double width, double y, const QStrin
 double paintInputs(QPainter& p, const Frame& f, double y, const ReportData& data) {
     const SizingInputs& in = data.inputs;
     const double width = f.split - 18 - f.left;
-    y = paintLines(p, f.left, width, y, QStringLiteral("Inputs"),
-                   {
-                       {QStringLiteral("Bulk density"), qText(formatGeneral(in.density)),
-                        QStringLiteral("t/m³"), QStringLiteral("چگالی مواد")},
-                       {QStringLiteral("Surcharge angle"), qText(formatGeneral(in.surchargeAngle)),
-                        QStringLiteral("°"), QStringLiteral("زاویه مواد")},
-                       {QStringLiteral("Required capacity"),
-                        qText(formatGeneral(in.requiredCapacity)), QStringLiteral("t/h"),
-                        QStringLiteral("ظرفیت نوار")},
-                       {QStringLiteral("Belt speed"), qText(formatGeneral(in.beltSpeed)),
-                        QStringLiteral("m/s"), QStringLiteral("سرعت نوار")},
-                       {QStringLiteral("Trough angle"), qText(formatGeneral(in.troughAngle)),
-                        QStringLiteral("°"), QStringLiteral("زاویه رولیک ها")},
-                   });
+    y = paintLines(
+        p, f.left, width, y, QStringLiteral("Inputs"),
+        {
+            {QStringLiteral("Bulk density"), qText(formatGeneral(in.density)),
+             QStringLiteral("t/m³"), QStringLiteral("چگالی مواد")},
+            {QStringLiteral("Surcharge angle"), qText(formatGeneral(in.surchargeAngle)),
+             QStringLiteral("°"), QStringLiteral("زاویه مواد")},
+            {QStringLiteral("Required capacity"), qText(formatGeneral(in.requiredCapacity)),
+             QStringLiteral("t/h"), QStringLiteral("ظرفیت نوار")},
+            {QStringLiteral("Belt speed"), qText(formatGeneral(in.beltSpeed)),
+             QStringLiteral("m/s"), QStringLiteral("سرعت نوار")},
+            {QStringLiteral("Trough angle"), qText(formatGeneral(in.troughAngle)),
+             QStringLiteral("°"), QStringLiteral("زاویه رولیک ها")},
+        });
     if (data.material) {
         const QString note = QStringLiteral("Density of %1 (%2), from the material reference.")
                                  .arg(data.material->name, data.material->densityRange);
@@ -201,8 +203,8 @@ double paintInputs(QPainter& p, const Frame& f, double y, const ReportData& data
 double paintResult(QPainter& p, const Frame& f, double y, const ReportData& data) {
     const double left = f.split;
     const double width = f.right - left;
-    drawText(p, QRectF(left, y, width, 14), Qt::AlignLeft | Qt::AlignTop,
-             QStringLiteral("Result"), kHeading);
+    drawText(p, QRectF(left, y, width, 14), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Result"),
+             kHeading);
     y += 17;
     const QRectF widthRow(left, y, width, 20);
     drawText(p, widthRow.adjusted(0, 3, 0, 0), Qt::AlignLeft | Qt::AlignTop,
@@ -210,16 +212,20 @@ double paintResult(QPainter& p, const Frame& f, double y, const ReportData& data
     drawText(p, QRectF(left, y, 150, 20), Qt::AlignRight | Qt::AlignTop, widthText(data), kResult);
     drawText(p, QRectF(left + 155, y + 3, 40, 14), Qt::AlignLeft | Qt::AlignTop,
              QStringLiteral("mm"), kBody);
-    drawText(p, widthRow, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("عرض نوار نقاله"),
-             kPersian, Qt::RightToLeft);
+    drawText(p, widthRow, Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter,
+             QStringLiteral("عرض نوار نقاله"), kPersian, Qt::RightToLeft);
     y += 21;
-    std::vector<Line> lines{{QStringLiteral("Volume flow"), data.volumeText,
-                             QStringLiteral("m³/h"), QStringLiteral("حجم مواد")}};
+    std::vector<Line> lines{{QStringLiteral("Volume flow"), data.volumeText, QStringLiteral("m³/h"),
+                             QStringLiteral("حجم مواد")}};
     if (const CapacityRow* row = selectedRow(data)) {
         lines.push_back({QStringLiteral("Capacity at %1 mm").arg(row->width),
-                         fixed(row->capacity, 2), QStringLiteral("t/h"), {}});
+                         fixed(row->capacity, 2),
+                         QStringLiteral("t/h"),
+                         {}});
         lines.push_back({QStringLiteral("Fill at %1 mm").arg(row->width),
-                         fillText(data.inputs, row->capacity), QStringLiteral("%"), {}});
+                         fillText(data.inputs, row->capacity),
+                         QStringLiteral("%"),
+                         {}});
     }
     y = paintLines(p, left, width, y, QString(), lines); // goes on under the width
 
@@ -251,7 +257,14 @@ void paintDrawing(QPainter& p, const QRectF& box, const ReportData& data) {
     p.translate(box.topLeft());
     p.scale(box.width() / bounds.width(), box.width() / bounds.width());
     p.setClipRect(QRectF(0, 0, bounds.width(), bounds.height()));
+    // A picture played on a device keeps its physical size: it scales itself by the
+    // device's resolution over its own. Here the painter's scale sets the size.
+    p.save();
+    const QPaintDevice* device = p.device();
+    p.scale(qreal(picture.logicalDpiX()) / device->logicalDpiX(),
+            qreal(picture.logicalDpiY()) / device->logicalDpiY());
     p.drawPicture(0, 0, picture);
+    p.restore();
     const QString texts[] = {
         QStringLiteral("Surcharge angle"),
         qText(formatGeneral(data.inputs.surchargeAngle)),
@@ -273,7 +286,7 @@ double paintTable(QPainter& p, double left, double width, double y, const Report
              QStringLiteral("Capacity of every width"), kHeading);
     y += 19;
     // Right edges of the four number columns, and where the mark of the selection starts.
-    const double edges[] = {left + 38, left + 112, left + 170, left + 210};
+    const double edges[] = {left + 34, left + 100, left + 152, left + 180};
     const double columnWidth = 70;
     const QString headers[] = {QStringLiteral("Width\nmm"), QStringLiteral("Cross-section\ncm²"),
                                QStringLiteral("Capacity\nt/h"), QStringLiteral("Fill\n%")};
@@ -283,18 +296,22 @@ double paintTable(QPainter& p, double left, double width, double y, const Report
     y += 25;
     rule(p, left, left + width, y);
     y += 3;
-    for (const CapacityRow& row : data.table.rows) {
+    // Narrowest first, as the capacity view lists them.
+    std::array<CapacityRow, 9> rows = data.table.rows;
+    std::sort(rows.begin(), rows.end(),
+              [](const CapacityRow& a, const CapacityRow& b) { return a.width < b.width; });
+    for (const CapacityRow& row : rows) {
         const bool selected = row.width == data.table.selectedWidth;
         if (selected)
             p.fillRect(QRectF(left, y - 1.5, width, 16), colour::band);
-        const QString cells[] = {QString::number(row.width), fixed(row.crossSectionArea, 1),
+        const QString cells[] = {QString::number(row.width), fixed(row.crossSectionArea, 2),
                                  fixed(row.capacity, 2), fillText(data.inputs, row.capacity)};
         for (std::size_t c = 0; c < std::size(cells); ++c)
             drawText(p, QRectF(edges[c] - columnWidth, y, columnWidth, 14),
                      Qt::AlignRight | Qt::AlignTop, cells[c], selected ? kBodyBold : kBody);
         if (selected)
             drawText(p, QRectF(edges[3] + 6, y, left + width - edges[3] - 6, 14),
-                     Qt::AlignLeft | Qt::AlignTop, QStringLiteral("\u25c0 selected"), kBodyBold);
+                     Qt::AlignLeft | Qt::AlignTop, QStringLiteral("\u25c0 selected"), kBody);
         y += 17;
     }
     rule(p, left, left + width, y);
@@ -344,7 +361,7 @@ void paintFooter(QPainter& p, const Frame& f, const ReportData& data) {
 
 } // namespace
 
-void paintReport(QPainter& painter, const QSizeF& pagePoints, const ReportData& data) {
+QRectF paintReport(QPainter& painter, const QSizeF& pagePoints, const ReportData& data) {
     Frame f;
     f.right = pagePoints.width() - f.left;
     f.bottom = pagePoints.height() - 28;
@@ -365,7 +382,8 @@ void paintReport(QPainter& painter, const QSizeF& pagePoints, const ReportData& 
                                                schematic().boundingRect().width());
     drawText(painter, QRectF(f.left, y, drawingWidth, 14), Qt::AlignLeft | Qt::AlignTop,
              QStringLiteral("Idler set"), kHeading);
-    paintDrawing(painter, QRectF(QPointF(f.left, y + 19), drawingSize), data);
+    const QRectF drawing(QPointF(f.left, y + 19), drawingSize);
+    paintDrawing(painter, drawing, data);
     const double below = std::max(y + 19 + drawingSize.height(),
                                   paintTable(painter, f.split, f.right - f.split, y, data));
     rule(painter, f.left, f.right, below + 10);
@@ -373,6 +391,7 @@ void paintReport(QPainter& painter, const QSizeF& pagePoints, const ReportData& 
     paintParagraphs(painter, f, below + 20);
     paintFooter(painter, f, data);
     painter.restore();
+    return drawing;
 }
 
 } // namespace beltsizer

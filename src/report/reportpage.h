@@ -7,6 +7,7 @@
 #include "report/reportdata.h"
 
 #include <QPageSize>
+#include <QRectF>
 #include <QSizeF>
 
 class QPainter;
@@ -20,8 +21,9 @@ QPageSize pageSizeForPaper(int widthMillimetres, int heightMillimetres);
 QPageSize localePageSize();
 
 // Paints the report on a portrait page of `pagePoints` (1/72 inch). The painter's origin
-// is the paper's top-left corner and one unit of its coordinates is one point.
-void paintReport(QPainter& painter, const QSizeF& pagePoints, const ReportData& data);
+// is the paper's top-left corner and one unit of its coordinates is one point. Returns
+// where the idler drawing went.
+QRectF paintReport(QPainter& painter, const QSizeF& pagePoints, const ReportData& data);
 
 // Where the annotations of the idler drawing lie, as the main window places its labels on
 // the drawing (drawing pixels, from its top-left corner).
@@ -31,10 +33,10 @@ struct DrawingLabel {
     double y;
 };
 inline constexpr DrawingLabel kDrawingLabels[] = {
-    {"Label17", 78, 12},  // "Surcharge angle"
-    {"Label27", 177, 22}, // surcharge angle value
-    {"Label22", 88, 111}, // trough angle value
-    {"Label28", 69, 159}, // "Trough Angle"
+    {"Label17", 78, 12},   // "Surcharge angle"
+    {"Label27", 177, 22},  // surcharge angle value
+    {"Label22", 88, 111},  // trough angle value
+    {"Label28", 69, 159},  // "Trough Angle"
     {"Label21", 206, 184}, // belt width
     {"Label23", 246, 184}, // "mm"
 };

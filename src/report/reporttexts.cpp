@@ -46,7 +46,8 @@ QStringList sourceBullets() {
 // One bullet as a line of text: its name (in bold in the file) and what follows it up to
 // the first colon, without the Markdown marks.
 QString sourceLine(QString bullet) {
-    const qsizetype colon = bullet.indexOf(QLatin1Char(':'), bullet.lastIndexOf(QLatin1String("**")));
+    const qsizetype colon =
+        bullet.indexOf(QLatin1Char(':'), bullet.lastIndexOf(QLatin1String("**")));
     if (colon > 0)
         bullet.truncate(colon);
     bullet.remove(QLatin1String("**"));

@@ -7,6 +7,7 @@
 #include "controls.h"
 #include "engine/sizing.h"
 #include "forms.h"
+#include "reportactions.h"
 #include "shell/application.h"
 #include "shell/numbers.h"
 #include "shell/pictures.h"
@@ -58,6 +59,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(new Ui::TForm1) {
     ui->ComboBox1->setCompleter(nullptr);
 
     ui->BitBtn1->setFocus();
+    beltsizer::ReportActions::install(this);
     FormCreate();
 }
 
