@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what is missing (Debian packages), then builds and runs the whole test suite:
 # once in a normal build, once with AddressSanitizer + UndefinedBehaviorSanitizer, and
-# the number parser's fuzzer for a bounded time.
+# the fuzzers (number parser, list of duties) for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/deps.sh
@@ -24,7 +24,7 @@ LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
   ctest --test-dir build/asan --output-on-failure -j "$jobs"
 
-echo "== fuzzing the number parser for ${fuzz_seconds} s"
+echo "== fuzzing the number parser and the list of duties for ${fuzz_seconds} s in all"
 fuzz/run.sh "$fuzz_seconds"
 
 echo "== all tests passed"

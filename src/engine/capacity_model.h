@@ -62,11 +62,18 @@ struct AngleTerms {
     AngleTerm sineOfDoubleSurcharge{sineOfDoubleDegrees};
 };
 
+// Q = A / 10000 × 3600 × density × speed: cm² to m², per second to per hour, t/h.
+inline Real capacityOfSection(Real crossSectionArea, Real density, Real beltSpeed) {
+    return checkedMul(checkedMul(checkedMul(checkedDiv(crossSectionArea, 10000), 3600), density),
+                      beltSpeed);
+}
+
 // Writes the model quantities of width B (mm) into `out` one by one as they are computed,
 // so a fault leaves the earlier ones written and the later ones as they were. `Out` is
-// SizingState or WidthModel: both name the quantities alike.
+// SizingState or WidthModel: both name the quantities alike. Everything up to the
+// cross-section depends on the width and the two angles only.
 template <class Out>
-void evaluateWidth(const SizingInputs& in, std::int32_t B, AngleTerms& terms, Out& out) {
+void evaluateSection(const SizingInputs& in, std::int32_t B, AngleTerms& terms, Out& out) {
     const Real width = B; // mm, exact
     const Real beta = in.troughAngle;
     const Real theta = in.surchargeAngle;
@@ -103,10 +110,12 @@ void evaluateWidth(const SizingInputs& in, std::int32_t B, AngleTerms& terms, Ou
     out.surchargeArea = checkedSub(y, x);
     // A = A1 + A2
     out.crossSectionArea = checkedAdd(out.trapezoidArea, out.surchargeArea);
-    // Q = A / 10000 × 3600 × density × speed: cm² to m², per second to per hour, t/h
-    out.capacity = checkedMul(
-        checkedMul(checkedMul(checkedDiv(out.crossSectionArea, 10000), 3600), in.density),
-        in.beltSpeed);
+}
+
+template <class Out>
+void evaluateWidth(const SizingInputs& in, std::int32_t B, AngleTerms& terms, Out& out) {
+    evaluateSection(in, B, terms, out);
+    out.capacity = capacityOfSection(out.crossSectionArea, in.density, in.beltSpeed);
 }
 
 } // namespace beltsizer::model

@@ -4,6 +4,7 @@
 #include "engine/sizing.h"
 
 #include "engine/capacity_model.h"
+#include "engine/width_search.h"
 
 #include <cmath>
 
@@ -96,20 +97,42 @@ std::string runSizing(std::string_view capacityText, std::string_view speedText,
                      decimalSeparator());
 }
 
+namespace {
+
 // Each field is stored as soon as it parses, in this order; the first text that does not
 // parse ends the run with the earlier fields stored.
-std::string runSizing(SizingState& s, std::string_view capacityText, std::string_view speedText,
-                      std::string_view densityText, std::string_view surchargeText,
-                      char32_t separator) {
+void readInputs(SizingState& s, std::string_view capacityText, std::string_view speedText,
+                std::string_view densityText, std::string_view surchargeText, char32_t separator) {
     s.requiredCapacity = parseDecimal(capacityText, separator);
     s.beltSpeed = parseDecimal(speedText, separator);
     s.density = parseDecimal(densityText, separator);
     s.surchargeAngle = parseDecimal(surchargeText, separator);
-    selectWidth(s);
+}
+
+std::string widthText(const SizingState& s) {
     if (s.selectedWidth == 0) {
         return kNoWidthText;
     }
     return formatInteger(s.selectedWidth);
+}
+
+} // namespace
+
+std::string runSizing(SizingState& s, std::string_view capacityText, std::string_view speedText,
+                      std::string_view densityText, std::string_view surchargeText,
+                      char32_t separator) {
+    readInputs(s, capacityText, speedText, densityText, surchargeText, separator);
+    selectWidth(s);
+    return widthText(s);
+}
+
+std::string runSizing(SizingState& s, std::string_view capacityText, std::string_view speedText,
+                      std::string_view densityText, std::string_view surchargeText,
+                      char32_t separator, WidthSearch& search) {
+    readInputs(s, capacityText, speedText, densityText, surchargeText, separator);
+    s.selectedWidth = 0;
+    s.selectedWidth = search.select(inputsOf(s));
+    return widthText(s);
 }
 
 std::string volumeFlowText() {

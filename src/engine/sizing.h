@@ -63,4 +63,12 @@ std::string runSizing(SizingState& s, std::string_view capacityText, std::string
                       char32_t separator);
 std::string volumeFlowText(const SizingState& s);
 
+class WidthSearch;
+// The run with the width search of many runs in a row: the selection and the faults are
+// those of the run above, but the record's model quantities are not written (and after a
+// fault its selection is 0).
+std::string runSizing(SizingState& s, std::string_view capacityText, std::string_view speedText,
+                      std::string_view densityText, std::string_view surchargeText,
+                      char32_t separator, WidthSearch& search);
+
 } // namespace beltsizer

@@ -286,7 +286,7 @@ double paintTable(QPainter& p, double left, double width, double y, const Report
              QStringLiteral("Capacity of every width"), kHeading);
     y += 19;
     // Right edges of the four number columns, and where the mark of the selection starts.
-    const double edges[] = {left + 34, left + 100, left + 152, left + 180};
+    const double edges[] = {left + 32, left + 106, left + 156, left + 184};
     const double columnWidth = 70;
     const QString headers[] = {QStringLiteral("Width\nmm"), QStringLiteral("Cross-section\ncm²"),
                                QStringLiteral("Capacity\nt/h"), QStringLiteral("Fill\n%")};

@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's entry: the application, its three windows, the main window shown, and
-// the event loop until the main window is closed.
-#include "Unit1.h"
-#include "forms.h"
-#include "shell/application.h"
+// The entry of the developer tools and benchmarks that build the program in one piece
+// (tools/drive, bench/startup): the command line with options, the windows without.
+// The shipped program starts from launcher.cpp instead.
+#include "cli/command_line.h"
+#include "report/reportcommand.h"
+#include "shell/windows_main.h"
 
 int main(int argc, char** argv) {
-    beltsizer::FontWarmUp fonts;
-    beltsizer::Application application(argc, argv);
-    fonts.fillDatabase();
-    beltsizer::createWindows();
-    Form1->show();
-    const int status = application.exec();
-    fonts.wait(); // its thread uses the application object, which ends here
-    return status;
+    if (beltsizer::cli::hasOptions(argc)) {
+        return beltsizer::cli::commandLineMain(argc, argv, &beltsizer::writeReportCommand);
+    }
+    return beltsizer::runWindows(argc, argv);
 }

@@ -2,6 +2,7 @@
 // The pure capacity functions against the sizing record's computeCapacity and selectWidth:
 // the same numbers to the last bit, the same faults, and the record left alone.
 #include "engine/capacity_table.h"
+#include "engine/width_search.h"
 #include "failure.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,7 @@ std::string faultOf(const std::function<void()>& f) {
 // Compares, for one set of inputs, every width's model, the table and the selection with
 // what the record gives. The record is not reset between calls, so its angle terms carry
 // over from whatever inputs came before.
-void expectPureMatchesRecord(const SizingInputs& in) {
+void expectPureMatchesRecord(const SizingInputs& in, WidthSearch& search) {
     writeInputs(sizingState, in);
     for (const std::int32_t B : StandardBeltWidths) {
         SCOPED_TRACE(B);
@@ -72,8 +73,11 @@ void expectPureMatchesRecord(const SizingInputs& in) {
     const std::string tableFault = faultOf([&] { table = capacityTable(in); });
     const std::string searchFault = faultOf([] { selectWidth(); });
     EXPECT_EQ(tableFault, searchFault);
+    std::int32_t searched = 0;
+    EXPECT_EQ(faultOf([&] { searched = search.select(in); }), searchFault);
     if (tableFault == "<no failure>") {
         EXPECT_EQ(table.selectedWidth, sizingState.selectedWidth);
+        EXPECT_EQ(searched, sizingState.selectedWidth);
         // After the search the record holds the last width's quantities.
         EXPECT_EQ(table.rows.back().width, StandardBeltWidths.back());
         EXPECT_SAME_BITS(table.rows.back().capacity, sizingState.capacity);
@@ -145,7 +149,8 @@ TEST_F(CapacityTableTest, EveryWidthAndTroughAngleMatchTheRecord) {
     }
 }
 
-// Random inputs of every kind: ordinary duties, zeros of both signs, negatives, tiny and
+// Random inputs of every kind, through the pure functions and the width search of many
+// runs: ordinary duties, zeros of both signs, negatives, tiny and
 // huge magnitudes that overflow or divide by zero at one step or another, and angles
 // that repeat (so the record's kept angle terms are hit) or change from one call to the
 // next.
@@ -171,6 +176,7 @@ TEST_F(CapacityTableTest, RandomInputsGiveTheRecordsNumbersAndFaults) {
     };
     const std::array<Real, 6> troughs{20, 25, 30, 35, 40, 45};
     SizingInputs in = startupInputs();
+    WidthSearch search; // keeps the cross-sections of earlier cases
     for (int i = 0; i < 3000; ++i) {
         // Change a few inputs at a time, so runs of equal angles occur.
         if (pick(2)) {
@@ -191,7 +197,7 @@ TEST_F(CapacityTableTest, RandomInputsGiveTheRecordsNumbersAndFaults) {
         SCOPED_TRACE(testing::Message()
                      << "case " << i << ": " << in.requiredCapacity << ", " << in.beltSpeed << ", "
                      << in.density << ", " << in.surchargeAngle << ", " << in.troughAngle);
-        expectPureMatchesRecord(in);
+        expectPureMatchesRecord(in, search);
         if (HasFailure()) {
             break;
         }

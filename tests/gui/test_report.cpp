@@ -400,6 +400,59 @@ private slots:
         QVERIFY2(text.contains(row("2000 \\d+\\.\\d\\d 2109.58")), qPrintable(text));
     }
 
+    // beltsizer --report FILE.pdf, without a display: the command line's exit statuses.
+    void headlessReport_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("stderrStart");
+        QTest::newRow("written") << QStringList{"--report", "@/headless.pdf", "--capacity", "1000",
+                                                "--trough", "45"}
+                                 << 0 << "";
+        QTest::newRow("sizing failed")
+            << QStringList{"--report", "@/headless.pdf", "--surcharge", "0"} << 1
+            << "beltsizer: Floating point division by zero.";
+        QTest::newRow("bad option") << QStringList{"--report", "@/headless.pdf", "--table"} << 2
+                                    << "beltsizer: --table cannot be used with --report";
+        QTest::newRow("no file name") << QStringList{"--report"} << 2
+                                      << "beltsizer: --report needs a value";
+        QTest::newRow("unwritable") << QStringList{"--report", "@/plain.txt/headless.pdf"} << 2
+                                    << "beltsizer: Cannot write the report '@/plain.txt/headless.pdf': ";
+    }
+    void headlessReport() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, stderrStart);
+        QTemporaryDir folder;
+        QFile plain(folder.filePath("plain.txt"));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        arguments.replaceInStrings(QStringLiteral("@"), folder.path());
+        stderrStart.replace(QStringLiteral("@"), folder.path());
+
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(name));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(BELTSIZER_PROGRAM), arguments);
+        QVERIFY(program.waitForFinished(60000));
+        const QString errors = QString::fromUtf8(program.readAllStandardError());
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.exitCode() == status, qPrintable(errors));
+        if (!stderrStart.isEmpty())
+            QVERIFY2(errors.contains(stderrStart), qPrintable(errors));
+
+        const QString written = folder.filePath("headless.pdf");
+        QCOMPARE(QFileInfo::exists(written), status == 0);
+        if (status == 0) {
+            const QString text = pdfText(written);
+            for (const char* line : {"Belt width 1400 mm", "Trough angle 45 °",
+                                     "Required capacity 1000 t/h", "1400 \\d+\\.\\d\\d 1087.46 92 ◀ selected"})
+                QVERIFY2(text.contains(row(QString::fromUtf8(line))), qPrintable(text));
+        }
+        QCOMPARE(filesIn(folder.path()).size(), status == 0 ? 2 : 1);
+    }
+
     void aboutNamesVersionLicenceModelSourcesAndKeys() {
         beltsizer::AboutBox* box = actions()->aboutBox();
         QString shown;

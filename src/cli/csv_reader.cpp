@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/csv_reader.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace beltsizer::cli {
+
+namespace {
+
+constexpr std::size_t kChunk = std::size_t{64} << 10;
+// How far the first line is looked at for its separator.
+constexpr std::size_t kSeparatorLookahead = std::size_t{1} << 20;
+
+} // namespace
+
+CsvReader::CsvReader(std::istream& in, std::size_t recordLimit)
+    : in_(in), recordLimit_(recordLimit) {}
+
+// Moves the unread bytes to the front and reads one more chunk behind them; false when
+// nothing more came.
+bool CsvReader::fill() {
+    if (eof_) {
+        return false;
+    }
+    if (pos_ != 0) {
+        std::memmove(buffer_.data(), buffer_.data() + pos_, end_ - pos_);
+        end_ -= pos_;
+        pos_ = 0;
+    }
+    if (buffer_.size() < end_ + kChunk) {
+        buffer_.resize(end_ + kChunk);
+    }
+    in_.read(buffer_.data() + end_, static_cast<std::streamsize>(kChunk));
+    const auto got = static_cast<std::size_t>(in_.gcount());
+    end_ += got;
+    if (got == 0) {
+        eof_ = true;
+        readError_ = in_.bad();
+    }
+    return got != 0;
+}
+
+bool CsvReader::peekByte(std::size_t ahead, char& c) {
+    while (end_ - pos_ <= ahead) {
+        if (!fill()) {
+            return false;
+        }
+    }
+    c = buffer_[pos_ + ahead];
+    return true;
+}
+
+// The byte-order mark is dropped; the separator is ";" when the first line has a ";" and
+// no "," outside quotes (what spreadsheets write where the decimal separator is ","),
+// "," otherwise.
+void CsvReader::startFile() {
+    started_ = true;
+    char c0 = 0, c1 = 0, c2 = 0;
+    if (peekByte(0, c0) && peekByte(1, c1) && peekByte(2, c2) && c0 == '\xEF' && c1 == '\xBB' &&
+        c2 == '\xBF') {
+        byteOrderMark_ = true;
+        pos_ += 3;
+    }
+    separator_ = detectSeparator();
+}
+
+char CsvReader::detectSeparator() {
+    bool quoted = false;
+    bool comma = false;
+    bool semicolon = false;
+    char c = 0;
+    for (std::size_t i = 0; i < kSeparatorLookahead && peekByte(i, c); ++i) {
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (!quoted && (c == '\n' || c == '\r')) {
+            break;
+        } else if (!quoted && c == ',') {
+            comma = true;
+        } else if (!quoted && c == ';') {
+            semicolon = true;
+        }
+    }
+    return semicolon && !comma ? ';' : ',';
+}
+
+void CsvReader::append(std::string& field, char c) {
+    if (++recordBytes_ > recordLimit_) {
+        tooLong_ = true;
+    }
+    if (!tooLong_) {
+        field.push_back(c);
+    }
+}
+
+bool CsvReader::next(std::vector<std::string>& fields) {
+    if (!started_) {
+        startFile();
+    }
+    if (peek() == kEnd) {
+        return false;
+    }
+    recordLine_ = line_;
+    recordBytes_ = 0;
+    tooLong_ = false;
+    std::size_t count = 0;
+    auto newField = [&]() -> std::string& {
+        if (count == fields.size()) {
+            fields.emplace_back();
+        }
+        std::string& f = fields[count++];
+        f.clear();
+        return f;
+    };
+    std::string* field = &newField();
+    bool fieldStart = true; // nothing of this field read yet
+    bool quoted = false;    // inside a quoted part
+    bool anyQuote = false;
+    const int sep = static_cast<unsigned char>(separator_);
+
+    for (int c = get(); c != kEnd; c = get()) {
+        if (quoted) {
+            if (c == '"') {
+                // "" is one quote; any other quote ends the quoted part.
+                if (peek() == '"') {
+                    get();
+                    append(*field, '"');
+                } else {
+                    quoted = false;
+                }
+            } else {
+                if (c == '\n') {
+                    ++line_;
+                }
+                append(*field, static_cast<char>(c));
+            }
+            continue;
+        }
+        if (c == sep) {
+            field = &newField();
+            fieldStart = true;
+            continue;
+        }
+        if (c == '\n' || c == '\r') {
+            // "\r\n", "\n" or a lone "\r" ends the record.
+            const bool crlf = c == '\r' && peek() == '\n';
+            if (crlf) {
+                get();
+            }
+            if (recordLine_ == 1) {
+                crlf_ = crlf;
+            }
+            ++line_;
+            break;
+        }
+        if (c == '"' && fieldStart) {
+            quoted = true;
+            anyQuote = true;
+        } else {
+            append(*field, static_cast<char>(c));
+        }
+        fieldStart = false;
+    }
+    blank_ = count == 1 && recordBytes_ == 0 && !anyQuote;
+    if (tooLong_) {
+        count = 0;
+    }
+    fields.resize(count);
+    return true;
+}
+
+} // namespace beltsizer::cli

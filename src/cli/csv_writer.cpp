@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/csv_writer.h"
+
+namespace beltsizer::cli {
+
+namespace {
+
+constexpr std::size_t kFlushSize = std::size_t{256} << 10;
+
+} // namespace
+
+CsvWriter::CsvWriter(std::ostream& out, char separator, bool crlf)
+    : out_(out), separator_(separator), crlf_(crlf) {
+    buffer_.reserve(kFlushSize + 1024);
+}
+
+CsvWriter::~CsvWriter() {
+    flush();
+}
+
+void CsvWriter::field(std::string_view text) {
+    if (!first_) {
+        buffer_ += separator_;
+    }
+    first_ = false;
+    const char special[] = {separator_, '"', '\r', '\n'};
+    if (text.find_first_of(std::string_view(special, sizeof special)) == std::string_view::npos) {
+        buffer_ += text;
+        return;
+    }
+    buffer_ += '"';
+    for (const char c : text) {
+        if (c == '"') {
+            buffer_ += '"';
+        }
+        buffer_ += c;
+    }
+    buffer_ += '"';
+}
+
+void CsvWriter::endRecord() {
+    buffer_ += crlf_ ? "\r\n" : "\n";
+    first_ = true;
+    if (buffer_.size() >= kFlushSize) {
+        flush();
+    }
+}
+
+bool CsvWriter::flush() {
+    out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    buffer_.clear();
+    return static_cast<bool>(out_);
+}
+
+} // namespace beltsizer::cli

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/windows_main.h"
+
+#include "Unit1.h"
+#include "forms.h"
+#include "shell/application.h"
+
+namespace beltsizer {
+
+int runWindows(int argc, char** argv) {
+    FontWarmUp fonts;
+    Application application(argc, argv);
+    fonts.fillDatabase();
+    createWindows();
+    Form1->show();
+    const int status = application.exec();
+    fonts.wait(); // its thread uses the application object, which ends here
+    return status;
+}
+
+} // namespace beltsizer
