@@ -49,8 +49,7 @@ void* windowsModule() {
 
 // An entry of the windows module, or null after saying why. The module stays loaded
 // until the process ends.
-template <typename Entry>
-Entry windowsEntry(const char* name) {
+template <typename Entry> Entry windowsEntry(const char* name) {
     void* module = windowsModule();
     if (module == nullptr) {
         return nullptr;

@@ -19,7 +19,7 @@ constexpr char kModelAddress[] = "https://github.com/vorlan/beltsizer#how-the-si
 QString shortcutLines(const QWidget* window) {
     QString lines;
     const auto line = [&lines](const QString& keys, const QString& what) {
-        lines += keys.leftJustified(10) + QLatin1Char(' ') + what + QLatin1Char('\n');
+        lines += keys + QLatin1Char('\t') + what + QLatin1Char('\n');
     };
     line(QStringLiteral("Enter"), QStringLiteral("Calc."));
     for (const QAction* action : window->actions()) {
@@ -63,7 +63,9 @@ AboutBox::AboutBox(QWidget* window) : QDialog(window) {
     body->setTextFormat(Qt::PlainText);
     body->setWordWrap(true);
     body->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // A word-wrapped label does not tell the dialog's layout its height for a width.
     body->setMinimumWidth(560);
+    body->setMinimumHeight(body->heightForWidth(560));
     layout->addWidget(body);
 
     auto* link = new QLabel(this);

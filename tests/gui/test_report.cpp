@@ -405,18 +405,19 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("stderrStart");
-        QTest::newRow("written") << QStringList{"--report", "@/headless.pdf", "--capacity", "1000",
-                                                "--trough", "45"}
+        QTest::newRow("written") << QStringList{"--report", "@/headless.pdf", "--capacity",
+                                                "1000",     "--trough",       "45"}
                                  << 0 << "";
         QTest::newRow("sizing failed")
             << QStringList{"--report", "@/headless.pdf", "--surcharge", "0"} << 1
             << "beltsizer: Floating point division by zero.";
         QTest::newRow("bad option") << QStringList{"--report", "@/headless.pdf", "--table"} << 2
                                     << "beltsizer: --table cannot be used with --report";
-        QTest::newRow("no file name") << QStringList{"--report"} << 2
-                                      << "beltsizer: --report needs a value";
-        QTest::newRow("unwritable") << QStringList{"--report", "@/plain.txt/headless.pdf"} << 2
-                                    << "beltsizer: Cannot write the report '@/plain.txt/headless.pdf': ";
+        QTest::newRow("no file name")
+            << QStringList{"--report"} << 2 << "beltsizer: --report needs a value";
+        QTest::newRow("unwritable")
+            << QStringList{"--report", "@/plain.txt/headless.pdf"} << 2
+            << "beltsizer: Cannot write the report '@/plain.txt/headless.pdf': ";
     }
     void headlessReport() {
         QFETCH(QStringList, arguments);
@@ -446,8 +447,9 @@ private slots:
         QCOMPARE(QFileInfo::exists(written), status == 0);
         if (status == 0) {
             const QString text = pdfText(written);
-            for (const char* line : {"Belt width 1400 mm", "Trough angle 45 °",
-                                     "Required capacity 1000 t/h", "1400 \\d+\\.\\d\\d 1087.46 92 ◀ selected"})
+            for (const char* line :
+                 {"Belt width 1400 mm", "Trough angle 45 °", "Required capacity 1000 t/h",
+                  "1400 \\d+\\.\\d\\d 1087.46 92 ◀ selected"})
                 QVERIFY2(text.contains(row(QString::fromUtf8(line))), qPrintable(text));
         }
         QCOMPARE(filesIn(folder.path()).size(), status == 0 ? 2 : 1);
@@ -458,7 +460,11 @@ private slots:
         QString shown;
         QVERIFY(watcher().whileModal(
             box, [] { action("actionAbout")->trigger(); },
-            [&] { shown = box->findChild<QLabel*>(QStringLiteral("aboutText"))->text(); }));
+            [&] {
+                shown = box->findChild<QLabel*>(QStringLiteral("aboutText"))->text();
+                if (!dir_.autoRemove()) // kept to be looked at
+                    box->grab().save(dir_.filePath(QStringLiteral("about.png")));
+            }));
         for (const QString& part :
              {QStringLiteral("beltsizer " BELTSIZER_TEST_VERSION),
               QStringLiteral("GPL-3.0-or-later"), QStringLiteral("3.14 / 180"),
