@@ -30,8 +30,9 @@ beltsizer_install_deps() {
 BELTSIZER_RUN_DEPS=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
   libturbojpeg0-dev libpng-dev libfontconfig-dev fonts-farsiweb fonts-liberation fonts-liberation2 fonts-noto-core fontconfig)
 # What the test suite needs on top: test frameworks, the fuzzer's compiler, a virtual X server,
-# the validators of the installed desktop entry and AppStream metadata.
-BELTSIZER_TEST_DEPS=("${BELTSIZER_RUN_DEPS[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang
+# the validators of the installed desktop entry and AppStream metadata, the PDF text
+# extractor that reads the report back.
+BELTSIZER_TEST_DEPS=("${BELTSIZER_RUN_DEPS[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang poppler-utils
   libclang-rt-14-dev xvfb xauth desktop-file-utils appstream)
 # What the developer tools need on top (tools/screenshot.sh, tools/bench-startup.sh: a
 # virtual X server; tools/valgrind.sh: valgrind).

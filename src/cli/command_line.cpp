@@ -140,7 +140,7 @@ int sizeBatch(const Options& options, std::istream& stdIn, std::ostream& out, st
 } // namespace
 
 int runCommandLine(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
-                   std::ostream& err) {
+                   std::ostream& err, ReportWriter writeReport) {
     Options options;
     try {
         options = parseOptions(args);
@@ -157,6 +157,12 @@ int runCommandLine(std::span<const std::string_view> args, std::istream& in, std
         return kExitSized;
     case Command::Batch:
         return sizeBatch(options, in, out, err);
+    case Command::Report:
+        if (writeReport == nullptr) {
+            complain(err, "--report is not available in this build");
+            return kExitUsage;
+        }
+        return writeReport(options, err);
     case Command::Size:
     case Command::Window:
         break;
@@ -164,9 +170,9 @@ int runCommandLine(std::span<const std::string_view> args, std::istream& in, std
     return sizeOneDuty(options, out, err);
 }
 
-int commandLineMain(int argc, char** argv) {
+int commandLineMain(int argc, char** argv, ReportWriter writeReport) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
-    const int status = runCommandLine(args, std::cin, std::cout, std::cerr);
+    const int status = runCommandLine(args, std::cin, std::cout, std::cerr, writeReport);
     std::cout.flush();
     if (!std::cout) {
         std::fputs("beltsizer: cannot write to the standard output\n", stderr);

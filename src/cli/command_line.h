@@ -23,12 +23,18 @@ inline bool hasOptions(int argc, char** argv) {
     return argc > 1 && std::string_view(argv[1]).starts_with("--");
 }
 
+struct Options;
+
+// Writes the report of one duty (--report) and returns the exit status; messages go to
+// `err`. The report needs the drawing code, which the program supplies.
+using ReportWriter = int (*)(const Options& options, std::ostream& err);
+
 // Runs the options (without the program name); `in` is read for "--batch -". Returns the
-// exit status.
+// exit status. Without a report writer, --report fails as a bad option.
 int runCommandLine(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
-                   std::ostream& err);
+                   std::ostream& err, ReportWriter writeReport = nullptr);
 
 // The same on the process's own arguments and standard streams.
-int commandLineMain(int argc, char** argv);
+int commandLineMain(int argc, char** argv, ReportWriter writeReport = nullptr);
 
 } // namespace beltsizer::cli

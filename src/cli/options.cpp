@@ -80,6 +80,7 @@ const std::vector<OptionSpec>& optionSpecs() {
          }},
         {"--batch", true, [](Options& o, std::string_view v) { o.batchFile = v; }},
         {"--output", true, [](Options& o, std::string_view v) { o.outputFile = std::string(v); }},
+        {"--report", true, [](Options& o, std::string_view v) { o.reportFile = v; }},
     };
     return specs;
 }
@@ -134,6 +135,15 @@ Options parseOptions(std::span<const std::string_view> args) {
     const auto has = [&](std::string_view name) {
         return std::find(given.begin(), given.end(), name) != given.end();
     };
+    if (has("--report")) {
+        for (const std::string_view name : {"--batch", "--output", "--table", "--format"}) {
+            if (has(name)) {
+                usage(std::string(name) + " cannot be used with --report");
+            }
+        }
+        options.command = Command::Report;
+        return options;
+    }
     if (has("--batch")) {
         for (const std::string_view name : kSizeOnly) {
             if (has(name)) {
@@ -170,12 +180,18 @@ Sizing a list of duties:
                       makes "," the decimal separator of the file.
   --output FILE       write the results to FILE instead of the standard output
 
+Keeping a report of one duty:
+  --report FILE.pdf   write the sizing report (inputs, result, the annotated idler
+                      drawing, every width's capacity, the model and the sources of the
+                      material data) as a one-page PDF, without a display
+
   --help              show this help and exit
   --version           show the version and exit
 
 Numbers use "." as the decimal separator whatever the locale.
 Exit status: 0 sized, 1 a run failed (the message is on the standard error, and in the
-error column for a list), 2 bad options or a file that cannot be read or written.
+error column for a list), 2 bad options or a file that cannot be read or written
+(the report's file included).
 )";
 }
 

@@ -26,6 +26,7 @@ enum class Command {
     Version, // --version
     Size,    // one duty from the sizing options
     Batch,   // --batch FILE
+    Report,  // --report FILE: one duty's printed report as a PDF file
 };
 
 enum class Format { Text, Csv, Json };
@@ -49,6 +50,7 @@ struct Options {
     Format format = Format::Text;
     std::string batchFile;
     std::optional<std::string> outputFile;
+    std::string reportFile;
 };
 
 // The options of a command line without the program name. --help and --version end

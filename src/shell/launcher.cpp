@@ -3,6 +3,7 @@
 // windows module (beside the program in the build tree, in ../lib/beltsizer/ once
 // installed) and runs the windows. Nothing here uses the window toolkit.
 #include "cli/command_line.h"
+#include "cli/options.h"
 
 #include <cstdio>
 #include <string>
@@ -26,35 +27,57 @@ std::string programFolder() {
     return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
-int runWindowsModule(int argc, char** argv) {
-    const std::string folder = programFolder();
-    void* module = nullptr;
-    for (const std::string& candidate :
-         {folder + "/" + kModuleName, folder + "/../lib/beltsizer/" + kModuleName}) {
-        module = ::dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (module != nullptr) {
-            break;
+// The windows module, loaded once; null after saying why it cannot be loaded.
+void* windowsModule() {
+    static void* module = [] {
+        const std::string folder = programFolder();
+        void* loaded = nullptr;
+        for (const std::string& candidate :
+             {folder + "/" + kModuleName, folder + "/../lib/beltsizer/" + kModuleName}) {
+            loaded = ::dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
+            if (loaded != nullptr) {
+                break;
+            }
         }
-    }
+        if (loaded == nullptr) {
+            std::fprintf(stderr, "beltsizer: cannot load the windows: %s\n", ::dlerror());
+        }
+        return loaded;
+    }();
+    return module;
+}
+
+// An entry of the windows module, or null after saying why. The module stays loaded
+// until the process ends.
+template <typename Entry> Entry windowsEntry(const char* name) {
+    void* module = windowsModule();
     if (module == nullptr) {
-        std::fprintf(stderr, "beltsizer: cannot load the windows: %s\n", ::dlerror());
-        return 1;
+        return nullptr;
     }
-    using Entry = int (*)(int, char**);
-    const auto entry = reinterpret_cast<Entry>(::dlsym(module, "beltsizer_run_windows"));
+    const auto entry = reinterpret_cast<Entry>(::dlsym(module, name));
     if (entry == nullptr) {
         std::fprintf(stderr, "beltsizer: cannot load the windows: %s\n", ::dlerror());
-        return 1;
     }
-    // The module stays loaded until the process ends.
-    return entry(argc, argv);
+    return entry;
+}
+
+int runWindowsModule(int argc, char** argv) {
+    const auto entry = windowsEntry<int (*)(int, char**)>("beltsizer_run_windows");
+    return entry != nullptr ? entry(argc, argv) : 1;
+}
+
+// --report: the report is drawn by the windows module's code, on no display.
+int writeReportThroughModule(const beltsizer::cli::Options& options, std::ostream& err) {
+    using Entry = int (*)(const beltsizer::cli::Options*, std::ostream*);
+    const auto entry = windowsEntry<Entry>("beltsizer_write_report");
+    return entry != nullptr ? entry(&options, &err) : beltsizer::cli::kExitUsage;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     if (beltsizer::cli::hasOptions(argc, argv)) {
-        return beltsizer::cli::commandLineMain(argc, argv);
+        return beltsizer::cli::commandLineMain(argc, argv, &writeReportThroughModule);
     }
     return runWindowsModule(argc, argv);
 }

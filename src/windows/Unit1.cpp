@@ -8,6 +8,7 @@
 #include "controls.h"
 #include "engine/sizing.h"
 #include "forms.h"
+#include "reportactions.h"
 #include "shell/application.h"
 #include "shell/numbers.h"
 #include "shell/pictures.h"
@@ -62,6 +63,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(new Ui::TForm1) {
         new beltsizer::CapacityResults(this, {ui->Label15, ui->Label21, ui->Label19});
 
     ui->BitBtn1->setFocus();
+    beltsizer::ReportActions::install(this);
     FormCreate();
 }
 

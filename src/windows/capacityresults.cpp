@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QWidget>
 
+#include <utility>
+
 namespace beltsizer {
 
 CapacityResults::CapacityResults(QWidget* window, Labels labels)
@@ -113,6 +115,15 @@ void CapacityResults::showMenu(const QPoint& position) {
     }
     menu.addAction(viewAction_);
     menu.addAction(copyAction_);
+    // The window's other actions (the report, About) follow, with their keys.
+    bool separated = false;
+    for (QAction* action : window_->actions()) {
+        if (action == viewAction_ || action == copyAction_)
+            continue;
+        if (!std::exchange(separated, true))
+            menu.addSeparator();
+        menu.addAction(action);
+    }
     menu.exec(window_->mapToGlobal(position));
 }
 

@@ -27,6 +27,13 @@ for f in "$prefix/bin/beltsizer" "$desktop" "$metainfo" "$prefix/share/man/man1/
   [ -f "$f" ] || fail "missing ${f#"$prefix"/}"
 done
 [ -x "$prefix/bin/beltsizer" ] || fail "bin/beltsizer is not executable"
+# The print module lies where the program looks for it (../lib/beltsizer from bin/), and
+# the installed program writes its report without a display.
+[ -f "$prefix/lib/beltsizer/beltsizer-print.so" ] || fail "missing lib/beltsizer/beltsizer-print.so"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/beltsizer" \
+  --report "$prefix/report.pdf" 2>/dev/null && [ -s "$prefix/report.pdf" ] ||
+  fail "the installed program does not write its report"
+rm -f "$prefix/report.pdf"
 
 # The width and height of a PNG, from its header.
 png_size() {

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainterPath>
+#include <QPicture>
 #include <QPen>
 #include <QPolygonF>
 #include <QRandomGenerator>
@@ -28,6 +29,25 @@ namespace assetgen {
 namespace {
 
 using namespace mainwin;
+
+// The schematic once more as the painter's commands, for the printed report: replayed at
+// the size of the page, it stays a vector drawing in the PDF, sharp at any resolution.
+void writeSchematicCommands(const Output& out) {
+    QPicture picture;
+    {
+        QPainter p(&picture);
+        p.setRenderHint(QPainter::Antialiasing);
+        schematic::draw(p, schematic::W, schematic::H);
+    }
+    picture.setBoundingRect(QRect(0, 0, schematic::W, schematic::H));
+    const QString path = out.root.filePath("report/schematic.qpic");
+    QDir().mkpath(QFileInfo(path).path());
+    if (!picture.save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        std::exit(1);
+    }
+    std::printf("%s (%u bytes)\n", qPrintable(path), picture.size());
+}
 
 // ---------------------------------------------------------------------------------------
 // Window background and panel.
@@ -416,6 +436,7 @@ void drawMainAssets(const Output& out) {
     writePicture(out, "main/background.jpg", background::W, background::H, background::draw);
     writePicture(out, "main/panel.jpg", panel::W, panel::H, panel::draw);
     writePicture(out, "main/schematic.jpg", schematic::W, schematic::H, schematic::draw);
+    writeSchematicCommands(out);
     writePicture(out, "main/banner.jpg", banner::W, banner::H, banner::draw);
 
     writeCaptions(out);

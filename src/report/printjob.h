@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the program hands the print module: a one-page document that paints itself, and
+// the module's entry point. The module (the only part of the program that uses Qt's print
+// support) is loaded the first time the user prints, so that library stays out of the
+// program's start-up.
+#pragma once
+
+#include <QPageSize>
+#include <QSizeF>
+#include <QString>
+
+class QPainter;
+class QWidget;
+
+namespace beltsizer {
+
+class PrintJob {
+public:
+    PrintJob() = default;
+    virtual ~PrintJob() = default;
+    PrintJob(const PrintJob&) = delete;
+    PrintJob& operator=(const PrintJob&) = delete;
+
+    virtual QString title() const = 0;
+    virtual QPageSize pageSize() const = 0;
+    // Paints the page; the painter's origin is the paper's corner, one unit one point.
+    virtual void paint(QPainter& painter, const QSizeF& pagePoints) const = 0;
+};
+
+// The module's entry, exported as kPrintEntryName: shows the system's print dialog over
+// `parent` and prints the job on the printer chosen. With a non-empty `pdfFile` it prints
+// into that PDF file instead, without asking. Returns false when nothing was printed:
+// cancelled (`error` left empty) or failed (`error` says why).
+using PrintEntry = bool (*)(QWidget* parent, const PrintJob* job, const QString* pdfFile,
+                            QString* error);
+inline constexpr const char* kPrintEntryName = "beltsizer_print";
+
+} // namespace beltsizer

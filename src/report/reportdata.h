@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the printed report shows: one successful sizing run, as plain data.
+#pragma once
+
+#include "engine/capacity_table.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace beltsizer {
+
+// The material whose density the user took from the material reference.
+struct MaterialNote {
+    QString name;         // "Coal, bituminous, run of mine"
+    QString densityRange; // as the reference shows it, e.g. "0.72 – 0.88 t/m³"
+};
+
+struct ReportData {
+    QString version;     // the program's version
+    QDateTime createdAt; // when the report was made
+    SizingInputs inputs; // as the run read them
+    std::optional<MaterialNote> material;
+    QString volumeText;  // m³/h, as the volume label shows it
+    CapacityTable table; // every standard width, and the one selected (0: none)
+};
+
+// The report of a run on `inputs`: the capacity of every width, made now by this version
+// of the program. Fails with the ArithmeticFault of the width search on such inputs.
+ReportData makeReportData(const SizingInputs& inputs, const QString& volumeText);
+
+// The width as the result label shows it: "800", or "----" when no standard width carries
+// the requirement.
+QString widthText(const ReportData& data);
+
+// The name offered when the report is saved: "belt-sizing-800mm.pdf", or
+// "belt-sizing.pdf" when no width was found.
+QString suggestedReportName(const ReportData& data);
+
+} // namespace beltsizer

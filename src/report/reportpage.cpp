@@ -1,0 +1,397 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "report/reportpage.h"
+
+#include "report/reporttexts.h"
+#include "shell/numbers.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QPicture>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <langinfo.h>
+
+namespace beltsizer {
+
+QPageSize pageSizeForPaper(int widthMillimetres, int heightMillimetres) {
+    if (widthMillimetres == 216 && heightMillimetres == 279)
+        return QPageSize(QPageSize::Letter);
+    return QPageSize(QPageSize::A4);
+}
+
+QPageSize localePageSize() {
+    // The C library gives the paper's sides in millimetres as numbers carried in the
+    // returned pointer (the program's locale is the user's since the application object
+    // set it).
+    const auto millimetres = [](nl_item item) {
+        return static_cast<int>(reinterpret_cast<std::uintptr_t>(nl_langinfo(item)) & 0xffffffffu);
+    };
+    return pageSizeForPaper(millimetres(_NL_PAPER_WIDTH), millimetres(_NL_PAPER_HEIGHT));
+}
+
+namespace {
+
+// Fonts are set in whole pixels; the text is drawn in tenths of a point, so that a size
+// of 9 points is 90 pixels and the glyphs' advances keep their fractions.
+constexpr int kSubdivision = 10;
+
+namespace colour {
+const QColor ink{0, 0, 0};
+const QColor muted{88, 96, 104};
+const QColor heading{31, 73, 89}; // the program's blue-grey
+const QColor result{200, 30, 30}; // the red of the width result
+const QColor rule{170, 180, 186};
+const QColor band{255, 244, 196}; // behind the selected width
+const QColor labelOnDrawing{255, 255, 255};
+} // namespace colour
+
+struct Type {
+    const char* family;
+    int size; // points (pixels of the current coordinates)
+    bool bold = false;
+    QColor colour = colour::ink;
+};
+
+const Type kTitle{"Liberation Sans", 18, true, colour::heading};
+const Type kHeading{"Liberation Sans", 11, true, colour::heading};
+const Type kBody{"Liberation Sans", 10};
+const Type kBodyBold{"Liberation Sans", 10, true};
+const Type kSmall{"Liberation Sans", 8, false, colour::muted};
+const Type kText{"Liberation Serif", 10};
+const Type kResult{"Liberation Sans", 14, true, colour::result};
+const Type kPersian{"Noto Naskh Arabic", 9, false, colour::muted};
+// The drawing's labels, in the main window's look, in drawing pixels.
+const Type kOnDrawing{"Liberation Sans Narrow", 15, false, colour::labelOnDrawing};
+
+// Draws `text` in `box` (current coordinates) and returns the rectangle it took.
+QRectF drawText(QPainter& p, const QRectF& box, int flags, const QString& text, const Type& type,
+                Qt::LayoutDirection direction = Qt::LeftToRight) {
+    QFont font(QString::fromLatin1(type.family));
+    font.setPixelSize(type.size * kSubdivision);
+    font.setBold(type.bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setKerning(true);
+    p.save();
+    p.scale(1.0 / kSubdivision, 1.0 / kSubdivision);
+    p.setFont(font);
+    p.setPen(type.colour);
+    p.setLayoutDirection(direction);
+    QRectF taken;
+    p.drawText(QRectF(box.topLeft() * kSubdivision, box.size() * kSubdivision), flags, text,
+               &taken);
+    p.restore();
+    return {taken.topLeft() / kSubdivision, taken.size() / kSubdivision};
+}
+
+void rule(QPainter& p, double left, double right, double y) {
+    p.save();
+    p.setPen(QPen(colour::rule, 0.6));
+    p.drawLine(QPointF(left, y), QPointF(right, y));
+    p.restore();
+}
+
+QString qText(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// A value with a fixed number of decimals and the program's decimal separator.
+QString fixed(Real value, int decimals) {
+    QString text = QString::number(static_cast<double>(value), 'f', decimals);
+    const char32_t separator = decimalSeparator();
+    return text.replace(QLatin1Char('.'), QString::fromUcs4(&separator, 1));
+}
+
+// The required capacity as a share of a width's capacity, in per cent; none for a
+// capacity that carries nothing.
+QString fillText(const SizingInputs& in, Real capacity) {
+    if (!(capacity > 0))
+        return QStringLiteral("\u2013");
+    return fixed(in.requiredCapacity / capacity * 100, 0);
+}
+
+const CapacityRow* selectedRow(const ReportData& data) {
+    for (const CapacityRow& row : data.table.rows)
+        if (row.width == data.table.selectedWidth)
+            return &row;
+    return nullptr;
+}
+
+// The page's frame: margins and the two columns.
+struct Frame {
+    double left = 42;
+    double right = 0;
+    double top = 40;
+    double bottom = 0;
+    double split = 0; // left edge of the right-hand column
+    double width() const { return right - left; }
+};
+
+void paintHeader(QPainter& p, const Frame& f, const ReportData& data) {
+    const QRectF band(f.left, f.top, f.width(), 24);
+    drawText(p, band, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Belt conveyor sizing"), kTitle);
+    drawText(p, band, Qt::AlignRight | Qt::AlignTop,
+             QStringLiteral("beltsizer %1").arg(data.version), kBodyBold);
+    drawText(p, band.translated(0, 13), Qt::AlignRight | Qt::AlignTop,
+             data.createdAt.toString(QStringLiteral("yyyy-MM-dd HH:mm")), kBody);
+    drawText(p, QRectF(f.left, f.top + 25, f.width(), 12), Qt::AlignLeft | Qt::AlignTop,
+             QStringLiteral("Troughed three-roll belt conveyor: the narrowest standard belt "
+                            "width that carries the required capacity"),
+             kSmall);
+    rule(p, f.left, f.right, f.top + 44);
+}
+
+struct Line {
+    QString label;
+    QString value;
+    QString unit;
+    QString persian; // the main window's caption of the field
+};
+
+// A block of labelled values under a heading (if any): label, value (right-aligned), unit
+// and the Persian caption of the main window.
+double paintLines(QPainter& p, double left, double width, double y, const QString& heading,
+                  const std::vector<Line>& lines) {
+    if (!heading.isEmpty()) {
+        drawText(p, QRectF(left, y, width, 14), Qt::AlignLeft | Qt::AlignTop, heading, kHeading);
+        y += 19;
+    }
+    for (const Line& line : lines) {
+        const QRectF row(left, y, width, 14);
+        drawText(p, row, Qt::AlignLeft | Qt::AlignTop, line.label, kBody);
+        drawText(p, QRectF(left, y, 150, 14), Qt::AlignRight | Qt::AlignTop, line.value, kBodyBold);
+        drawText(p, QRectF(left + 155, y, 40, 14), Qt::AlignLeft | Qt::AlignTop, line.unit, kBody);
+        if (!line.persian.isEmpty())
+            drawText(p, row.adjusted(0, -2, 0, 2),
+                     Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter, line.persian, kPersian,
+                     Qt::RightToLeft);
+        y += 17;
+    }
+    return y;
+}
+
+double paintInputs(QPainter& p, const Frame& f, double y, const ReportData& data) {
+    const SizingInputs& in = data.inputs;
+    const double width = f.split - 18 - f.left;
+    y = paintLines(
+        p, f.left, width, y, QStringLiteral("Inputs"),
+        {
+            {QStringLiteral("Bulk density"), qText(formatGeneral(in.density)),
+             QStringLiteral("t/m³"), QStringLiteral("چگالی مواد")},
+            {QStringLiteral("Surcharge angle"), qText(formatGeneral(in.surchargeAngle)),
+             QStringLiteral("°"), QStringLiteral("زاویه مواد")},
+            {QStringLiteral("Required capacity"), qText(formatGeneral(in.requiredCapacity)),
+             QStringLiteral("t/h"), QStringLiteral("ظرفیت نوار")},
+            {QStringLiteral("Belt speed"), qText(formatGeneral(in.beltSpeed)),
+             QStringLiteral("m/s"), QStringLiteral("سرعت نوار")},
+            {QStringLiteral("Trough angle"), qText(formatGeneral(in.troughAngle)),
+             QStringLiteral("°"), QStringLiteral("زاویه رولیک ها")},
+        });
+    if (data.material) {
+        const QString note = QStringLiteral("Density of %1 (%2), from the material reference.")
+                                 .arg(data.material->name, data.material->densityRange);
+        y += drawText(p, QRectF(f.left, y + 2, width, 40), Qt::AlignLeft | Qt::TextWordWrap, note,
+                      kSmall)
+                 .height() +
+             2;
+    }
+    return y;
+}
+
+double paintResult(QPainter& p, const Frame& f, double y, const ReportData& data) {
+    const double left = f.split;
+    const double width = f.right - left;
+    drawText(p, QRectF(left, y, width, 14), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Result"),
+             kHeading);
+    y += 17;
+    const QRectF widthRow(left, y, width, 20);
+    drawText(p, widthRow.adjusted(0, 3, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+             QStringLiteral("Belt width"), kBody);
+    drawText(p, QRectF(left, y, 150, 20), Qt::AlignRight | Qt::AlignTop, widthText(data), kResult);
+    drawText(p, QRectF(left + 155, y + 3, 40, 14), Qt::AlignLeft | Qt::AlignTop,
+             QStringLiteral("mm"), kBody);
+    drawText(p, widthRow, Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter,
+             QStringLiteral("عرض نوار نقاله"), kPersian, Qt::RightToLeft);
+    y += 21;
+    std::vector<Line> lines{{QStringLiteral("Volume flow"), data.volumeText, QStringLiteral("m³/h"),
+                             QStringLiteral("حجم مواد")}};
+    if (const CapacityRow* row = selectedRow(data)) {
+        lines.push_back({QStringLiteral("Capacity at %1 mm").arg(row->width),
+                         fixed(row->capacity, 2),
+                         QStringLiteral("t/h"),
+                         {}});
+        lines.push_back({QStringLiteral("Fill at %1 mm").arg(row->width),
+                         fillText(data.inputs, row->capacity),
+                         QStringLiteral("%"),
+                         {}});
+    }
+    y = paintLines(p, left, width, y, QString(), lines); // goes on under the width
+
+    if (selectedRow(data) == nullptr) {
+        y += drawText(p, QRectF(left, y + 2, width, 40), Qt::AlignLeft | Qt::TextWordWrap,
+                      QStringLiteral("No standard width from 500 to 2000 mm carries the required "
+                                     "capacity."),
+                      kSmall)
+                 .height() +
+             2;
+    }
+    return y;
+}
+
+const QPicture& schematic() {
+    static const QPicture picture = [] {
+        QPicture loaded;
+        loaded.load(QStringLiteral(":/report/schematic.qpic"));
+        return loaded;
+    }();
+    return picture;
+}
+
+// The idler drawing with its annotations, as the main window shows them after the run.
+void paintDrawing(QPainter& p, const QRectF& box, const ReportData& data) {
+    const QPicture& picture = schematic();
+    const QRect bounds = picture.boundingRect();
+    p.save();
+    p.translate(box.topLeft());
+    p.scale(box.width() / bounds.width(), box.width() / bounds.width());
+    p.setClipRect(QRectF(0, 0, bounds.width(), bounds.height()));
+    // A picture played on a device keeps its physical size: it scales itself by the
+    // device's resolution over its own. Here the painter's scale sets the size.
+    p.save();
+    const QPaintDevice* device = p.device();
+    p.scale(qreal(picture.logicalDpiX()) / device->logicalDpiX(),
+            qreal(picture.logicalDpiY()) / device->logicalDpiY());
+    p.drawPicture(0, 0, picture);
+    p.restore();
+    const QString texts[] = {
+        QStringLiteral("Surcharge angle"),
+        qText(formatGeneral(data.inputs.surchargeAngle)),
+        qText(formatGeneral(data.inputs.troughAngle)),
+        QStringLiteral("Trough Angle"),
+        widthText(data),
+        QStringLiteral("mm"),
+    };
+    for (std::size_t i = 0; i < std::size(kDrawingLabels); ++i) {
+        const DrawingLabel& label = kDrawingLabels[i];
+        drawText(p, QRectF(label.x, label.y, 200, 20), Qt::AlignLeft | Qt::AlignTop, texts[i],
+                 kOnDrawing);
+    }
+    p.restore();
+}
+
+double paintTable(QPainter& p, double left, double width, double y, const ReportData& data) {
+    drawText(p, QRectF(left, y, width, 14), Qt::AlignLeft | Qt::AlignTop,
+             QStringLiteral("Capacity of every width"), kHeading);
+    y += 19;
+    // Right edges of the four number columns, and where the mark of the selection starts.
+    const double edges[] = {left + 32, left + 106, left + 156, left + 184};
+    const double columnWidth = 70;
+    const QString headers[] = {QStringLiteral("Width\nmm"), QStringLiteral("Cross-section\ncm²"),
+                               QStringLiteral("Capacity\nt/h"), QStringLiteral("Fill\n%")};
+    for (std::size_t c = 0; c < std::size(headers); ++c)
+        drawText(p, QRectF(edges[c] - columnWidth, y, columnWidth, 24),
+                 Qt::AlignRight | Qt::AlignTop, headers[c], kBodyBold);
+    y += 25;
+    rule(p, left, left + width, y);
+    y += 3;
+    // Narrowest first, as the capacity view lists them.
+    std::array<CapacityRow, 9> rows = data.table.rows;
+    std::sort(rows.begin(), rows.end(),
+              [](const CapacityRow& a, const CapacityRow& b) { return a.width < b.width; });
+    for (const CapacityRow& row : rows) {
+        const bool selected = row.width == data.table.selectedWidth;
+        if (selected)
+            p.fillRect(QRectF(left, y - 1.5, width, 16), colour::band);
+        const QString cells[] = {QString::number(row.width), fixed(row.crossSectionArea, 2),
+                                 fixed(row.capacity, 2), fillText(data.inputs, row.capacity)};
+        for (std::size_t c = 0; c < std::size(cells); ++c)
+            drawText(p, QRectF(edges[c] - columnWidth, y, columnWidth, 14),
+                     Qt::AlignRight | Qt::AlignTop, cells[c], selected ? kBodyBold : kBody);
+        if (selected)
+            drawText(p, QRectF(edges[3] + 6, y, left + width - edges[3] - 6, 14),
+                     Qt::AlignLeft | Qt::AlignTop, QStringLiteral("\u25c0 selected"), kBody);
+        y += 17;
+    }
+    rule(p, left, left + width, y);
+    y += 4;
+    y += drawText(p, QRectF(left, y, width, 40), Qt::AlignLeft | Qt::TextWordWrap,
+                  QStringLiteral("Fill: the required capacity as a share of the width's "
+                                 "capacity. Selected: the narrowest width whose capacity is "
+                                 "strictly greater than the required capacity."),
+                  kSmall)
+             .height();
+    return y;
+}
+
+double paintParagraphs(QPainter& p, const Frame& f, double y) {
+    const QRectF column(f.left, y, f.width(), 200);
+    drawText(p, column, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("The model"), kHeading);
+    y += 18;
+    y += drawText(p, QRectF(f.left, y, f.width(), 200),
+                  Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, modelParagraph(), kText)
+             .height();
+    y += 12;
+    drawText(p, QRectF(f.left, y, f.width(), 14), Qt::AlignLeft | Qt::AlignTop,
+             QStringLiteral("Sources of the material data"), kHeading);
+    y += 18;
+    for (const QString& source : materialSources()) {
+        drawText(p, QRectF(f.left, y, 10, 14), Qt::AlignLeft | Qt::AlignTop,
+                 QStringLiteral("\u2022"), kText);
+        y += drawText(p, QRectF(f.left + 10, y, f.width() - 10, 200),
+                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, source, kText)
+                 .height() +
+             3;
+    }
+    y += drawText(p, QRectF(f.left, y + 2, f.width(), 200),
+                  Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, materialCaution(), kSmall)
+             .height();
+    return y;
+}
+
+void paintFooter(QPainter& p, const Frame& f, const ReportData& data) {
+    rule(p, f.left, f.right, f.bottom - 14);
+    drawText(p, QRectF(f.left, f.bottom - 11, f.width(), 12), Qt::AlignLeft | Qt::AlignTop,
+             QStringLiteral("beltsizer %1 \u00b7 GPL-3.0-or-later").arg(data.version), kSmall);
+    drawText(p, QRectF(f.left, f.bottom - 11, f.width(), 12), Qt::AlignRight | Qt::AlignTop,
+             QStringLiteral("A first sizing, to be confirmed against the belt maker's data."),
+             kSmall);
+}
+
+} // namespace
+
+QRectF paintReport(QPainter& painter, const QSizeF& pagePoints, const ReportData& data) {
+    Frame f;
+    f.right = pagePoints.width() - f.left;
+    f.bottom = pagePoints.height() - 28;
+    f.split = f.left + f.width() / 2 + 8;
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    paintHeader(painter, f, data);
+
+    double y = f.top + 56;
+    y = std::max(paintInputs(painter, f, y, data), paintResult(painter, f, y, data));
+    rule(painter, f.left, f.right, y + 4);
+    y += 14;
+
+    const double drawingWidth = f.split - 18 - f.left;
+    const QSizeF drawingSize(drawingWidth, drawingWidth * schematic().boundingRect().height() /
+                                               schematic().boundingRect().width());
+    drawText(painter, QRectF(f.left, y, drawingWidth, 14), Qt::AlignLeft | Qt::AlignTop,
+             QStringLiteral("Idler set"), kHeading);
+    const QRectF drawing(QPointF(f.left, y + 19), drawingSize);
+    paintDrawing(painter, drawing, data);
+    const double below = std::max(y + 19 + drawingSize.height(),
+                                  paintTable(painter, f.split, f.right - f.split, y, data));
+    rule(painter, f.left, f.right, below + 10);
+
+    paintParagraphs(painter, f, below + 20);
+    paintFooter(painter, f, data);
+    painter.restore();
+    return drawing;
+}
+
+} // namespace beltsizer

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "report/reportwriter.h"
+
+#include "report/reportpage.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+namespace beltsizer {
+
+namespace {
+
+[[noreturn]] void fail(const QString& path, const QString& reason) {
+    throw ReportWriteError(QStringLiteral("Cannot write the report '%1': %2")
+                               .arg(QDir::toNativeSeparators(path), reason)
+                               .toStdString());
+}
+
+QByteArray reportPdf(const ReportData& data) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setCreator(QStringLiteral("beltsizer %1").arg(data.version));
+        pdf.setTitle(QStringLiteral("Belt conveyor sizing, %1 mm").arg(widthText(data)));
+        pdf.setPageLayout(QPageLayout(localePageSize(), QPageLayout::Portrait, QMarginsF()));
+        QPainter painter(&pdf);
+        const qreal dotsPerPoint = pdf.resolution() / 72.0;
+        painter.scale(dotsPerPoint, dotsPerPoint);
+        paintReport(painter, pdf.pageLayout().fullRect(QPageLayout::Point).size(), data);
+    }
+    return buffer.data();
+}
+
+} // namespace
+
+void writeReportPdf(const QString& path, const ReportData& data) {
+    // The document is made in memory and written in one piece: the PDF writer's own
+    // small writes would let a failure at a buffer flush (a full disk) go unseen.
+    const QByteArray pdf = reportPdf(data);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        fail(path, file.errorString());
+    // A short write (the disk filled up) is told apart from a failure only by writing on.
+    qint64 written = 0;
+    while (written < pdf.size()) {
+        const qint64 now = file.write(pdf.constData() + written, pdf.size() - written);
+        if (now <= 0)
+            break;
+        written += now;
+    }
+    if (written != pdf.size() || !file.flush()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        file.commit(); // removes the temporary file
+        fail(path, reason);
+    }
+    if (!file.commit())
+        fail(path, file.errorString());
+}
+
+} // namespace beltsizer

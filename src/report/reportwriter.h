@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Writing the report as a PDF file.
+#pragma once
+
+#include "report/reportdata.h"
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace beltsizer {
+
+// The report could not be written; the message names the file and the reason.
+class ReportWriteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Writes the report as a one-page PDF on the paper of the user's locale. The file is
+// written under a temporary name beside it and renamed when complete: on a failure no
+// partial file is left and a file already there stays as it was (ReportWriteError).
+void writeReportPdf(const QString& path, const ReportData& data);
+
+} // namespace beltsizer

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "aboutbox.h"
+
+#include "beltsizer_version.h"
+#include "report/reporttexts.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace beltsizer {
+
+namespace {
+
+// The README's section on the sizing model, where the project is published.
+constexpr char kModelAddress[] = "https://github.com/vorlan/beltsizer#how-the-sizing-works";
+
+QString shortcutLines(const QWidget* window) {
+    QString lines;
+    const auto line = [&lines](const QString& keys, const QString& what) {
+        lines += keys + QLatin1Char('\t') + what + QLatin1Char('\n');
+    };
+    line(QStringLiteral("Enter"), QStringLiteral("Calc."));
+    for (const QAction* action : window->actions()) {
+        if (!action->shortcut().isEmpty())
+            line(action->shortcut().toString(QKeySequence::NativeText),
+                 action->text().remove(QLatin1Char('&')));
+    }
+    line(QStringLiteral("Tab"), QStringLiteral("next field"));
+    line(QStringLiteral("Escape"),
+         QStringLiteral("closes the material reference and the portfolio"));
+    return lines;
+}
+
+} // namespace
+
+QString aboutText(const QWidget* window) {
+    QString text =
+        QStringLiteral("beltsizer %1 (%2)\n"
+                       "Sizing of troughed belt conveyors.\n\n"
+                       "Licence: GPL-3.0-or-later. beltsizer is free software: you "
+                       "may share and change it under the terms of the GNU General "
+                       "Public License, version 3 or any later version. It comes "
+                       "with no warranty.\n\n")
+            .arg(QStringLiteral(BELTSIZER_VERSION), QStringLiteral(BELTSIZER_RELEASE_DATE));
+    text += QStringLiteral("The model (README, \"How the sizing works\": %1)\n")
+                .arg(QString::fromLatin1(kModelAddress));
+    text += modelParagraph() + QStringLiteral("\n\nSources of the material data\n");
+    for (const QString& source : materialSources())
+        text += QStringLiteral("\u2022 ") + source + QLatin1Char('\n');
+    text += QStringLiteral("\nKeyboard\n") + shortcutLines(window);
+    return text.trimmed();
+}
+
+AboutBox::AboutBox(QWidget* window) : QDialog(window) {
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("About beltsizer"));
+    auto* layout = new QVBoxLayout(this);
+
+    auto* body = new QLabel(aboutText(window), this);
+    body->setObjectName(QStringLiteral("aboutText"));
+    body->setTextFormat(Qt::PlainText);
+    body->setWordWrap(true);
+    body->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // A word-wrapped label does not tell the dialog's layout its height for a width.
+    body->setMinimumWidth(560);
+    body->setMinimumHeight(body->heightForWidth(560));
+    layout->addWidget(body);
+
+    auto* link = new QLabel(this);
+    link->setObjectName(QStringLiteral("aboutLink"));
+    link->setText(QStringLiteral("<a href=\"%1\">The model in the README</a>")
+                      .arg(QString::fromLatin1(kModelAddress)));
+    link->setOpenExternalLinks(true);
+    layout->addWidget(link);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+} // namespace beltsizer

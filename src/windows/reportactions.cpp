@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reportactions.h"
+
+#include "Unit1.h"
+#include "aboutbox.h"
+#include "report/printloader.h"
+#include "report/reportpage.h"
+#include "report/reportwriter.h"
+#include "shell/application.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QStandardPaths>
+
+namespace beltsizer {
+
+namespace {
+
+QString askFileName(QWidget* parent, const QString& suggestedPath) {
+    QFileDialog dialog(parent, QStringLiteral("Save report as PDF"), suggestedPath,
+                       QStringLiteral("PDF files (*.pdf)"));
+    dialog.setObjectName(QStringLiteral("saveReportDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(QFileInfo(suggestedPath).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+// The report as the print module paints it.
+class ReportPrintJob : public PrintJob {
+public:
+    explicit ReportPrintJob(const ReportData& data) : data_(data) {}
+    QString title() const override {
+        return QStringLiteral("Belt conveyor sizing, %1 mm").arg(widthText(data_));
+    }
+    QPageSize pageSize() const override { return localePageSize(); }
+    void paint(QPainter& painter, const QSizeF& pagePoints) const override {
+        paintReport(painter, pagePoints, data_);
+    }
+
+private:
+    const ReportData& data_;
+};
+
+} // namespace
+
+ReportActions::ReportActions(QWidget* window, std::function<void()> runSizing)
+    : QObject(window), window_(window), runSizing_(std::move(runSizing)), chooseFile_(askFileName) {
+    setObjectName(QStringLiteral("reportActions"));
+    addAction("actionSaveReport", QStringLiteral("Save report as PDF…"),
+              QKeySequence(Qt::CTRL | Qt::Key_S), &ReportActions::saveReport);
+    addAction("actionPrintReport", QStringLiteral("Print…"), QKeySequence(Qt::CTRL | Qt::Key_P),
+              &ReportActions::printReport);
+    addAction("actionAbout", QStringLiteral("About beltsizer"), QKeySequence(Qt::Key_F1),
+              &ReportActions::showAbout);
+}
+
+ReportActions* ReportActions::install(TForm1* form) {
+    return new ReportActions(form, [form] { form->BitBtn1Click(); });
+}
+
+QAction* ReportActions::addAction(const char* objectName, const QString& text,
+                                  const QKeySequence& key, void (ReportActions::*handler)()) {
+    auto* action = new QAction(text, window_);
+    action->setObjectName(QString::fromLatin1(objectName));
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setShortcutVisibleInContextMenu(true);
+    window_->addAction(action);
+    connect(action, &QAction::triggered, this,
+            [this, handler] { runGuarded([&] { (this->*handler)(); }); });
+    return action;
+}
+
+void ReportActions::setFileChooser(FileChooser chooser) {
+    chooseFile_ = std::move(chooser);
+}
+
+void ReportActions::setMaterialNote(std::optional<MaterialNote> note) {
+    material_ = std::move(note);
+}
+
+std::optional<ReportData> ReportActions::reportOfRun() {
+    bool succeeded = false;
+    runGuarded([&] {
+        runSizing_();
+        succeeded = true;
+    });
+    if (!succeeded)
+        return std::nullopt;
+    const auto* volume = window_->findChild<QLabel*>(QStringLiteral("Label19"));
+    ReportData data =
+        makeReportData(inputsOf(sizingState), volume != nullptr ? volume->text() : QString());
+    data.material = material_;
+    return data;
+}
+
+QString ReportActions::suggestedPath(const ReportData& data) const {
+    QString folder = folder_;
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    return QDir(folder).filePath(suggestedReportName(data));
+}
+
+void ReportActions::saveReport() {
+    const std::optional<ReportData> data = reportOfRun();
+    if (!data)
+        return;
+    const QString path = chooseFile_(window_, suggestedPath(*data));
+    if (path.isEmpty())
+        return;
+    folder_ = QFileInfo(path).absolutePath();
+    writeReportPdf(path, *data);
+}
+
+void ReportActions::printReport() {
+    const std::optional<ReportData> data = reportOfRun();
+    if (!data)
+        return;
+    QString error;
+    const PrintEntry print = printEntry(&error);
+    if (print == nullptr)
+        throw ReportWriteError(QStringLiteral("Cannot print: %1").arg(error).toStdString());
+    const ReportPrintJob job(*data);
+    const QString toDialog;
+    if (!print(window_, &job, &toDialog, &error) && !error.isEmpty())
+        throw ReportWriteError(QStringLiteral("Cannot print: %1").arg(error).toStdString());
+}
+
+AboutBox* ReportActions::aboutBox() {
+    if (about_ == nullptr)
+        about_ = new AboutBox(window_);
+    return about_;
+}
+
+void ReportActions::showAbout() {
+    aboutBox()->exec();
+}
+
+} // namespace beltsizer

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's report actions: "Save report as PDF…" (Ctrl+S), "Print…" (Ctrl+P)
+// and "About beltsizer" (F1). The report describes the sizing the fields give: each
+// action runs "  Calc." first, as the button does, and makes no report when the run fails.
+#pragma once
+
+#include "report/reportdata.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QAction;
+class QDialog;
+class QWidget;
+class TForm1;
+
+namespace beltsizer {
+
+class AboutBox;
+
+class ReportActions : public QObject {
+    Q_OBJECT
+public:
+    // `runSizing` does what "  Calc." does, and fails as it fails.
+    ReportActions(QWidget* window, std::function<void()> runSizing);
+
+    // Adds the actions to the main window.
+    static ReportActions* install(TForm1* form);
+
+    // Asks where to save: the parent window and the suggested path; empty when cancelled.
+    using FileChooser = std::function<QString(QWidget* parent, const QString& suggestedPath)>;
+    void setFileChooser(FileChooser chooser);
+
+    // The material the density was taken from, if any; shown in the report.
+    void setMaterialNote(std::optional<MaterialNote> note);
+
+    // Runs "  Calc." and returns the report of that run; nothing when it failed (the error
+    // box has been shown).
+    std::optional<ReportData> reportOfRun();
+
+    void saveReport();
+    void printReport();
+    void showAbout();
+    AboutBox* aboutBox(); // made on first use
+
+private:
+    QAction* addAction(const char* objectName, const QString& text, const QKeySequence& key,
+                       void (ReportActions::*handler)());
+    QString suggestedPath(const ReportData& data) const;
+
+    QWidget* window_;
+    std::function<void()> runSizing_;
+    FileChooser chooseFile_;
+    std::optional<MaterialNote> material_;
+    QString folder_; // where the last report was saved
+    QPointer<AboutBox> about_;
+};
+
+} // namespace beltsizer

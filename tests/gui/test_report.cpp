@@ -1,0 +1,483 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The sizing report: the PDF's text (read back with pdftotext), its drawing, its fonts and
+// paper, writing failures, the main window's report actions, the print module and the
+// About window.
+#include "aboutbox.h"
+#include "report/printloader.h"
+#include "report/reportpage.h"
+#include "report/reportwriter.h"
+#include "reportactions.h"
+#include "testsupport.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using beltsizer::testing::watcher;
+
+namespace {
+
+// The text of a PDF as pdftotext lays it out; `extra` crops or sets other options.
+QString pdfText(const QString& path, const QStringList& extra = {}) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  QStringList{QStringLiteral("-layout")} + extra + QStringList{path, "-"});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QStringLiteral("pdftotext failed: ") +
+               QString::fromLocal8Bit(process.readAllStandardError());
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString toolOutput(const QString& tool, const QString& path) {
+    QProcess process;
+    process.start(tool, {path});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+beltsizer::SizingInputs inputs(double capacity, double trough = 35, double surcharge = 20) {
+    beltsizer::SizingInputs in = beltsizer::startupInputs();
+    in.requiredCapacity = capacity;
+    in.troughAngle = trough;
+    in.surchargeAngle = surcharge;
+    return in;
+}
+
+// Spaces between the words of a line may be any run of blanks in the laid-out text.
+QRegularExpression row(const QString& pattern) {
+    QString spaced = pattern;
+    spaced.replace(QLatin1Char(' '), QStringLiteral("\\s+"));
+    return QRegularExpression(spaced);
+}
+
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+beltsizer::ReportActions* actions() {
+    return Form1->findChild<beltsizer::ReportActions*>(QStringLiteral("reportActions"));
+}
+
+QAction* action(const char* name) {
+    return Form1->findChild<QAction*>(QString::fromLatin1(name));
+}
+
+template <class T> T* control(const char* name) {
+    return Form1->findChild<T*>(QString::fromLatin1(name));
+}
+
+void typeStartupValues() {
+    control<QLineEdit>("Edit1")->setText(QStringLiteral("1.25"));
+    control<QLineEdit>("Edit2")->setText(QStringLiteral("200"));
+    control<QLineEdit>("Edit3")->setText(QStringLiteral("1"));
+    control<QLineEdit>("Edit4")->setText(QStringLiteral("20"));
+    control<QComboBox>("ComboBox1")->setCurrentIndex(3); // 35
+}
+
+} // namespace
+
+class TestReport : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+
+    QString write(const beltsizer::ReportData& data, const QString& name) {
+        const QString path = dir_.filePath(name);
+        beltsizer::writeReportPdf(path, data);
+        return path;
+    }
+
+private slots:
+    void initTestCase() {
+        // BELTSIZER_KEEP_REPORTS=1 keeps the PDFs written, to look at them.
+        if (qEnvironmentVariableIsSet("BELTSIZER_KEEP_REPORTS")) {
+            dir_.setAutoRemove(false);
+            qInfo("reports kept in %s", qPrintable(dir_.path()));
+        }
+    }
+
+    void pdfHoldsInputsResultsAndEveryWidth_data() {
+        QTest::addColumn<double>("capacity");
+        QTest::addColumn<bool>("withMaterial");
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QStringList>("results");
+        // Capacities of the nine widths at the start-up data (trough 35°), narrowest first.
+        QTest::newRow("800 mm") << 200.0 << true << "800"
+                                << QStringList{
+                                       "Volume flow 160 m³/h", "Capacity at 800 mm 307.66 t/h",
+                                       "Fill at 800 mm 65 %", "800 683.69 307.66 65 ◀ selected"};
+        QTest::newRow("no width") << 5000.0 << false << "----"
+                                  << QStringList{"Volume flow 4000 m³/h",
+                                                 "No standard width from 500 to 2000 mm"};
+    }
+    void pdfHoldsInputsResultsAndEveryWidth() {
+        QFETCH(double, capacity);
+        QFETCH(bool, withMaterial);
+        QFETCH(QString, width);
+        QFETCH(QStringList, results);
+        beltsizer::ReportData data =
+            beltsizer::makeReportData(inputs(capacity), QString::number(qRound(capacity / 1.25)));
+        if (withMaterial)
+            data.material = beltsizer::MaterialNote{QStringLiteral("Coal, bituminous"),
+                                                    QStringLiteral("0.72 – 0.88 t/m³")};
+        const QString text = pdfText(write(data, QStringLiteral("run-%1.pdf").arg(width)));
+
+        const QStringList inputLines{"Bulk density 1.25 t/m³", "Surcharge angle 20 °",
+                                     "Required capacity " + QString::number(capacity) + " t/h",
+                                     "Belt speed 1 m/s", "Trough angle 35 °"};
+        for (const QString& input : inputLines)
+            QVERIFY2(text.contains(row(input)), qPrintable(input + "\n" + text));
+        QVERIFY2(text.contains(row("Belt width " + width + " mm")), qPrintable(text));
+        for (const QString& result : results)
+            QVERIFY2(text.contains(row(result)), qPrintable(result + "\n" + text));
+        QCOMPARE(text.contains(QStringLiteral("Coal, bituminous (0.72 – 0.88 t/m³)")),
+                 withMaterial);
+
+        const QList<std::pair<int, QString>> capacities{
+            {500, "108.89"},   {650, "195.69"},   {800, "307.66"},
+            {1000, "496.11"},  {1200, "729.30"},  {1400, "1007.25"},
+            {1600, "1329.95"}, {1800, "1697.39"}, {2000, "2109.58"}};
+        qsizetype previous = -1;
+        for (const auto& [rowWidth, rowCapacity] : capacities) {
+            const QRegularExpression line = row(
+                QStringLiteral("\\b%1 \\d+\\.\\d\\d %2 \\d+\\b").arg(rowWidth).arg(rowCapacity));
+            const QRegularExpressionMatch match = line.match(text);
+            QVERIFY2(match.hasMatch(), qPrintable(QString::number(rowWidth) + "\n" + text));
+            QVERIFY2(match.capturedStart() > previous, "the widths are listed narrowest first");
+            previous = match.capturedStart();
+        }
+        QCOMPARE(text.count(QStringLiteral("◀ selected")), width == "----" ? 0 : 1);
+
+        // The model and the sources of the material data.
+        for (const char* words : {"circular-arc surcharge", "strictly greater than", "3.14 / 180",
+                                  "first sizing", "Rulmeca catalogue", "FH Merseburg", "CEMA"})
+            QVERIFY2(text.contains(row(QString::fromUtf8(words))), words);
+    }
+
+    // The drawing carries the run's width and angles, at the places of the main window's
+    // labels.
+    void drawingCarriesTheRunsValues_data() {
+        QTest::addColumn<double>("capacity");
+        QTest::addColumn<QString>("width");
+        QTest::newRow("650 mm") << 200.0 << "650";
+        QTest::newRow("no width") << 5000.0 << "----";
+    }
+    void drawingCarriesTheRunsValues() {
+        QFETCH(double, capacity);
+        QFETCH(QString, width);
+        const beltsizer::ReportData data =
+            beltsizer::makeReportData(inputs(capacity, 45, 17.5), QStringLiteral("160"));
+        const QString path = write(data, QStringLiteral("drawing.pdf"));
+
+        // Where the drawing lies on the page, in points.
+        QImage scratch(10, 10, QImage::Format_RGB32);
+        QPainter painter(&scratch);
+        const QRectF box = beltsizer::paintReport(painter, QSizeF(595.276, 841.89), data);
+        painter.end();
+        const QString inside = pdfText(path, {"-r", "72", "-x", QString::number(qFloor(box.left())),
+                                              "-y", QString::number(qFloor(box.top())), "-W",
+                                              QString::number(qCeil(box.width())), "-H",
+                                              QString::number(qCeil(box.height()))});
+        for (const QString& label :
+             {QStringLiteral("Surcharge angle"), QStringLiteral("17.5"), QStringLiteral("45"),
+              QStringLiteral("Trough Angle"), width + QStringLiteral(" mm")})
+            QVERIFY2(inside.contains(row(label)), qPrintable(label + "\n" + inside));
+        QVERIFY2(!inside.contains(QStringLiteral("Bulk density")), qPrintable(inside));
+    }
+
+    void drawingLabelsLieWhereTheMainWindowHasThem() {
+        const auto* drawing = control<QWidget>("Image2");
+        for (const beltsizer::DrawingLabel& label : beltsizer::kDrawingLabels) {
+            const auto* shown = control<QLabel>(label.name);
+            QVERIFY2(shown != nullptr, label.name);
+            QCOMPARE(QPointF(shown->pos() - drawing->pos()), QPointF(label.x, label.y));
+        }
+    }
+
+    void fontsAreEmbeddedAndPaperIsTheLocales() {
+        const QString path = write(beltsizer::makeReportData(inputs(200), "160"), "fonts.pdf");
+        const QStringList lines = toolOutput("pdffonts", path).split('\n', Qt::SkipEmptyParts);
+        QVERIFY2(lines.size() > 2, qPrintable(lines.join('\n')));
+        for (const QString& line : lines.mid(2)) {
+            // name, type (one or two words), encoding, emb, sub, uni, object, id
+            const QStringList fields = line.split(' ', Qt::SkipEmptyParts);
+            QVERIFY2(fields.size() >= 7 && fields.at(fields.size() - 5) == "yes", qPrintable(line));
+        }
+        QVERIFY2(lines.join('\n').contains("Noto"), "the Persian captions' face is used");
+        // The test runs in the C locale, whose paper is A4.
+        QVERIFY(toolOutput("pdfinfo", path)
+                    .contains(row("Page size: 595(\\.\\d+)? x 84[12](\\.\\d+)? pts")));
+        QCOMPARE(beltsizer::pageSizeForPaper(216, 279).id(), QPageSize::Letter);
+        QCOMPARE(beltsizer::pageSizeForPaper(210, 297).id(), QPageSize::A4);
+    }
+
+    void aFailedWriteLeavesNoFile_data() {
+        QTest::addColumn<QString>("relativePath");
+        QTest::newRow("under a regular file") << "plain.txt/report.pdf";
+        QTest::newRow("missing folder") << "missing/report.pdf";
+    }
+    void aFailedWriteLeavesNoFile() {
+        QFETCH(QString, relativePath);
+        QTemporaryDir folder;
+        QFile plain(folder.filePath("plain.txt"));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        const QString path = folder.filePath(relativePath);
+        try {
+            beltsizer::writeReportPdf(path, beltsizer::makeReportData(inputs(200), "160"));
+            QFAIL("the report was written");
+        } catch (const beltsizer::ReportWriteError& failure) {
+            const QString message = QString::fromStdString(failure.what());
+            QVERIFY2(message.startsWith("Cannot write the report '" + path + "': "),
+                     qPrintable(message));
+            QVERIFY2(message.size() > path.size() + 30, "the reason is given");
+        }
+        QCOMPARE(filesIn(folder.path()), QStringList{"plain.txt"});
+    }
+
+    // A disk that fills up while the report is written: the file already there stays.
+    void aFailedWriteKeepsTheExistingFile() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("report.pdf");
+        QFile existing(path);
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("the report of yesterday");
+        existing.close();
+
+        rlimit saved{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 2000; // bytes: a file may not grow beyond
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        QString message;
+        try {
+            beltsizer::writeReportPdf(path, beltsizer::makeReportData(inputs(200), "160"));
+        } catch (const beltsizer::ReportWriteError& failure) {
+            message = QString::fromStdString(failure.what());
+        }
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QVERIFY2(message.startsWith("Cannot write the report '" + path + "': "),
+                 qPrintable(message));
+        QVERIFY2(message.endsWith("File too large"), qPrintable(message)); // the reason
+        QVERIFY(existing.open(QIODevice::ReadOnly));
+        QCOMPARE(existing.readAll(), QByteArray("the report of yesterday"));
+        QCOMPARE(filesIn(folder.path()), QStringList{"report.pdf"});
+    }
+
+    void actionsAreInTheMainWindow() {
+        const QList<std::pair<const char*, QKeySequence>> expected{
+            {"actionSaveReport", QKeySequence(Qt::CTRL | Qt::Key_S)},
+            {"actionPrintReport", QKeySequence(Qt::CTRL | Qt::Key_P)},
+            {"actionAbout", QKeySequence(Qt::Key_F1)}};
+        for (const auto& [name, key] : expected) {
+            QAction* found = action(name);
+            QVERIFY2(found != nullptr, name);
+            QCOMPARE(found->shortcut(), key);
+            QVERIFY(Form1->actions().contains(found));
+        }
+        QCOMPARE(action("actionSaveReport")->text(), QStringLiteral("Save report as PDF…"));
+        QCOMPARE(action("actionPrintReport")->text(), QStringLiteral("Print…"));
+        QCOMPARE(action("actionAbout")->text(), QStringLiteral("About beltsizer"));
+    }
+
+    // Saving runs "  Calc." on the fields first, as the button does, and offers a name
+    // with the width.
+    void savingRunsTheSizingFirst() {
+        typeStartupValues();
+        control<QLineEdit>("Edit2")->setText(QStringLiteral("1000"));
+        QString offered;
+        const QString path = dir_.filePath("saved.pdf");
+        actions()->setFileChooser([&](QWidget*, const QString& suggested) {
+            offered = suggested;
+            return path;
+        });
+        action("actionSaveReport")->trigger();
+        QCOMPARE(QFileInfo(offered).fileName(), QStringLiteral("belt-sizing-1400mm.pdf"));
+        QCOMPARE(control<QLabel>("Label15")->text(), QStringLiteral("1400"));
+        QCOMPARE(control<QLabel>("Label21")->text(), QStringLiteral("1400"));
+        QCOMPARE(control<QLabel>("Label19")->text(), QStringLiteral("800"));
+        const QString text = pdfText(path);
+        QVERIFY2(text.contains(row("Belt width 1400 mm")), qPrintable(text));
+        QVERIFY2(text.contains(row("Volume flow 800 m³/h")), qPrintable(text));
+        QVERIFY(watcher().takeBoxes().isEmpty());
+        typeStartupValues();
+    }
+
+    // A run that fails shows its message as the button would, and makes no report; a
+    // file that cannot be written is named in the error box.
+    void failuresShowTheErrorBox_data() {
+        QTest::addColumn<QString>("speed");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("bad speed")
+            << "abc"
+            << "never.pdf" << false << "'abc' is not a valid floating point value.";
+        QTest::newRow("cancelled") << "1"
+                                   << "" << true << "";
+        QTest::newRow("unwritable")
+            << "1"
+            << "plain.txt/report.pdf" << true << "Cannot write the report '%2': ";
+    }
+    void failuresShowTheErrorBox() {
+        QFETCH(QString, speed);
+        QFETCH(QString, chosen);
+        QFETCH(bool, asked);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        QFile plain(folder.filePath("plain.txt"));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        typeStartupValues();
+        control<QLineEdit>("Edit3")->setText(speed);
+        bool wasAsked = false;
+        const QString path = chosen.isEmpty() ? QString() : folder.filePath(chosen);
+        actions()->setFileChooser([&](QWidget*, const QString&) {
+            wasAsked = true;
+            return path;
+        });
+        watcher().takeBoxes();
+        watcher().expectBoxes(message.isEmpty() ? 0 : 1);
+        action("actionSaveReport")->trigger();
+        const auto boxes = watcher().takeBoxes();
+        QCOMPARE(wasAsked, asked);
+        if (message.isEmpty()) {
+            QVERIFY(boxes.isEmpty());
+        } else {
+            QCOMPARE(boxes.size(), 1);
+            QVERIFY2(boxes.first().text.startsWith(QString(message).replace("%2", path)),
+                     qPrintable(boxes.first().text));
+            QCOMPARE(boxes.first().icon, QMessageBox::Critical);
+        }
+        QCOMPARE(filesIn(folder.path()), QStringList{"plain.txt"});
+        typeStartupValues();
+    }
+
+    // Qt's print support comes in with the print module, on first use only.
+    void printModuleLoadsOnFirstUseAndPrints() {
+        const auto printSupportLoaded = [] {
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6PrintSupport");
+        };
+        QVERIFY(!printSupportLoaded());
+        beltsizer::setPrintModuleFolder(QStringLiteral(BELTSIZER_PRINT_MODULE_TEST_DIR));
+        QString error;
+        const beltsizer::PrintEntry print = beltsizer::printEntry(&error);
+        QVERIFY2(print != nullptr, qPrintable(error));
+        QVERIFY(printSupportLoaded());
+
+        class Job : public beltsizer::PrintJob {
+        public:
+            explicit Job(beltsizer::ReportData data) : data_(std::move(data)) {}
+            QString title() const override { return QStringLiteral("test"); }
+            QPageSize pageSize() const override { return QPageSize(QPageSize::A4); }
+            void paint(QPainter& painter, const QSizeF& page) const override {
+                beltsizer::paintReport(painter, page, data_);
+            }
+
+        private:
+            beltsizer::ReportData data_;
+        } job(beltsizer::makeReportData(inputs(200), "160"));
+        const QString path = dir_.filePath("printed.pdf");
+        QVERIFY2(print(Form1, &job, &path, &error), qPrintable(error));
+        const QString text = pdfText(path);
+        QVERIFY2(text.contains(row("Belt width 800 mm")), qPrintable(text));
+        QVERIFY2(text.contains(row("2000 \\d+\\.\\d\\d 2109.58")), qPrintable(text));
+    }
+
+    // beltsizer --report FILE.pdf, without a display: the command line's exit statuses.
+    void headlessReport_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("stderrStart");
+        QTest::newRow("written") << QStringList{"--report", "@/headless.pdf", "--capacity",
+                                                "1000",     "--trough",       "45"}
+                                 << 0 << "";
+        QTest::newRow("sizing failed")
+            << QStringList{"--report", "@/headless.pdf", "--surcharge", "0"} << 1
+            << "beltsizer: Floating point division by zero.";
+        QTest::newRow("bad option") << QStringList{"--report", "@/headless.pdf", "--table"} << 2
+                                    << "beltsizer: --table cannot be used with --report";
+        QTest::newRow("no file name")
+            << QStringList{"--report"} << 2 << "beltsizer: --report needs a value";
+        QTest::newRow("unwritable")
+            << QStringList{"--report", "@/plain.txt/headless.pdf"} << 2
+            << "beltsizer: Cannot write the report '@/plain.txt/headless.pdf': ";
+    }
+    void headlessReport() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, stderrStart);
+        QTemporaryDir folder;
+        QFile plain(folder.filePath("plain.txt"));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        arguments.replaceInStrings(QStringLiteral("@"), folder.path());
+        stderrStart.replace(QStringLiteral("@"), folder.path());
+
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(name));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(BELTSIZER_PROGRAM), arguments);
+        QVERIFY(program.waitForFinished(60000));
+        const QString errors = QString::fromUtf8(program.readAllStandardError());
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.exitCode() == status, qPrintable(errors));
+        if (!stderrStart.isEmpty())
+            QVERIFY2(errors.contains(stderrStart), qPrintable(errors));
+
+        const QString written = folder.filePath("headless.pdf");
+        QCOMPARE(QFileInfo::exists(written), status == 0);
+        if (status == 0) {
+            const QString text = pdfText(written);
+            for (const char* line :
+                 {"Belt width 1400 mm", "Trough angle 45 °", "Required capacity 1000 t/h",
+                  "1400 \\d+\\.\\d\\d 1087.46 92 ◀ selected"})
+                QVERIFY2(text.contains(row(QString::fromUtf8(line))), qPrintable(text));
+        }
+        QCOMPARE(filesIn(folder.path()).size(), status == 0 ? 2 : 1);
+    }
+
+    void aboutNamesVersionLicenceModelSourcesAndKeys() {
+        beltsizer::AboutBox* box = actions()->aboutBox();
+        QString shown;
+        QVERIFY(watcher().whileModal(
+            box, [] { action("actionAbout")->trigger(); },
+            [&] {
+                shown = box->findChild<QLabel*>(QStringLiteral("aboutText"))->text();
+                if (!dir_.autoRemove()) // kept to be looked at
+                    box->grab().save(dir_.filePath(QStringLiteral("about.png")));
+            }));
+        for (const QString& part :
+             {QStringLiteral("beltsizer " BELTSIZER_TEST_VERSION),
+              QStringLiteral("GPL-3.0-or-later"), QStringLiteral("3.14 / 180"),
+              QStringLiteral("strictly greater than"), QStringLiteral("#how-the-sizing-works"),
+              QStringLiteral("Rulmeca catalogue"), QStringLiteral("Ctrl+S"),
+              QStringLiteral("Save report as PDF…"), QStringLiteral("Ctrl+P"), QStringLiteral("F1"),
+              QStringLiteral("Enter")})
+            QVERIFY2(shown.contains(part), qPrintable(part + "\n" + shown));
+        const auto* text = box->findChild<QLabel*>(QStringLiteral("aboutText"));
+        QCOMPARE(text->textFormat(), Qt::PlainText);
+        QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByMouse);
+    }
+};
+
+BELTSIZER_TEST_MAIN(TestReport)
+#include "test_report.moc"
