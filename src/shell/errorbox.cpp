@@ -4,12 +4,14 @@
 #include "shell/application.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
+#include <QShortcut>
 #include <QStringList>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
@@ -147,6 +149,10 @@ void showErrorBox(const QString& message) {
             box.setScreen(screen);
     }
     fitMessageToScreen(box, box.text());
+    // Ctrl+C copies the message as it is worded, also where the screen shows it shortened.
+    const QShortcut copy(QKeySequence::Copy, &box, [&box] {
+                QGuiApplication::clipboard()->setText(box.text());
+    });
     box.exec();
     // The keyboard goes back to the window the box came from, whatever the window
     // manager does.
