@@ -290,8 +290,13 @@ QSize BitBtn::sizeHint() const {
 }
 
 void BitBtn::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // With Ctrl, Shift or Alt held it is not a press (the push button's own handling
+        // would press a default button whatever the modifiers).
+        if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            event->ignore();
+            return;
+        }
         event->accept();
         click();
         return;
