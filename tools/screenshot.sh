@@ -16,6 +16,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/deps.sh
 beltsizer_install_deps "${BELTSIZER_DEV_DEPS[@]}"
+beltsizer_make_locales "${BELTSIZER_LOCALES[@]}"
 
 build="${SCREENSHOT_BUILD_DIR:-build-screenshot}"
 out="${1:-$build/shots}"
