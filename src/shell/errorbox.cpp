@@ -150,9 +150,8 @@ void showErrorBox(const QString& message) {
     }
     fitMessageToScreen(box, box.text());
     // Ctrl+C copies the message as it is worded, also where the screen shows it shortened.
-    const QShortcut copy(QKeySequence::Copy, &box, [&box] {
-                QGuiApplication::clipboard()->setText(box.text());
-    });
+    const QShortcut copy(QKeySequence::Copy, &box,
+                         [&box] { QGuiApplication::clipboard()->setText(box.text()); });
     box.exec();
     // The keyboard goes back to the window the box came from, whatever the window
     // manager does.

@@ -33,7 +33,8 @@ QPalette skinPalette() {
     // Set role by role, so that each one is the window's own and none follows the
     // application's palette.
     QPalette skin;
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         for (int role = 0; role < QPalette::NColorRoles; ++role) {
             if (role == QPalette::NoRole)
                 continue;

@@ -245,17 +245,17 @@ private slots:
         const QString before = pages->currentText();
         QString afterDown;
         QWidget* focusAfterTab = nullptr;
-        const bool came =
-            duringModal([](QWidget* w) { return w == Form2; }, [&] { press(Form1, Qt::Key_Space); },
-                        [&] {
-                            QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form2));
-                            QTRY_COMPARE(focusName(), QStringLiteral("ComboBox1"));
-                            press(Form2, pages->currentIndex() < 5 ? Qt::Key_Down : Qt::Key_Up);
-                            afterDown = pages->currentText();
-                            press(Form2, Qt::Key_Tab);
-                            focusAfterTab = QApplication::focusWidget();
-                            press(Form2, Qt::Key_Escape);
-                        });
+        const bool came = duringModal(
+            [](QWidget* w) { return w == Form2; }, [&] { press(Form1, Qt::Key_Space); },
+            [&] {
+                QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form2));
+                QTRY_COMPARE(focusName(), QStringLiteral("ComboBox1"));
+                press(Form2, pages->currentIndex() < 5 ? Qt::Key_Down : Qt::Key_Up);
+                afterDown = pages->currentText();
+                press(Form2, Qt::Key_Tab);
+                focusAfterTab = QApplication::focusWidget();
+                press(Form2, Qt::Key_Escape);
+            });
         QVERIFY(came);
         QVERIFY(!Form2->isVisible());
         QVERIFY(afterDown != before);

@@ -107,8 +107,9 @@ private slots:
         QFETCH(QString, name);
         auto* button = Form1->findChild<beltsizer::BitBtn*>(name);
         QVERIFY(button != nullptr);
-        const QImage glyph =
-            beltsizer::loadPicture(button->glyphPath()).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage glyph = beltsizer::loadPicture(button->glyphPath())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32);
         QVERIFY(!glyph.isNull());
         const QImage shown = button->grab().toImage().convertToFormat(QImage::Format_ARGB32);
         const std::optional<QRect> picture = findGlyph(shown, glyph);
@@ -118,7 +119,9 @@ private slots:
         QVERIFY2(!ink.intersects(*picture), "the caption is drawn over the picture");
 
         const QRect face = button->rect();
-        auto centred = [](int before, int after, int slack) { return qAbs(before - after) <= slack; };
+        auto centred = [](int before, int after, int slack) {
+            return qAbs(before - after) <= slack;
+        };
         if (button->glyphBelow()) {
             QVERIFY2(ink.bottom() < picture->top(), "the caption is not above the picture");
             QVERIFY2(centred(picture->left(), face.right() - picture->right(), 1),

@@ -11,12 +11,12 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QDirIterator>
-#include <QtEndian>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 #include <stdexcept>
@@ -231,8 +231,10 @@ private slots:
                     continue;
                 QVERIFY(box->rect().contains(QRect(label->mapTo(box, QPoint()), label->size())));
                 if (label->wordWrap()) {
-                    QVERIFY2(label->minimumSizeHint().width() <= label->width(), "a word is cut off");
-                    QVERIFY2(label->heightForWidth(label->width()) <= label->height(), "lines are cut off");
+                    QVERIFY2(label->minimumSizeHint().width() <= label->width(),
+                             "a word is cut off");
+                    QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                             "lines are cut off");
                 } else {
                     QVERIFY2(label->sizeHint().width() <= label->width(), "a line is cut off");
                     QVERIFY2(label->sizeHint().height() <= label->height(), "lines are cut off");

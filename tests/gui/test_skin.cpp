@@ -142,11 +142,13 @@ private slots:
                     QRect(control->mapTo(window, QPoint()), control->size()) & window->rect();
                 if (area.isEmpty())
                     continue;
-                const double ink = luminance(control->palette().color(control->foregroundRole()).rgb());
+                const double ink =
+                    luminance(control->palette().color(control->foregroundRole()).rgb());
                 const double ratio = contrast(ink, backgroundLuminance(window, control, area));
-                QVERIFY2(ratio >= neededContrast(control->font()), qPrintable(QStringLiteral("%1 \"%2\": %3:1")
-                                                      .arg(control->objectName(), text.left(20))
-                                                      .arg(ratio, 0, 'f', 1)));
+                QVERIFY2(ratio >= neededContrast(control->font()),
+                         qPrintable(QStringLiteral("%1 \"%2\": %3:1")
+                                        .arg(control->objectName(), text.left(20))
+                                        .arg(ratio, 0, 'f', 1)));
                 ++texts;
             }
         }

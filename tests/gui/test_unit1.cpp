@@ -119,14 +119,22 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         const int keypad = Qt::KeypadModifier;
-        QTest::newRow("Ctrl+Return in a field") << "Edit2" << int(Qt::Key_Return) << int(Qt::ControlModifier);
-        QTest::newRow("Shift+Return in a field") << "Edit2" << int(Qt::Key_Return) << int(Qt::ShiftModifier);
-        QTest::newRow("Alt+Return in a field") << "Edit1" << int(Qt::Key_Return) << int(Qt::AltModifier);
-        QTest::newRow("Ctrl+keypad Enter") << "Edit3" << int(Qt::Key_Enter) << int(keypad | Qt::ControlModifier);
-        QTest::newRow("Shift+keypad Enter") << "Edit4" << int(Qt::Key_Enter) << int(keypad | Qt::ShiftModifier);
-        QTest::newRow("Ctrl+Return in the list") << "ComboBox1" << int(Qt::Key_Return) << int(Qt::ControlModifier);
-        QTest::newRow("Shift+Return on Calc") << "BitBtn1" << int(Qt::Key_Return) << int(Qt::ShiftModifier);
-        QTest::newRow("Ctrl+Return on Calc") << "BitBtn1" << int(Qt::Key_Return) << int(Qt::ControlModifier);
+        QTest::newRow("Ctrl+Return in a field")
+            << "Edit2" << int(Qt::Key_Return) << int(Qt::ControlModifier);
+        QTest::newRow("Shift+Return in a field")
+            << "Edit2" << int(Qt::Key_Return) << int(Qt::ShiftModifier);
+        QTest::newRow("Alt+Return in a field")
+            << "Edit1" << int(Qt::Key_Return) << int(Qt::AltModifier);
+        QTest::newRow("Ctrl+keypad Enter")
+            << "Edit3" << int(Qt::Key_Enter) << int(keypad | Qt::ControlModifier);
+        QTest::newRow("Shift+keypad Enter")
+            << "Edit4" << int(Qt::Key_Enter) << int(keypad | Qt::ShiftModifier);
+        QTest::newRow("Ctrl+Return in the list")
+            << "ComboBox1" << int(Qt::Key_Return) << int(Qt::ControlModifier);
+        QTest::newRow("Shift+Return on Calc")
+            << "BitBtn1" << int(Qt::Key_Return) << int(Qt::ShiftModifier);
+        QTest::newRow("Ctrl+Return on Calc")
+            << "BitBtn1" << int(Qt::Key_Return) << int(Qt::ControlModifier);
     }
     void modifiedEnterDoesNothing() {
         QFETCH(QString, focus);

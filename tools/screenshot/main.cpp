@@ -155,9 +155,11 @@ int main(int argc, char** argv) {
             surcharge->setText(QString(300, QLatin1Char('W')));
         settle(Form1);
         ok = save(grabWindow(Form1), dir + QStringLiteral("/Form1-long.png")) && ok;
-        ok = captureErrorBox(dir, QString(300, QLatin1Char('W')), QStringLiteral("error-300")) && ok;
-        ok = captureErrorBox(dir, QString(32767, QLatin1Char('W')), QStringLiteral("error-32767")) &&
-             ok;
+        ok =
+            captureErrorBox(dir, QString(300, QLatin1Char('W')), QStringLiteral("error-300")) && ok;
+        ok =
+            captureErrorBox(dir, QString(32767, QLatin1Char('W')), QStringLiteral("error-32767")) &&
+            ok;
     }
     if (wanted.contains(QStringLiteral("Form1")))
         ok = save(grabWindow(Form1), dir + QStringLiteral("/Form1.png")) && ok;
