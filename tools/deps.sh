@@ -26,17 +26,48 @@ beltsizer_install_deps() {
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# Generates the locales that are missing (the tests run the program under German and
+# Persian decimal separators): each gets its line in /etc/locale.gen, then locale-gen.
+beltsizer_make_locales() {
+  local missing=()
+  local l
+  for l in "$@"; do
+    # locale -a spells "de_DE.UTF-8" as "de_DE.utf8".
+    locale -a 2>/dev/null | grep -qix "${l%%.*}.utf8" || missing+=("$l")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "beltsizer: generating the locales ${missing[*]}" >&2
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null 2>&1; then
+      sudo="sudo"
+    else
+      echo "beltsizer: please run as root:" >&2
+      for l in "${missing[@]}"; do echo "  echo '$l UTF-8' >> /etc/locale.gen" >&2; done
+      echo "  locale-gen --keep-existing" >&2
+      return 1
+    fi
+  fi
+  for l in "${missing[@]}"; do
+    grep -qx "$l UTF-8" /etc/locale.gen 2>/dev/null || echo "$l UTF-8" | $sudo tee -a /etc/locale.gen >/dev/null
+  done
+  $sudo locale-gen --keep-existing >/dev/null # adds to the archive, removes nothing
+}
+
+# The locales the tests and screenshots use: a comma, an Arabic and a full-stop separator.
+BELTSIZER_LOCALES=(de_DE.UTF-8 fa_IR.UTF-8 en_US.UTF-8)
+
 # What building and running the program needs.
 BELTSIZER_RUN_DEPS=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
   libturbojpeg0-dev libpng-dev libfontconfig-dev fonts-farsiweb fonts-liberation fonts-liberation2 fonts-noto-core fontconfig)
 # What the test suite needs on top: test frameworks, the fuzzer's compiler, a virtual X server,
 # the validators of the installed desktop entry and AppStream metadata, the PDF text
-# extractor that reads the report back.
+# extractor that reads the report back, the locales.
 BELTSIZER_TEST_DEPS=("${BELTSIZER_RUN_DEPS[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang poppler-utils
-  libclang-rt-14-dev xvfb xauth desktop-file-utils appstream)
+  libclang-rt-14-dev xvfb xauth desktop-file-utils appstream locales)
 # What the developer tools need on top (tools/screenshot.sh, tools/bench-startup.sh: a
-# virtual X server; tools/valgrind.sh: valgrind).
-BELTSIZER_DEV_DEPS=("${BELTSIZER_RUN_DEPS[@]}" xvfb xauth valgrind)
+# virtual X server and the locales; tools/valgrind.sh: valgrind).
+BELTSIZER_DEV_DEPS=("${BELTSIZER_RUN_DEPS[@]}" xvfb xauth valgrind locales)
 # What building and checking the Debian package needs on top (packaging/test-deb.sh):
 # dpkg-shlibdeps for the dependencies, lintian; debootstrap only for its --root check.
 BELTSIZER_PACKAGE_DEPS=("${BELTSIZER_RUN_DEPS[@]}" dpkg-dev lintian desktop-file-utils appstream)

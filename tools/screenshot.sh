@@ -2,12 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Screenshots of the program's real windows, taken on a virtual X server.
 #
-#   tools/screenshot.sh [OUTPUT_DIR] [Form1] [Form2] [Form3] [calc] [error]
+#   tools/screenshot.sh [OUTPUT_DIR] [Form1] [Form2] [Form3] [calc] [error] [long] [dark]
 #
 # Writes Form1.png, Form2.png, Form3.png and FormN-over-main.png (the secondary window
 # shown modally above the main window) to OUTPUT_DIR (default: shots/ in the build
 # directory). "calc" presses "  Calc." before the main window is captured; "error" shows
-# the error box of a failed run (error.png).
+# the error box of a failed run (error.png); "long" the main window with a long surcharge
+# text and the error boxes of long texts; "dark" draws under a dark desktop colour scheme.
 # SCREENSHOT_BUILD_DIR names the build directory (default: build-screenshot).
 # QT_SCALE_FACTOR (e.g. 1.5 or 2) draws the windows scaled, as on a high-density screen;
 # the virtual screen grows with it.
@@ -15,6 +16,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/deps.sh
 beltsizer_install_deps "${BELTSIZER_DEV_DEPS[@]}"
+beltsizer_make_locales "${BELTSIZER_LOCALES[@]}"
 
 build="${SCREENSHOT_BUILD_DIR:-build-screenshot}"
 out="${1:-$build/shots}"

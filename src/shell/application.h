@@ -48,7 +48,8 @@ public:
     QString title() const { return title_; }
 
 protected:
-    bool event(QEvent* event) override; // re-reads the decimal separator on a locale change
+    // Re-reads the decimal separator on a locale change, before the windows hear of it.
+    bool event(QEvent* event) override;
 
 private:
     QString title_;

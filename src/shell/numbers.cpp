@@ -159,6 +159,18 @@ char32_t decimalSeparator() {
     return separatorSetting.code;
 }
 
+std::string withDecimalSeparator(std::string_view text) {
+    std::string result;
+    result.reserve(text.size() + separatorSetting.size);
+    for (const char c : text) {
+        if (c == '.')
+            result += separatorBytes();
+        else
+            result += c;
+    }
+    return result;
+}
+
 // Shape: spaces, sign, digits, separator and digits, exponent, spaces, end. The digits of
 // the integer and fraction parts are gathered into one whole number (each step value * 10
 // + digit, rounded in extended), then scaled by the power of ten of the exponent less the

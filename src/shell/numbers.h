@@ -48,6 +48,9 @@ std::int32_t parseInteger(std::string_view text);
 std::string formatInteger(std::int64_t n);
 // Shortest text with at most 15 significant digits, using the decimal separator.
 std::string formatGeneral(Real x);
+// A number text of the program's own, written with ".", in the current decimal separator
+// ("1.25" gives "1,25" where the separator is ","); a text without "." is returned as it is.
+std::string withDecimalSeparator(std::string_view text);
 // Nearest 64-bit integer, ties to even; ArithmeticFault kInvalidOperation outside the range.
 std::int64_t roundHalfEven(Real x);
 

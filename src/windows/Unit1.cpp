@@ -14,7 +14,9 @@
 #include "shell/pictures.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -29,6 +31,7 @@ QString toText(const std::string& text) {
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(new Ui::TForm1) {
+    setPalette(beltsizer::skinPalette()); // the same colours on any desktop
     {
         const beltsizer::PixelFontSizes pixelFontSizes;
         // The main window is shown as soon as it is built: its pictures are decoded
@@ -40,7 +43,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(new Ui::TForm1) {
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     move(231, 89);
 
-    // The face of the window is the system's button face, also where the window is larger
+    // The face of the window is the button face, also where the window is larger
     // than its layout.
     for (QWidget* surface : {static_cast<QWidget*>(ui->client), ui->scrollArea->viewport()}) {
         surface->setBackgroundRole(QPalette::Button);
@@ -59,6 +62,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(new Ui::TForm1) {
     // The list takes typed text as it is: no completion from the entries, no insertion.
     ui->ComboBox1->setCompleter(nullptr);
 
+    // The layout's start-up texts are the program's own, shown in the locale's separator.
+    for (QLineEdit* field : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4})
+        setProgramText(field, field->text());
+    // A surcharge text of any length is shown on the drawing, never beyond it.
+    ui->Label27->keepWithin(ui->Image2);
     capacityResults_ =
         new beltsizer::CapacityResults(this, {ui->Label15, ui->Label21, ui->Label19});
 
@@ -116,6 +124,30 @@ void TForm1::Button2Click() {
 
 void TForm1::BitBtn2Click() {
     beltsizer::showModal(Form3);
+}
+
+void TForm1::setProgramText(QLineEdit* field, const QString& text) {
+    const QString shown = toText(beltsizer::withDecimalSeparator(text.toStdString()));
+    auto owned = std::find_if(programTexts_.begin(), programTexts_.end(),
+                              [field](const ProgramText& each) { return each.field == field; });
+    if (owned == programTexts_.end())
+        programTexts_.append({field, text, shown});
+    else
+        *owned = {field, text, shown};
+    if (field->text() != shown)
+        field->setText(shown);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LocaleChange)
+        return;
+    // The application has read the new separator before its windows hear of the change.
+    for (qsizetype i = 0; i < programTexts_.size(); ++i) {
+        const ProgramText owned = programTexts_.at(i);
+        if (owned.field->text() == owned.shown)
+            setProgramText(owned.field, owned.text);
+    }
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {

@@ -3,7 +3,11 @@
 // idler-set drawing whose annotations follow the inputs.
 #pragma once
 
+#include <QList>
+#include <QString>
 #include <QWidget>
+
+class QLineEdit;
 
 namespace Ui {
 class TForm1;
@@ -29,11 +33,25 @@ public slots:
     void Button2Click();
     void BitBtn2Click();
 
+public:
+    // Writes a number text of the program's own, written with "." (the start-up density
+    // "1.25"), into a field in the locale's decimal separator, and remembers it: when the
+    // regional settings change, a field that still holds it is rewritten in the new
+    // separator; a field the user has edited since is left as it is.
+    void setProgramText(QLineEdit* field, const QString& text);
+
 protected:
     // Enter presses "  Calc." from the fields and the list, or the button that has the focus.
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override; // a locale change rewrites the program's texts
 
 private:
+    struct ProgramText {
+        QLineEdit* field;
+        QString text;  // as the program wrote it, with "."
+        QString shown; // as it was put into the field
+    };
     Ui::TForm1* ui;
+    QList<ProgramText> programTexts_;
     beltsizer::CapacityResults* capacityResults_; // capacity view, result tips, summary
 };

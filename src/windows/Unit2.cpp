@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 
 TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(new Ui::TForm2) {
+    setPalette(beltsizer::skinPalette()); // the same colours on any desktop
     {
         const beltsizer::PixelFontSizes pixelFontSizes;
         ui->setupUi(this);

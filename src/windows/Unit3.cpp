@@ -71,6 +71,7 @@ const EntryLayout kGallery[TForm3::kEntryCount] = {
 } // namespace
 
 TForm3::TForm3(QWidget* parent) : QWidget(parent), ui(new Ui::TForm3) {
+    setPalette(beltsizer::skinPalette()); // the same colours on any desktop
     {
         const beltsizer::PixelFontSizes pixelFontSizes;
         ui->setupUi(this);

@@ -3,6 +3,7 @@
 
 #include "shell/pictures.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
@@ -23,6 +24,25 @@ namespace beltsizer {
 // while the window is still being built.
 bool SizeWhenShown::isShowing(const QEvent* event) {
     return event->type() == QEvent::Show;
+}
+
+// ---------------------------------------------------------------------------------------
+
+QPalette skinPalette() {
+    const QPalette standard = QApplication::style()->standardPalette();
+    // Set role by role, so that each one is the window's own and none follows the
+    // application's palette.
+    QPalette skin;
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            if (role == QPalette::NoRole)
+                continue;
+            const auto colorRole = static_cast<QPalette::ColorRole>(role);
+            skin.setBrush(group, colorRole, standard.brush(group, colorRole));
+        }
+    }
+    return skin;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -65,9 +85,14 @@ void AutoSizeLabel::setText(const QString& text) {
     sizeToText();
 }
 
+void AutoSizeLabel::keepWithin(const QWidget* room) {
+    room_ = room;
+    sizeToText();
+}
+
 bool AutoSizeLabel::event(QEvent* event) {
     if (SizeWhenShown::isShowing(event))
-        sizing_.settle([this] { adjustSize(); });
+        sizing_.settle([this] { fitToText(); });
     return QLabel::event(event);
 }
 
@@ -78,7 +103,13 @@ void AutoSizeLabel::changeEvent(QEvent* event) {
 }
 
 void AutoSizeLabel::sizeToText() {
-    sizing_.request(this, [this] { adjustSize(); });
+    sizing_.request(this, [this] { fitToText(); });
+}
+
+void AutoSizeLabel::fitToText() {
+    adjustSize();
+    if (room_ != nullptr)
+        setGeometry(geometry().intersected(room_->geometry()));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -260,8 +291,13 @@ QSize BitBtn::sizeHint() const {
 }
 
 void BitBtn::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // With Ctrl, Shift or Alt held it is not a press (the push button's own handling
+        // would press a default button whatever the modifiers).
+        if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            event->ignore();
+            return;
+        }
         event->accept();
         click();
         return;

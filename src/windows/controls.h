@@ -5,11 +5,11 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPalette>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
-
 
 namespace beltsizer {
 
@@ -42,6 +42,13 @@ private:
     bool pending_ = false;
 };
 
+// The palette the windows are drawn in, on any desktop: the light palette of the
+// application's style, every colour of it fixed. The windows are a skin whose pictures
+// were drawn for dark text on light fields and buttons; a dark desktop colour scheme
+// would darken the fields, the lists and the buttons around light pictures and leave
+// dark captions on dark faces. The error box keeps the desktop's colours.
+QPalette skinPalette();
+
 // Font heights are given in pixels in the layouts: the .ui files carry them as the
 // dynamic property "fontPixelSize" (Designer files only know point sizes). While one of
 // these is alive (a window's construction), each control's pixel size is applied the
@@ -61,12 +68,14 @@ protected:
 
 // A label that sizes itself to its text every time the text or font changes (in a window
 // not on the screen, when the window is shown); its top-left corner stays where the layout
-// put it.
+// put it. A label kept within a room (a sibling control) grows no further than the room's
+// edges: a longer text is cut off there, and nothing outside the room is painted over.
 class AutoSizeLabel : public QLabel {
     Q_OBJECT
 public:
     explicit AutoSizeLabel(QWidget* parent = nullptr);
     void setText(const QString& text);
+    void keepWithin(const QWidget* room);
 
 protected:
     bool event(QEvent* event) override;
@@ -74,7 +83,9 @@ protected:
 
 private:
     void sizeToText();
+    void fitToText();
     SizeWhenShown sizing_;
+    QPointer<const QWidget> room_;
 };
 
 // An embedded picture a control shows: named at once (which lets it be decoded ahead, see

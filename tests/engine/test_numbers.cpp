@@ -11,6 +11,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace beltsizer {
@@ -222,6 +223,26 @@ TEST_F(Numbers, MultiByteArabicDecimalSeparator) {
     EXPECT_EQ(formatGeneral(1.5L), "1\u066B5");
     EXPECT_EQ(formatGeneral(0.25L), "0\u066B25");
     EXPECT_EQ(formatGeneral(35), "35");
+}
+
+// The program's own decimal texts are written in the separator the parser then accepts.
+TEST_F(Numbers, ProgramTextsInTheCurrentSeparator) {
+    const std::vector<std::tuple<char32_t, std::string, std::string>> cases = {
+        {U'.', "1.25", "1.25"},
+        {U',', "1.25", "1,25"},
+        {U'\u066B', "1.25", "1\u066B25"},
+        {U'\U0001F4A7', "0.9", "0\U0001F4A79"},
+        {U',', "200", "200"},
+        {U',', "", ""},
+    };
+    for (const auto& [separator, written, shown] : cases) {
+        SCOPED_TRACE(written);
+        setDecimalSeparator(separator);
+        EXPECT_EQ(withDecimalSeparator(written), shown);
+        if (!written.empty()) {
+            EXPECT_NO_THROW(parseDecimal(withDecimalSeparator(written)));
+        }
+    }
 }
 
 TEST_F(Numbers, FourByteSeparatorAndInvalidCodePoints) {

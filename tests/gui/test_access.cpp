@@ -75,6 +75,10 @@ bool duringModal(const std::function<bool(QWidget*)>& matches, const std::functi
     return seen;
 }
 
+// The secondary windows are waited for with QTRY_COMPARE on QApplication::activeWindow():
+// QTest::qWaitForWindowActive returns at once for them, because a window counts as active
+// there while its transient parent (the main window) is.
+
 bool isMessageBox(QWidget* w) {
     return qobject_cast<QMessageBox*>(w) != nullptr;
 }
@@ -241,17 +245,17 @@ private slots:
         const QString before = pages->currentText();
         QString afterDown;
         QWidget* focusAfterTab = nullptr;
-        const bool came =
-            duringModal([](QWidget* w) { return w == Form2; }, [&] { press(Form1, Qt::Key_Space); },
-                        [&] {
-                            QVERIFY(QTest::qWaitForWindowActive(Form2));
-                            QCOMPARE(focusName(), QStringLiteral("ComboBox1"));
-                            press(Form2, pages->currentIndex() < 5 ? Qt::Key_Down : Qt::Key_Up);
-                            afterDown = pages->currentText();
-                            press(Form2, Qt::Key_Tab);
-                            focusAfterTab = QApplication::focusWidget();
-                            press(Form2, Qt::Key_Escape);
-                        });
+        const bool came = duringModal(
+            [](QWidget* w) { return w == Form2; }, [&] { press(Form1, Qt::Key_Space); },
+            [&] {
+                QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form2));
+                QTRY_COMPARE(focusName(), QStringLiteral("ComboBox1"));
+                press(Form2, pages->currentIndex() < 5 ? Qt::Key_Down : Qt::Key_Up);
+                afterDown = pages->currentText();
+                press(Form2, Qt::Key_Tab);
+                focusAfterTab = QApplication::focusWidget();
+                press(Form2, Qt::Key_Escape);
+            });
         QVERIFY(came);
         QVERIFY(!Form2->isVisible());
         QVERIFY(afterDown != before);
@@ -274,7 +278,7 @@ private slots:
         const bool came = duringModal(
             [](QWidget* w) { return w == Form3; }, [&] { press(Form1, Qt::Key_Return); },
             [&] {
-                QVERIFY(QTest::qWaitForWindowActive(Form3));
+                QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form3));
                 // The window's first focus comes with its activation, once that is handled.
                 QTRY_VERIFY(Form3->isAncestorOf(QApplication::focusWidget()));
                 focusRing << focusName(); // the first control in the focus order

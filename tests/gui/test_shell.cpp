@@ -9,13 +9,14 @@
 #include "shell/pictures.h"
 
 #include <QBuffer>
+#include <QClipboard>
 #include <QDirIterator>
-#include <QtEndian>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 #include <stdexcept>
@@ -195,6 +196,79 @@ private slots:
         QCOMPARE(box.buttonText, QStringLiteral("OK"));
     }
 
+    // A message of any length leaves the box on the screen, every line of it readable
+    // within the box; the box's text, and what Ctrl+C copies, is the whole message.
+    void longMessagesStayOnScreen_data() {
+        QTest::addColumn<QString>("quoted");
+        QTest::addColumn<bool>("wholeOnScreen");
+        QTest::newRow("300 letters") << QString(300, QLatin1Char('W')) << true;
+        QTest::newRow("300 Persian letters") << QString(300, QChar(0x0636)) << true;
+        QTest::newRow("300 in words") << QStringLiteral("1234 ").repeated(60) << true;
+        QTest::newRow("100000 letters") << QString(100000, QLatin1Char('W')) << false;
+        QTest::newRow("100000 digits and separators")
+            << QStringLiteral("12,5.").repeated(20000) << false;
+    }
+    void longMessagesStayOnScreen() {
+        QFETCH(QString, quoted);
+        QFETCH(bool, wholeOnScreen);
+        const QString message =
+            QLatin1Char('\'') + quoted + QLatin1String("' is not a valid floating point value");
+        const QString shown = message + QLatin1Char('.');
+        FailingWindow window([&] { throw beltsizer::ConversionError(message.toStdString()); });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QString onScreen;
+        QString copied;
+        bool inspected = false;
+        watcher().expectBoxes(1);
+        watcher().inspectNextBox([&](QMessageBox* box) {
+            inspected = true;
+            const QRect screen = box->screen()->availableGeometry();
+            QVERIFY2(screen.contains(box->frameGeometry()), "the box leaves the screen");
+            for (const QLabel* label : box->findChildren<QLabel*>()) {
+                if (!label->isVisible() || label->text().isEmpty())
+                    continue;
+                QVERIFY(box->rect().contains(QRect(label->mapTo(box, QPoint()), label->size())));
+                if (label->wordWrap()) {
+                    QVERIFY2(label->minimumSizeHint().width() <= label->width(),
+                             "a word is cut off");
+                    QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                             "lines are cut off");
+                } else {
+                    QVERIFY2(label->sizeHint().width() <= label->width(), "a line is cut off");
+                    QVERIFY2(label->sizeHint().height() <= label->height(), "lines are cut off");
+                }
+                onScreen += label->text();
+            }
+            QCOMPARE(box->text(), shown);
+            QApplication::clipboard()->clear();
+            // The keys go to the active window. (QTest::qWaitForWindowActive would not wait:
+            // a window counts as active there while its transient parent is.)
+            QTRY_COMPARE(QApplication::activeWindow(), box);
+            QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+            copied = QApplication::clipboard()->text();
+        });
+        clickAsUser(window.button());
+        const auto boxes = watcher().takeBoxes();
+        QVERIFY(inspected);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().text, shown);
+        QCOMPARE(copied, shown); // Ctrl+C copies the whole message as worded
+
+        onScreen.remove(QLatin1Char('\n'));
+        if (wholeOnScreen) {
+            QCOMPARE(onScreen, shown);
+        } else {
+            const qsizetype cut = onScreen.indexOf(QChar(0x2026));
+            QVERIFY2(cut > 0, "no ellipsis where the middle is left out");
+            QVERIFY(shown.startsWith(onScreen.left(cut)));
+            QVERIFY(shown.endsWith(onScreen.mid(cut + 1)));
+            QVERIFY(shown.endsWith(QLatin1String("' is not a valid floating point value.")));
+            QVERIFY(onScreen.endsWith(QLatin1String("' is not a valid floating point value.")));
+        }
+    }
+
     void twoFailuresShowTwoBoxesAndTheLoopGoesOn() {
         int clicks = 0;
         FailingWindow window([&] {
@@ -288,8 +362,26 @@ private slots:
             QSKIP("runs in a child process with a locale of its own");
         const char32_t separator = expected.toUcs4().front();
         QCOMPARE(beltsizer::decimalSeparator(), separator);
-
         const std::string sep = expected.toStdString();
+
+        // The program's own start-up density is written in this locale, so the untouched
+        // start-up texts size as in any other: no error box.
+        QLineEdit* density = Form1->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        auto* calc = Form1->findChild<QAbstractButton*>(QStringLiteral("BitBtn1"));
+        auto result = [](const char* name) {
+            return Form1->findChild<QLabel*>(QString::fromLatin1(name))->text();
+        };
+        QCOMPARE(density->text(), QString::fromStdString("1" + sep + "25"));
+        QTest::mouseClick(calc, Qt::LeftButton);
+        QCOMPARE(result("Label15"), QStringLiteral("800"));
+        QCOMPARE(result("Label21"), QStringLiteral("800"));
+        QCOMPARE(result("Label19"), QStringLiteral("160"));
+        density->setText(QString::fromStdString("0" + sep + "9"));
+        QTest::mouseClick(calc, Qt::LeftButton);
+        QCOMPARE(result("Label15"), QStringLiteral("800"));
+        QCOMPARE(result("Label19"), QStringLiteral("222"));
+        QCOMPARE(watcher().takeBoxes().size(), 0);
+
         QCOMPARE(beltsizer::parseDecimal("1" + sep + "25"), 1.25L);
         if (sep != ".") {
             try {
@@ -303,9 +395,7 @@ private slots:
 
         // The main window reads the same separator: the start-up sizing with the density
         // written in this locale.
-        QLineEdit* density = Form1->findChild<QLineEdit*>(QStringLiteral("Edit1"));
         density->setText(QString::fromStdString("1" + sep + "25"));
-        auto* calc = Form1->findChild<QAbstractButton*>(QStringLiteral("BitBtn1"));
         QTest::mouseClick(calc, Qt::LeftButton);
         QCOMPARE(Form1->findChild<QLabel*>(QStringLiteral("Label15"))->text(),
                  QStringLiteral("800"));

@@ -4,6 +4,7 @@
 #include "testsupport.h"
 
 #include "engine/sizing.h"
+#include "shell/numbers.h"
 #include "shell/pictures.h"
 #include "windows/controls.h"
 
@@ -85,7 +86,8 @@ private slots:
         QCOMPARE(sizingState.density, 1.25L);
         QCOMPARE(sizingState.requiredCapacity, 0.0L);
         QCOMPARE(sizingState.beltSpeed, 0.0L);
-        QCOMPARE(QApplication::focusWidget(), control("BitBtn1"));
+        // The first focus comes with the window's activation, once that is handled.
+        QTRY_COMPARE(QApplication::focusWidget(), control("BitBtn1"));
         QCOMPARE(form->windowTitle(), QStringLiteral("Belt Conveyor Size ( VORLAN )"));
         QCOMPARE(form->pos(), QPoint(231, 89));
     }
@@ -108,6 +110,41 @@ private slots:
         press(key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         expectResults("800", "160");
         QCOMPARE(list()->count(), 6);
+    }
+
+    // Only Return and keypad Enter run the sizing: with Ctrl, Shift or Alt held they do
+    // nothing, from a field, the list or "  Calc." itself.
+    void modifiedEnterDoesNothing_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        const int keypad = Qt::KeypadModifier;
+        QTest::newRow("Ctrl+Return in a field")
+            << "Edit2" << int(Qt::Key_Return) << int(Qt::ControlModifier);
+        QTest::newRow("Shift+Return in a field")
+            << "Edit2" << int(Qt::Key_Return) << int(Qt::ShiftModifier);
+        QTest::newRow("Alt+Return in a field")
+            << "Edit1" << int(Qt::Key_Return) << int(Qt::AltModifier);
+        QTest::newRow("Ctrl+keypad Enter")
+            << "Edit3" << int(Qt::Key_Enter) << int(keypad | Qt::ControlModifier);
+        QTest::newRow("Shift+keypad Enter")
+            << "Edit4" << int(Qt::Key_Enter) << int(keypad | Qt::ShiftModifier);
+        QTest::newRow("Ctrl+Return in the list")
+            << "ComboBox1" << int(Qt::Key_Return) << int(Qt::ControlModifier);
+        QTest::newRow("Shift+Return on Calc")
+            << "BitBtn1" << int(Qt::Key_Return) << int(Qt::ShiftModifier);
+        QTest::newRow("Ctrl+Return on Calc")
+            << "BitBtn1" << int(Qt::Key_Return) << int(Qt::ControlModifier);
+    }
+    void modifiedEnterDoesNothing() {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        form->findChild<QWidget*>(focus)->setFocus();
+        press(key, Qt::KeyboardModifiers(modifiers));
+        expectResults("0000", "160");
+        press(key, Qt::KeyboardModifiers(modifiers) & Qt::KeypadModifier); // the key alone runs it
+        expectResults("800", "160");
     }
 
     // Enter on another button presses that button, not "  Calc.".
@@ -135,6 +172,7 @@ private slots:
     void focusOrder() {
         const QStringList order{"BitBtn1", "Edit1", "Edit4",     "Button2", "Button1",
                                 "Edit2",   "Edit3", "ComboBox1", "BitBtn2", "BitBtn1"};
+        QTRY_VERIFY(QApplication::focusWidget() != nullptr); // comes with the activation
         QCOMPARE(QApplication::focusWidget()->objectName(), order.first());
         for (qsizetype i = 1; i < order.size(); ++i) {
             press(Qt::Key_Tab);
@@ -160,6 +198,39 @@ private slots:
         // Shown as typed, even a text the next run rejects.
         QTest::keyClicks(surcharge, QStringLiteral("x"));
         QCOMPARE(text("Label27"), QStringLiteral("25x"));
+    }
+
+    // The surcharge text is shown as typed, however long, on the drawing only: nothing
+    // outside the drawing changes but the field itself.
+    void longSurchargeStaysOnTheDrawing_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("300 letters") << QString(300, QLatin1Char('W'));
+        QTest::newRow("words") << QStringLiteral("12 degrees and more ").repeated(10);
+        QTest::newRow("Persian") << QString::fromUtf8("زاویه مواد ").repeated(20);
+    }
+    void longSurchargeStaysOnTheDrawing() {
+        QFETCH(QString, typed);
+        QWidget* client = control("client");
+        QLineEdit* surcharge = edit("Edit4");
+        surcharge->setFocus();
+        surcharge->selectAll();
+        const QImage before = client->grab().toImage();
+        surcharge->insert(typed); // as pasted: the key clicks know no Persian letters
+        QCOMPARE(text("Label27"), typed);
+        const QImage after = client->grab().toImage();
+
+        const QRect drawing = control("Image2")->geometry();
+        const QRect field = surcharge->geometry();
+        int changedOutside = 0;
+        for (int y = 0; y < before.height(); ++y) {
+            for (int x = 0; x < before.width(); ++x) {
+                const QPoint p(x, y);
+                if (!drawing.contains(p) && !field.contains(p) && before.pixel(p) != after.pixel(p))
+                    ++changedOutside;
+            }
+        }
+        QCOMPARE(changedOutside, 0);
+        QVERIFY(before.copy(drawing) != after.copy(drawing)); // the text is on the drawing
     }
 
     void troughAngleFromList_data() {
@@ -308,6 +379,50 @@ private slots:
         calc();
         expectResults("800", "200");
         QVERIFY(control("Label19")->width() < grown);
+    }
+
+    // The program's own number texts are written in the locale's decimal separator; a
+    // change of the regional settings rewrites those the user has not edited since.
+    void programTextsFollowTheLocale() {
+        QLineEdit* density = edit("Edit1");
+        QCOMPARE(density->text(), QStringLiteral("1.25"));
+        auto localeChanges = [this](char32_t separator) {
+            beltsizer::setDecimalSeparator(separator);
+            QEvent change(QEvent::LocaleChange);
+            QCoreApplication::sendEvent(form.get(), &change);
+        };
+        localeChanges(U',');
+        QCOMPARE(density->text(), QStringLiteral("1,25"));
+        calc();
+        expectResults("800", "160");
+        localeChanges(U'\u066B');
+        QCOMPARE(density->text(), QString::fromUtf8("1\u066B25"));
+
+        // A text the program writes later follows the locale the same way.
+        form->setProgramText(density, QStringLiteral("0.9"));
+        QCOMPARE(density->text(), QString::fromUtf8("0\u066B9"));
+        calc();
+        expectResults("800", "222");
+
+        // The application reads the separator of the system's locale (here ".") before
+        // its windows hear of the change.
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(qApp, &change);
+        QCOMPARE(beltsizer::decimalSeparator(), U'.');
+        QCOMPARE(density->text(), QStringLiteral("0.9"));
+
+        // A field the user has edited keeps the user's text, and the number grammar stays
+        // that of the locale.
+        replaceText(density, QStringLiteral("1.25"));
+        localeChanges(U',');
+        QCOMPARE(density->text(), QStringLiteral("1.25"));
+        QCOMPARE(edit("Edit2")->text(), QStringLiteral("200"));
+        watcher().expectBoxes(1);
+        calc();
+        const auto boxes = watcher().takeBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().text, QStringLiteral("'1.25' is not a valid floating point value."));
+        beltsizer::readDecimalSeparator();
     }
 
     void numberFieldsStayLeftToRight() {

@@ -49,6 +49,9 @@ public:
 
     // Announces that the next `count` message boxes are expected.
     void expectBoxes(int count) { allowedBoxes_ += count; }
+    // Runs `check` on the next message box while it is up, before it is recorded and
+    // dismissed.
+    void inspectNextBox(std::function<void(QMessageBox*)> check) { inspect_ = std::move(check); }
     // The boxes seen since the last call, oldest first; forgets any unused allowance.
     QList<RecordedBox> takeBoxes() {
         allowedBoxes_ = 0;
@@ -93,6 +96,8 @@ private:
             if (box == nullptr || !box->isVisible() || box->property("seenByWatcher").toBool())
                 continue;
             box->setProperty("seenByWatcher", true);
+            if (auto check = std::exchange(inspect_, nullptr))
+                check(box);
             RecordedBox record;
             record.text = box->text();
             record.caption = box->windowTitle();
@@ -140,6 +145,7 @@ private:
     QTimer windowTimer_;
     QList<RecordedBox> boxes_;
     int allowedBoxes_ = 0;
+    std::function<void(QMessageBox*)> inspect_;
     QPointer<QWidget> expectedWindow_;
     std::function<void()> whileOpen_;
     bool windowSeen_ = false;

@@ -3,15 +3,18 @@
 // server shows them: the main window, and each secondary window shown modally above it
 // (the window alone, and the whole screen with both).
 //
-//   beltsizer-screenshot OUTPUT_DIR [Form1] [Form2] [Form3] [calc] [error] [capacity]
-//                        [required=TEXT]
+//   beltsizer-screenshot OUTPUT_DIR [Form1] [Form2] [Form3] [calc] [error] [long] [dark]
+//                        [capacity] [required=TEXT]
 //
 // "calc" presses "  Calc." before the main window is captured; "required=TEXT" types TEXT
 // into the capacity field first; "capacity" opens the capacity of every width beside the
 // main window and captures it (CapacityView.png, CapacityView-beside-main.png); "error"
 // runs the sizing with a speed of "abc" and captures the screen with the error box
-// (error.png). Meant to run under xvfb-run (tools/screenshot.sh); with no window names all
-// three windows are captured.
+// (error.png); "long" captures the main window with a 300-letter surcharge text
+// (Form1-long.png) and the error boxes of a 300-letter and a 32767-letter speed
+// (error-300.png, error-32767.png); "dark" gives the application a dark desktop colour
+// scheme first. Meant to run under xvfb-run (tools/screenshot.sh); with no window names
+// all three windows are captured.
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -26,6 +29,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPalette>
 #include <QPixmap>
 #include <QScreen>
 #include <QThread>
@@ -82,25 +86,40 @@ bool captureModal(QWidget* window, QAbstractButton* opener, const QString& dir,
 
 // Runs the sizing with a speed the number conversion rejects and captures the screen
 // while the error box is up.
-bool captureErrorBox(const QString& dir) {
+bool captureErrorBox(const QString& dir, const QString& speedText, const QString& name) {
     auto* speed = Form1->findChild<QLineEdit*>(QStringLiteral("Edit3"));
     auto* calc = Form1->findChild<QAbstractButton*>(QStringLiteral("BitBtn1"));
     if (speed == nullptr || calc == nullptr)
         return false;
     const QString before = speed->text();
-    speed->setText(QStringLiteral("abc"));
+    speed->setText(speedText);
     bool ok = false;
     QTimer::singleShot(0, Form1, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr)
             return;
         settle(box);
-        ok = save(grabScreen(box), dir + QStringLiteral("/error.png"));
+        ok = save(grabScreen(box), dir + QLatin1Char('/') + name + QLatin1String(".png"));
         box->done(QMessageBox::Ok);
     });
     calc->click(); // the box is modal: this returns when it is closed
     speed->setText(before);
     return ok;
+}
+
+// A dark desktop colour scheme, as qt6ct's "darker" gives the application.
+QPalette darkDesktopPalette() {
+    QPalette dark(QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, QColor(0xe6, 0xe6, 0xe6));
+    dark.setColor(QPalette::Base, QColor(0x25, 0x25, 0x25));
+    dark.setColor(QPalette::AlternateBase, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Text, QColor(0xe6, 0xe6, 0xe6));
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::ButtonText, QColor(0xe6, 0xe6, 0xe6));
+    dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    dark.setColor(QPalette::HighlightedText, Qt::black);
+    return dark;
 }
 
 } // namespace
@@ -110,7 +129,7 @@ int main(int argc, char** argv) {
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.isEmpty()) {
         std::fprintf(stderr, "usage: beltsizer-screenshot OUTPUT_DIR [Form1] [Form2] [Form3] "
-                             "[calc]\n");
+                             "[calc] [error] [long] [dark]\n");
         return 2;
     }
     const QString dir = arguments.first();
@@ -125,7 +144,11 @@ int main(int argc, char** argv) {
             required = argument.mid(9);
     }
     wanted.removeIf([](const QString& a) { return a.startsWith(QLatin1String("required=")); });
-    if (wanted.isEmpty() && !error && !capacity)
+    const bool dark = wanted.removeAll(QStringLiteral("dark")) > 0;
+    const bool longTexts = wanted.removeAll(QStringLiteral("long")) > 0;
+    if (dark)
+        QApplication::setPalette(darkDesktopPalette());
+    if (wanted.isEmpty() && !error && !capacity && !longTexts)
         wanted = {QStringLiteral("Form1"), QStringLiteral("Form2"), QStringLiteral("Form3")};
 
     beltsizer::createWindows();
@@ -142,6 +165,17 @@ int main(int argc, char** argv) {
     }
 
     bool ok = true;
+    if (longTexts) {
+        if (auto* surcharge = Form1->findChild<QLineEdit*>(QStringLiteral("Edit4")))
+            surcharge->setText(QString(300, QLatin1Char('W')));
+        settle(Form1);
+        ok = save(grabWindow(Form1), dir + QStringLiteral("/Form1-long.png")) && ok;
+        ok =
+            captureErrorBox(dir, QString(300, QLatin1Char('W')), QStringLiteral("error-300")) && ok;
+        ok =
+            captureErrorBox(dir, QString(32767, QLatin1Char('W')), QStringLiteral("error-32767")) &&
+            ok;
+    }
     if (wanted.contains(QStringLiteral("Form1")))
         ok = save(grabWindow(Form1), dir + QStringLiteral("/Form1.png")) && ok;
     if (wanted.contains(QStringLiteral("Form2"))) {
@@ -153,7 +187,7 @@ int main(int argc, char** argv) {
         ok = opener != nullptr && captureModal(Form3, opener, dir, QStringLiteral("Form3")) && ok;
     }
     if (error)
-        ok = captureErrorBox(dir) && ok;
+        ok = captureErrorBox(dir, QStringLiteral("abc"), QStringLiteral("error")) && ok;
     if (capacity) {
         auto* open = Form1->findChild<QAction*>(QStringLiteral("actionCapacityTable"));
         if (open != nullptr) {

@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The controls the layouts are built from, where they differ from plain Qt widgets: a
+// picture that is clicked, and a push button that lays out its picture and caption.
+#include "testsupport.h"
+
+#include "shell/pictures.h"
+#include "windows/controls.h"
+
+#include <QImage>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <optional>
+
+namespace {
+
+// Where `glyph` lies in `shown`: the one place where every opaque pixel of it is drawn
+// as it is; none when it lies nowhere or in more than one place.
+std::optional<QRect> findGlyph(const QImage& shown, const QImage& glyph) {
+    QList<QPoint> opaque;
+    for (int y = 0; y < glyph.height(); ++y)
+        for (int x = 0; x < glyph.width(); ++x)
+            if (qAlpha(glyph.pixel(x, y)) == 255)
+                opaque << QPoint(x, y);
+    std::optional<QRect> found;
+    for (int top = 0; top + glyph.height() <= shown.height(); ++top) {
+        for (int left = 0; left + glyph.width() <= shown.width(); ++left) {
+            const bool here = std::all_of(opaque.begin(), opaque.end(), [&](QPoint p) {
+                return (shown.pixel(left + p.x(), top + p.y()) & 0xffffff) ==
+                       (glyph.pixel(p) & 0xffffff);
+            });
+            if (here && found)
+                return std::nullopt;
+            if (here)
+                found = QRect(QPoint(left, top), glyph.size());
+        }
+    }
+    return found;
+}
+
+// The caption's ink: the pixels that change with the caption's colour.
+QRect captionInk(beltsizer::BitBtn* button) {
+    const QPalette original = button->palette();
+    QPalette recoloured = original;
+    recoloured.setColor(QPalette::ButtonText, Qt::red);
+    button->setPalette(recoloured);
+    const QImage red = button->grab().toImage();
+    recoloured.setColor(QPalette::ButtonText, Qt::blue);
+    button->setPalette(recoloured);
+    const QImage blue = button->grab().toImage();
+    button->setPalette(original);
+    QRect ink;
+    for (int y = 0; y < red.height(); ++y)
+        for (int x = 0; x < red.width(); ++x)
+            if (red.pixel(x, y) != blue.pixel(x, y))
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+} // namespace
+
+class Test_controls : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A picture is clicked by pressing and releasing the left button on it; a press that
+    // ends outside it, or another button, is no click.
+    void pictureClick_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QPoint>("released");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("released on it") << int(Qt::LeftButton) << QPoint(20, 20) << 1;
+        QTest::newRow("released at its far corner") << int(Qt::LeftButton) << QPoint(33, 33) << 1;
+        QTest::newRow("released right of it") << int(Qt::LeftButton) << QPoint(34, 20) << 0;
+        QTest::newRow("released below it") << int(Qt::LeftButton) << QPoint(20, 60) << 0;
+        QTest::newRow("released above and left") << int(Qt::LeftButton) << QPoint(-1, -1) << 0;
+        QTest::newRow("right button") << int(Qt::RightButton) << QPoint(20, 20) << 0;
+    }
+    void pictureClick() {
+        QFETCH(int, button);
+        QFETCH(QPoint, released);
+        QFETCH(int, clicks);
+        beltsizer::PictureBox picture;
+        picture.setPicturePath(QStringLiteral(":/main/calc.png"));
+        picture.setAutoSize(true);
+        picture.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picture));
+        QCOMPARE(picture.size(), QSize(34, 34));
+        QSignalSpy clicked(&picture, &beltsizer::PictureBox::clicked);
+        const auto mouseButton = Qt::MouseButton(button);
+        QTest::mousePress(&picture, mouseButton, {}, QPoint(10, 10));
+        QTest::mouseRelease(&picture, mouseButton, {}, released); // the press grabbed the mouse
+        QCOMPARE(clicked.count(), clicks);
+        // The next click on it counts, whatever the last ended as.
+        QTest::mouseClick(&picture, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(clicked.count(), clicks + 1);
+    }
+
+    // A picture button draws its picture whole, its caption beside or above it and never
+    // over it, and the two together in the middle of the button.
+    void pictureButtonLayout_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Calc, picture left of the caption") << "BitBtn1";
+        QTest::newRow("VORLAN, picture below the caption") << "BitBtn2";
+    }
+    void pictureButtonLayout() {
+        QFETCH(QString, name);
+        auto* button = Form1->findChild<beltsizer::BitBtn*>(name);
+        QVERIFY(button != nullptr);
+        const QImage glyph = beltsizer::loadPicture(button->glyphPath())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!glyph.isNull());
+        const QImage shown = button->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const std::optional<QRect> picture = findGlyph(shown, glyph);
+        QVERIFY2(picture.has_value(), "the picture is not drawn whole, as it is");
+        const QRect ink = captionInk(button);
+        QVERIFY2(!ink.isEmpty(), "no caption");
+        QVERIFY2(!ink.intersects(*picture), "the caption is drawn over the picture");
+
+        const QRect face = button->rect();
+        auto centred = [](int before, int after, int slack) {
+            return qAbs(before - after) <= slack;
+        };
+        if (button->glyphBelow()) {
+            QVERIFY2(ink.bottom() < picture->top(), "the caption is not above the picture");
+            QVERIFY2(centred(picture->left(), face.right() - picture->right(), 1),
+                     "the picture is not centred across the button");
+            QVERIFY2(centred(ink.left(), face.right() - ink.right(), 2),
+                     "the caption is not centred across the button");
+        } else {
+            QVERIFY2(ink.left() > picture->right(), "the caption is not right of the picture");
+            QVERIFY2(centred(picture->top(), face.bottom() - picture->bottom(), 1),
+                     "the picture is not centred up and down");
+            // Picture and caption together are centred (the caption's leading spaces lie
+            // between the two).
+            QVERIFY2(centred(picture->left(), face.right() - ink.right(), 2),
+                     "picture and caption are not centred together");
+        }
+    }
+};
+
+BELTSIZER_TEST_MAIN(Test_controls)
+#include "test_controls.moc"
