@@ -5,7 +5,7 @@ if(CPACK_GENERATOR STREQUAL "DEB")
   # Without dpkg-shlibdeps CPack only notes it and leaves every shared library the
   # program links out of Depends: a package that installs and then cannot start.
   find_program(BELTSIZER_SHLIBDEPS dpkg-shlibdeps)
-  if(NOT BELTSIZER_SHLIBDEPS)
+  if(NOT BELTSIZER_SHLIBDEPS OR NOT EXISTS "${BELTSIZER_SHLIBDEPS}")
     message(FATAL_ERROR "dpkg-shlibdeps (package dpkg-dev) is needed to find the package's "
                         "library dependencies")
   endif()
