@@ -37,9 +37,11 @@ while [ $# -gt 0 ]; do
   esac
   shift
 done
-wanted=("${BELTSIZER_PACKAGE_DEPS[@]}")
-[ $with_root -eq 1 ] && wanted+=(debootstrap)
-beltsizer_install_deps "${wanted[@]}"
+if [ $with_root -eq 1 ]; then
+  beltsizer_install_deps "${BELTSIZER_PACKAGE_ROOT_DEPS[@]}"
+else
+  beltsizer_install_deps "${BELTSIZER_PACKAGE_DEPS[@]}"
+fi
 
 id="io.github.vorlan.beltsizer"
 fail() {

@@ -42,3 +42,4 @@ BELTSIZER_DEV_DEPS=("${BELTSIZER_RUN_DEPS[@]}" fonts-noto-core xvfb xauth valgri
 # What building and checking the Debian package needs on top (packaging/test-deb.sh):
 # dpkg-shlibdeps for the dependencies, lintian; debootstrap only for its --root check.
 BELTSIZER_PACKAGE_DEPS=("${BELTSIZER_RUN_DEPS[@]}" dpkg-dev lintian desktop-file-utils appstream)
+BELTSIZER_PACKAGE_ROOT_DEPS=("${BELTSIZER_PACKAGE_DEPS[@]}" debootstrap)

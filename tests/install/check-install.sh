@@ -74,6 +74,9 @@ check_tree() {
     [ "$(key Exec)" = beltsizer ] || fail "desktop entry runs '$(key Exec)'"
     [ "$(key Icon)" = "$id" ] || fail "desktop entry shows icon '$(key Icon)'"
     [ "$(key Type)" = Application ] || fail "desktop entry type '$(key Type)'"
+    [ "$(key 'Name\[fa\]')" = "طراحی نوار نقاله" ] || fail "desktop entry's Persian name '$(key 'Name\[fa\]')'"
+    [ -n "$(key 'Comment\[fa\]')" ] || fail "desktop entry has no Persian comment"
+    grep -qx 'Categories=.*;Qt;.*' "$desktop" || fail "desktop entry is not in the Qt category"
   fi
   if [ -f "$metainfo" ]; then
     grep -q "<id>$id</id>" "$metainfo" || fail "metadata id is not $id"
@@ -81,8 +84,17 @@ check_tree() {
       fail "metadata does not launch $id.desktop"
     grep -q '<binary>beltsizer</binary>' "$metainfo" || fail "metadata does not name the program"
     grep -q '<screenshot type="default">' "$metainfo" || fail "metadata has no screenshot"
+    grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
+      fail "metadata does not name the program's licence"
     grep -q "<release version=\"$version\" date=\"$date\"/>" "$metainfo" ||
       fail "metadata does not release $version on $date"
+  fi
+  local copyright="$prefix/$docdir/copyright"
+  if [ -f "$copyright" ]; then
+    head -1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+      fail "copyright is not machine-readable"
+    grep -qx 'License: GPL-3+' "$copyright" || fail "copyright does not grant GPL-3+"
+    grep -q '/usr/share/common-licenses/GPL-3' "$copyright" || fail "copyright does not point to GPL-3"
   fi
   if [ -f "$man" ]; then
     local th
