@@ -8,7 +8,7 @@ beltsizer_install_deps "${BELTSIZER_RUN_DEPS[@]}"
 
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DBELTSIZER_TESTS=OFF -DBELTSIZER_BENCH=OFF >/dev/null
-cmake --build build/release --target beltsizer
+cmake --build build/release --target beltsizer beltsizer_windows beltsizer-print
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "beltsizer is built (build/release/src/beltsizer) but there is no display to show it on." >&2

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what is missing (Debian packages), then builds and runs the whole test suite:
 # once in a normal build, once with AddressSanitizer + UndefinedBehaviorSanitizer, and
-# the fuzzers (number parser, list of duties) for a bounded time.
+# the fuzzers (number parser, list of duties) for a bounded time; the normal build is also
+# packaged and the package checked (packaging/test-deb.sh without its slow --root part).
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/deps.sh
@@ -16,6 +17,9 @@ echo "== normal build"
 cmake -S . -B build/normal -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBELTSIZER_TOOLS=ON >/dev/null
 cmake --build build/normal
 ctest --test-dir build/normal --output-on-failure -j "$jobs"
+
+echo "== Debian package of the normal build (about a minute; --root in packaging/test-deb.sh)"
+packaging/test-deb.sh --build-dir build/normal
 
 echo "== sanitizer build (ASan + UBSan)"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBELTSIZER_SANITIZE=ON >/dev/null

@@ -2,13 +2,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package and checks that it is complete:
 #
-#   packaging/test-deb.sh [--root]
+#   packaging/test-deb.sh [--build-dir DIR] [--root]
 #
-# 1. a Release build of the program and `cpack -G DEB` (build-package/ by default,
-#    PACKAGE_BUILD_DIR names another);
-# 2. `dpkg-deb -I` and `-c`: name, version, dependencies and every installed file;
-# 3. `lintian`: no error and no warning;
-# 4. with --root: a minimal Debian 12 made by debootstrap (downloaded once, kept in the
+# 1. a Release build of the program (build-package/, or PACKAGE_BUILD_DIR) and
+#    `cpack -G DEB`; with --build-dir, the program of that configured build (test.sh
+#    passes its normal build) is packaged instead of making a build of its own;
+# 2. cpack stops when dpkg-shlibdeps is missing, and two cpack runs give the same bytes;
+# 3. `dpkg-deb -I` and `-c`: name, version, dependencies and every installed file;
+# 4. the packaged desktop entry and AppStream metadata pass their validators;
+# 5. `lintian -I -E --pedantic`: every tag it finds is mended or overridden with a reason
+#    (packaging/lintian-overrides);
+# 6. with --root: a minimal Debian 12 made by debootstrap (downloaded once, kept in the
 #    build directory), `apt-get install ./beltsizer_*.deb` inside it, and the installed
 #    program started there on the offscreen platform: it must come up and keep running
 #    without a missing library, plugin or face.
@@ -16,47 +20,85 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/deps.sh
 with_root=0
-[ "${1:-}" = "--root" ] && with_root=1
-wanted=("${BELTSIZER_PACKAGE_DEPS[@]}")
-[ $with_root -eq 1 ] && wanted+=(debootstrap)
-beltsizer_install_deps "${wanted[@]}"
-
 build="${PACKAGE_BUILD_DIR:-build-package}"
+own_build=1
+while [ $# -gt 0 ]; do
+  case "$1" in
+  --root) with_root=1 ;;
+  --build-dir)
+    build="$2"
+    own_build=0
+    shift
+    ;;
+  *)
+    echo "usage: packaging/test-deb.sh [--build-dir DIR] [--root]" >&2
+    exit 2
+    ;;
+  esac
+  shift
+done
+if [ $with_root -eq 1 ]; then
+  beltsizer_install_deps "${BELTSIZER_PACKAGE_ROOT_DEPS[@]}"
+else
+  beltsizer_install_deps "${BELTSIZER_PACKAGE_DEPS[@]}"
+fi
+
 id="io.github.vorlan.beltsizer"
 fail() {
   echo "test-deb: FAIL: $*" >&2
   exit 1
 }
+# The package's file times are the last commit's.
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || true)}
+[ -n "$SOURCE_DATE_EPOCH" ] && export SOURCE_DATE_EPOCH
 
 echo "== building the package"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBELTSIZER_TESTS=OFF \
-  -DBELTSIZER_BENCH=OFF >/dev/null
-cmake --build "$build" --target beltsizer beltsizer-packaging-files
-(cd "$build" && rm -f beltsizer_*.deb && cpack -G DEB >/dev/null)
+if [ $own_build -eq 1 ]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBELTSIZER_TESTS=OFF \
+    -DBELTSIZER_BENCH=OFF >/dev/null
+fi
+cmake --build "$build" --target beltsizer beltsizer_windows beltsizer-print beltsizer-packaging-files
 version=$(sed -n 's/^project(beltsizer VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 deb="$build/beltsizer_${version}_amd64.deb"
+rm -f "$deb"
+if (cd "$build" && cpack -G DEB -D BELTSIZER_SHLIBDEPS=/nonexistent/dpkg-shlibdeps >/dev/null 2>&1); then
+  fail "cpack made a package without dpkg-shlibdeps"
+fi
+[ ! -f "$deb" ] || fail "cpack left $deb without dpkg-shlibdeps"
+(cd "$build" && cpack -G DEB >/dev/null)
 [ -f "$deb" ] || fail "no $deb"
-echo "built $deb"
+cp "$deb" "$deb.first"
+(cd "$build" && cpack -G DEB >/dev/null)
+cmp "$deb" "$deb.first" || fail "two cpack runs gave different packages"
+rm -f "$deb.first"
+echo "built $deb (twice, the same bytes)"
 
 echo "== dpkg-deb -I"
-info=$(dpkg-deb -I "$deb")
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = beltsizer ] || fail "package name"
 [ "$(field Version)" = "$version" ] || fail "version $(field Version)"
 [ "$(field Architecture)" = amd64 ] || fail "architecture"
 depends=$(field Depends)
-for p in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libturbojpeg0 libpng16-16 libfontconfig1 fontconfig \
-  fonts-farsiweb fonts-liberation fonts-liberation2 fonts-noto-core; do
-  grep -Eq "(^|, )$p( |,|$)" <<<"$depends" || fail "Depends lacks $p: $depends"
+has() { grep -Eq "(^|, )$1( |,|$)" <<<"$depends"; }
+for p in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libturbojpeg0 libpng16-16 libfontconfig1 \
+  fonts-farsiweb fonts-liberation fonts-liberation2; do
+  has "$p" || fail "Depends lacks $p: $depends"
 done
-echo "$info" | sed -n '/^ Depends:/p;/^ Recommends:/p'
+# fontconfig comes with Qt; the program draws with no face of fonts-noto-core.
+for p in fontconfig fonts-noto-core; do
+  ! has "$p" || fail "Depends names $p: $depends"
+done
+dpkg-deb -I "$deb" | sed -n '/^ Depends:/p;/^ Recommends:/p'
 
 echo "== dpkg-deb -c"
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./|/|')
 expected=(/usr/bin/beltsizer "/usr/share/applications/$id.desktop"
   "/usr/share/metainfo/$id.metainfo.xml" /usr/share/man/man1/beltsizer.1.gz
-  /usr/share/doc/beltsizer/copyright /usr/share/doc/beltsizer/changelog.gz)
-for n in 32 48 64 96 128; do
+  /usr/share/doc/beltsizer/copyright /usr/share/doc/beltsizer/changelog.gz
+  /usr/share/lintian/overrides/beltsizer)
+for icon in assets/icon/beltsizer-*.png; do
+  n=${icon##*-}
+  n=${n%.png}
   expected+=("/usr/share/icons/hicolor/${n}x${n}/apps/$id.png")
 done
 for f in "${expected[@]}"; do
@@ -67,10 +109,20 @@ if grep -v -e '/$' <<<"$contents" | grep -vxF -f <(printf '%s\n' "${expected[@]}
 fi
 echo "${#expected[@]} files, as expected"
 
-echo "== lintian"
-# Info-level notes are shown but do not fail; errors and warnings do.
-lintian --fail-on error,warning --info "$deb" || fail "lintian"
-echo "lintian: no error, no warning"
+echo "== desktop entry and AppStream metadata"
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x "$deb" "$unpacked"
+desktop-file-validate "$unpacked/usr/share/applications/$id.desktop" || fail "desktop-file-validate"
+appstreamcli validate --pedantic --no-net "$unpacked/usr/share/metainfo/$id.metainfo.xml" ||
+  fail "appstreamcli validate"
+
+echo "== lintian -I -E --pedantic"
+# Shown with the overridden tags (O:) and their reasons (N:); any other tag fails.
+report=$(lintian -I -E --pedantic --show-overrides "$deb" 2>&1) || fail "lintian: $report"
+echo "$report"
+if grep -qE '^[EWIPX]: ' <<<"$report"; then fail "lintian tags above"; fi
+echo "lintian: every tag mended or overridden"
 
 if [ $with_root -eq 1 ]; then
   echo "== installing into a fresh Debian 12"
@@ -86,7 +138,7 @@ if [ $with_root -eq 1 ]; then
   cp /etc/resolv.conf "$work/etc/resolv.conf"
   cp "$deb" "$work/tmp/"
   mount -t proc proc "$work/proc"
-  trap 'umount "$work/proc" 2>/dev/null || true' EXIT
+  trap 'umount "$work/proc" 2>/dev/null || true; rm -rf "$unpacked"' EXIT
   in_root() { chroot "$work" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"; }
   in_root apt-get update -qq
   in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
@@ -108,6 +160,8 @@ if [ $with_root -eq 1 ]; then
   for face in "Liberation Sans Narrow" "Liberation Serif" "Liberation Sans" "Titr"; do
     grep -qF "$face" <<<"$faces" || fail "face $face missing"
   done
-  echo "installed and started in a fresh Debian 12"
+  # The face of message boxes, menus and tool tips: the system's own, whatever it is.
+  in_root fc-match sans-serif | grep -q . || fail "no default face in the fresh system"
+  echo "installed and started in a fresh Debian 12 (default face: $(in_root fc-match sans-serif))"
 fi
 echo "== package OK: $deb"

@@ -3,8 +3,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
+
+#include <dlfcn.h>
 
 namespace beltsizer {
 
@@ -21,11 +24,23 @@ QString printModuleFileName() {
     return QStringLiteral(BELTSIZER_PRINT_MODULE_FILE);
 }
 
+// The folder of the file this code was loaded from: the windows module, which the print
+// module lies beside wherever the two are installed.
+QString ownFolder() {
+    Dl_info info{};
+    if (::dladdr(reinterpret_cast<void*>(&printModuleFileName), &info) == 0 ||
+        info.dli_fname == nullptr)
+        return {};
+    return QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath();
+}
+
 QStringList printModuleFolders() {
     const QDir program(QCoreApplication::applicationDirPath());
     QStringList folders;
     if (!extraFolder().isEmpty())
         folders << extraFolder();
+    if (const QString own = ownFolder(); !own.isEmpty())
+        folders << own;
     folders << program.path()
             << QDir::cleanPath(program.filePath(QStringLiteral(BELTSIZER_PRINT_MODULE_DIR)));
     return folders;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's entry. With options it runs the command line; without, it loads the
-// windows module (beside the program in the build tree, in ../lib/beltsizer/ once
-// installed) and runs the windows. Nothing here uses the window toolkit.
+// windows module (beside the program in the build tree, in the library folder
+// once installed) and runs the windows. Nothing here uses the window toolkit.
 #include "cli/command_line.h"
 #include "cli/options.h"
 
@@ -33,7 +33,7 @@ void* windowsModule() {
         const std::string folder = programFolder();
         void* loaded = nullptr;
         for (const std::string& candidate :
-             {folder + "/" + kModuleName, folder + "/../lib/beltsizer/" + kModuleName}) {
+             {folder + "/" + kModuleName, folder + "/" BELTSIZER_MODULE_DIR "/" + kModuleName}) {
             loaded = ::dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
             if (loaded != nullptr) {
                 break;

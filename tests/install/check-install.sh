@@ -1,39 +1,34 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# check-install.sh BUILD_DIR APP_ID
+# check-install.sh SOURCE_DIR BUILD_DIR APP_ID VERSION RELEASE_DATE "ICON SIZES" \
+#                  BINDIR DATADIR MANDIR DOCDIR LIBDIR
+#                  (the build's CMAKE_INSTALL_* directories)
 #
 # Installs the build into a scratch prefix and checks what a desktop finds there: the
-# program, its desktop entry, its icon in every size of the hicolor theme, its AppStream
-# metadata and its manual page; that the entry, the icon and the metadata name each
-# other; and, where the validators are installed, that desktop-file-validate and
-# appstreamcli pass them.
+# program and its modules (the windows, printing), its desktop entry, its icon in every size of the hicolor theme, its AppStream
+# metadata, its manual page and its copyright file; that the entry, the icon and the
+# metadata name each other; that the manual page and the metadata carry the project's
+# version and date; and, where the validators are installed, that desktop-file-validate
+# and appstreamcli pass them.
+#
+# Then the same again in a layout of its own (every CMAKE_INSTALL_* directory moved): a
+# scratch configuration of the sources with that layout, holding the program built here,
+# must install every file into the directories it names and nowhere else.
 set -euo pipefail
-build="$1"
-id="$2"
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+source_dir="$1"
+build="$2"
+id="$3"
+version="$4"
+date="$5"
+read -r -a icon_sizes <<<"$6"
+own_layout=("$7" "$8" "$9" "${10}" "${11}")
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
 failures=0
 fail() {
   echo "FAIL: $*" >&2
   failures=$((failures + 1))
 }
-
-cmake --install "$build" --prefix "$prefix" >/dev/null
-
-desktop="$prefix/share/applications/$id.desktop"
-metainfo="$prefix/share/metainfo/$id.metainfo.xml"
-for f in "$prefix/bin/beltsizer" "$desktop" "$metainfo" "$prefix/share/man/man1/beltsizer.1.gz" \
-  "$prefix/share/doc/beltsizer/copyright"; do
-  [ -f "$f" ] || fail "missing ${f#"$prefix"/}"
-done
-[ -x "$prefix/bin/beltsizer" ] || fail "bin/beltsizer is not executable"
-# The print module lies where the program looks for it (../lib/beltsizer from bin/), and
-# the installed program writes its report without a display.
-[ -f "$prefix/lib/beltsizer/beltsizer-print.so" ] || fail "missing lib/beltsizer/beltsizer-print.so"
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/beltsizer" \
-  --report "$prefix/report.pdf" 2>/dev/null && [ -s "$prefix/report.pdf" ] ||
-  fail "the installed program does not write its report"
-rm -f "$prefix/report.pdf"
 
 # The width and height of a PNG, from its header.
 png_size() {
@@ -42,46 +37,115 @@ png_size() {
   set -- $bytes
   echo "$(($1 << 24 | $2 << 16 | $3 << 8 | $4))x$(($5 << 24 | $6 << 16 | $7 << 8 | $8))"
 }
-for n in 32 48 64 96 128; do
-  icon="$prefix/share/icons/hicolor/${n}x${n}/apps/$id.png"
-  if [ ! -f "$icon" ]; then
-    fail "missing icon ${n}x${n}"
-  elif [ "$(head -c 8 "$icon" | od -An -tx1 | tr -d ' \n')" != 89504e470d0a1a0a ]; then
-    fail "icon ${n}x${n} is not a PNG"
-  elif [ "$(png_size "$icon")" != "${n}x${n}" ]; then
-    fail "icon in ${n}x${n} is $(png_size "$icon")"
+
+# check_tree PREFIX BINDIR DATADIR MANDIR DOCDIR LIBDIR
+check_tree() {
+  local prefix="$1" bindir="$2" datadir="$3" mandir="$4" docdir="$5" libdir="$6"
+  local desktop="$prefix/$datadir/applications/$id.desktop"
+  local metainfo="$prefix/$datadir/metainfo/$id.metainfo.xml"
+  local man="$prefix/$mandir/man1/beltsizer.1.gz"
+  local expected=("$prefix/$bindir/beltsizer" "$desktop" "$metainfo" "$man"
+    "$prefix/$docdir/copyright" "$prefix/$docdir/changelog.gz"
+    "$prefix/$datadir/lintian/overrides/beltsizer"
+    "$prefix/$libdir/beltsizer/beltsizer-windows.so" "$prefix/$libdir/beltsizer/beltsizer-print.so")
+  local n f
+  for n in "${icon_sizes[@]}"; do
+    expected+=("$prefix/$datadir/icons/hicolor/${n}x${n}/apps/$id.png")
+  done
+  for f in "${expected[@]}"; do
+    [ -f "$f" ] || fail "missing ${f#"$prefix"/}"
+  done
+  # Nothing else, and nothing outside the chosen directories.
+  while read -r f; do
+    printf '%s\n' "${expected[@]}" | grep -qxF "$f" || fail "unexpected ${f#"$prefix"/}"
+  done < <(find "$prefix" -type f)
+  [ -x "$prefix/$bindir/beltsizer" ] || fail "$bindir/beltsizer is not executable"
+  # The installed program finds its modules: it writes its report without a display,
+  # through the windows module's drawing.
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/$bindir/beltsizer" \
+    --report "$scratch/report.pdf" 2>/dev/null && [ -s "$scratch/report.pdf" ] ||
+    fail "the program installed in $bindir does not write its report"
+  rm -f "$scratch/report.pdf"
+
+  for n in "${icon_sizes[@]}"; do
+    local icon="$prefix/$datadir/icons/hicolor/${n}x${n}/apps/$id.png"
+    [ -f "$icon" ] || continue
+    if [ "$(head -c 8 "$icon" | od -An -tx1 | tr -d ' \n')" != 89504e470d0a1a0a ]; then
+      fail "icon ${n}x${n} is not a PNG"
+    elif [ "$(png_size "$icon")" != "${n}x${n}" ]; then
+      fail "icon in ${n}x${n} is $(png_size "$icon")"
+    fi
+  done
+
+  if [ -f "$desktop" ]; then
+    key() { sed -n "s/^$1=//p" "$desktop"; }
+    [ "$(key Exec)" = beltsizer ] || fail "desktop entry runs '$(key Exec)'"
+    [ "$(key Icon)" = "$id" ] || fail "desktop entry shows icon '$(key Icon)'"
+    [ "$(key Type)" = Application ] || fail "desktop entry type '$(key Type)'"
+    [ "$(key 'Name\[fa\]')" = "طراحی نوار نقاله" ] || fail "desktop entry's Persian name '$(key 'Name\[fa\]')'"
+    [ -n "$(key 'Comment\[fa\]')" ] || fail "desktop entry has no Persian comment"
+    grep -qx 'Categories=.*;Qt;.*' "$desktop" || fail "desktop entry is not in the Qt category"
   fi
+  if [ -f "$metainfo" ]; then
+    grep -q "<id>$id</id>" "$metainfo" || fail "metadata id is not $id"
+    grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+      fail "metadata does not launch $id.desktop"
+    grep -q '<binary>beltsizer</binary>' "$metainfo" || fail "metadata does not name the program"
+    grep -q '<screenshot type="default">' "$metainfo" || fail "metadata has no screenshot"
+    grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
+      fail "metadata does not name the program's licence"
+    grep -q "<release version=\"$version\" date=\"$date\"/>" "$metainfo" ||
+      fail "metadata does not release $version on $date"
+  fi
+  local copyright="$prefix/$docdir/copyright"
+  if [ -f "$copyright" ]; then
+    head -1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+      fail "copyright is not machine-readable"
+    grep -qx 'License: GPL-3+' "$copyright" || fail "copyright does not grant GPL-3+"
+    grep -q '/usr/share/common-licenses/GPL-3' "$copyright" || fail "copyright does not point to GPL-3"
+  fi
+  if [ -f "$man" ]; then
+    local th
+    th=$(gzip -dc "$man" | grep '^\.TH ')
+    [ "$th" = ".TH BELTSIZER 1 \"$date\" \"beltsizer $version\" \"User Commands\"" ] ||
+      fail "manual page heading: $th"
+  fi
+
+  if command -v desktop-file-validate >/dev/null; then
+    out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $out"
+    [ -z "$out" ] || fail "desktop-file-validate: $out"
+  else
+    echo "desktop-file-validate not installed: desktop entry not validated"
+  fi
+  if command -v appstreamcli >/dev/null; then
+    out=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) || fail "appstreamcli: $out"
+    if grep -qE '^[EWIP]:' <<<"$out"; then fail "appstreamcli: $out"; fi
+  else
+    echo "appstreamcli not installed: metadata not validated"
+  fi
+}
+
+echo "== the build's own layout"
+cmake --install "$build" --prefix "$scratch/default" >/dev/null
+check_tree "$scratch/default" "${own_layout[@]}"
+
+echo "== a layout of its own"
+layout=(games lib/beltsizer-data manuals doc/beltsizer-docs lib64/private)
+cmake -S "$source_dir" -B "$scratch/layout-build" -G Ninja -DBELTSIZER_TESTS=OFF -DBELTSIZER_BENCH=OFF \
+  -DCMAKE_INSTALL_BINDIR="${layout[0]}" -DCMAKE_INSTALL_DATADIR="${layout[1]}" \
+  -DCMAKE_INSTALL_MANDIR="${layout[2]}" -DCMAKE_INSTALL_DOCDIR="${layout[3]}" \
+  -DCMAKE_INSTALL_LIBDIR="${layout[4]}" >/dev/null
+# The modules as built here; the small program is built again, since it carries the way
+# from its folder to the modules' folder.
+for f in beltsizer-windows.so beltsizer-print.so; do
+  cp -p "$build/src/$f" "$scratch/layout-build/src/$f"
 done
-
-if [ -f "$desktop" ]; then
-  key() { sed -n "s/^$1=//p" "$desktop"; }
-  [ "$(key Exec)" = beltsizer ] || fail "desktop entry runs '$(key Exec)'"
-  [ "$(key Icon)" = "$id" ] || fail "desktop entry shows icon '$(key Icon)'"
-  [ "$(key Type)" = Application ] || fail "desktop entry type '$(key Type)'"
-fi
-if [ -f "$metainfo" ]; then
-  grep -q "<id>$id</id>" "$metainfo" || fail "metadata id is not $id"
-  grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
-    fail "metadata does not launch $id.desktop"
-  grep -q '<binary>beltsizer</binary>' "$metainfo" || fail "metadata does not name the program"
-  grep -q '<screenshot type="default">' "$metainfo" || fail "metadata has no screenshot"
-fi
-
-if command -v desktop-file-validate >/dev/null; then
-  out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $out"
-  [ -z "$out" ] || fail "desktop-file-validate: $out"
-else
-  echo "desktop-file-validate not installed: desktop entry not validated"
-fi
-if command -v appstreamcli >/dev/null; then
-  out=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) || fail "appstreamcli: $out"
-  grep -qE '^[EWIP]:' <<<"$out" && fail "appstreamcli: $out"
-else
-  echo "appstreamcli not installed: metadata not validated"
-fi
+cmake --build "$scratch/layout-build" --target beltsizer beltsizer-packaging-files >/dev/null
+cmake --install "$scratch/layout-build" --prefix "$scratch/layout" >/dev/null
+check_tree "$scratch/layout" "${layout[@]}"
 
 if [ "$failures" -ne 0 ]; then
   echo "install tree: $failures problem(s)" >&2
   exit 1
 fi
-echo "install tree complete: $(find "$prefix" -type f | wc -l) files"
+echo "install tree complete in both layouts: $(find "$scratch/default" -type f | wc -l) files"

@@ -422,7 +422,7 @@ void drawMark(QPainter& p, double size) {
 }
 
 void writeIcons(const Output& out) {
-    for (int size : {32, 48, 64, 96, 128}) {
+    for (int size : {16, 24, 32, 48, 64, 96, 128, 256}) {
         QImage img = render(
             size, size, 1, [size](QPainter& p, int, int) { drawMark(p, size); }, Qt::transparent);
         img = img.convertToFormat(QImage::Format_ARGB32);
