@@ -453,7 +453,9 @@ private slots:
         const QPoint at = widget->rect().center();
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
         QApplication::sendEvent(widget, &event);
-        QCOMPARE(entries, (QStringList{"actionCapacityTable Ctrl+T", "actionCopySummary Ctrl+C"}));
+        QCOMPARE(entries, (QStringList{"actionCapacityTable Ctrl+T", "actionCopySummary Ctrl+C",
+                                       "actionSaveReport Ctrl+S", "actionPrintReport Ctrl+P",
+                                       "actionAbout F1"}));
         QVERIFY(view() == nullptr || !view()->isVisible());
     }
 
