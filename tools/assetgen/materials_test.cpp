@@ -3,7 +3,6 @@
 // texts, and that every row of data/materials.csv lands on the pages once, in order, inside
 // its cell.
 #include "common.h"
-#include "materials_layout.h"
 #include "materials_pages.h"
 
 #include <gtest/gtest.h>
