@@ -7,6 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source tools/deps.sh
 beltsizer_install_deps "${BELTSIZER_TEST_DEPS[@]}"
+beltsizer_make_locales "${BELTSIZER_TEST_LOCALES[@]}"
 
 jobs=$(nproc)
 fuzz_seconds=${BELTSIZER_FUZZ_SECONDS:-30}

@@ -5,7 +5,8 @@
 //
 //   beltsizer-screenshot OUTPUT_DIR [Form1] [Form2] [Form3] [calc] [error]
 //
-// "calc" presses "  Calc." before the main window is captured; "error" runs the sizing
+// "calc" presses "  Calc." before the main window is captured; "find=TEXT" captures the
+// reference with TEXT in its find field (Form2-find.png); "error" runs the sizing
 // with a speed of "abc" and captures the screen with the error box (error.png). Meant
 // to run under xvfb-run (tools/screenshot.sh); with no window names all three windows
 // are captured.
@@ -29,6 +30,7 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -62,10 +64,14 @@ QPixmap grabScreen(QWidget* window) {
 }
 
 bool captureModal(QWidget* window, QAbstractButton* opener, const QString& dir,
-                  const QString& name) {
+                  const QString& name, const std::function<void()>& prepare = {}) {
     bool ok = false;
     QTimer::singleShot(0, window, [&] {
         settle(window);
+        if (prepare) {
+            prepare();
+            settle(window);
+        }
         ok = save(grabWindow(window), dir + QLatin1Char('/') + name + QLatin1String(".png"));
         ok = save(grabScreen(window),
                   dir + QLatin1Char('/') + name + QLatin1String("-over-main.png")) &&
@@ -114,7 +120,12 @@ int main(int argc, char** argv) {
     QStringList wanted = arguments.mid(1);
     const bool calc = wanted.removeAll(QStringLiteral("calc")) > 0;
     const bool error = wanted.removeAll(QStringLiteral("error")) > 0;
-    if (wanted.isEmpty() && !error)
+    QString find;
+    for (const QString& a : wanted)
+        if (a.startsWith(QStringLiteral("find=")))
+            find = a.mid(5);
+    wanted.removeIf([](const QString& a) { return a.startsWith(QStringLiteral("find=")); });
+    if (wanted.isEmpty() && !error && find.isEmpty())
         wanted = {QStringLiteral("Form1"), QStringLiteral("Form2"), QStringLiteral("Form3")};
 
     beltsizer::createWindows();
@@ -132,6 +143,20 @@ int main(int argc, char** argv) {
     if (wanted.contains(QStringLiteral("Form2"))) {
         auto* opener = Form1->findChild<QAbstractButton*>(QStringLiteral("Button2"));
         ok = opener != nullptr && captureModal(Form2, opener, dir, QStringLiteral("Form2")) && ok;
+    }
+    if (!find.isEmpty()) {
+        // The reference with a text typed into its find field: the found row marked.
+        auto* opener = Form1->findChild<QAbstractButton*>(QStringLiteral("Button2"));
+        auto* field = Form2->findChild<QLineEdit*>(QStringLiteral("materialFind"));
+        ok = opener != nullptr && field != nullptr &&
+             captureModal(Form2, opener, dir, QStringLiteral("Form2-find"),
+                          [field, &find] {
+                              field->setFocus();
+                              field->setText(find);
+                          }) &&
+             ok;
+        if (field != nullptr)
+            field->clear();
     }
     if (wanted.contains(QStringLiteral("Form3"))) {
         auto* opener = Form1->findChild<QAbstractButton*>(QStringLiteral("BitBtn2"));
