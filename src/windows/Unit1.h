@@ -36,9 +36,7 @@ public:
     // the density field's tool tip; then "  Calc." has the focus. Nothing is computed.
     void useMaterial(const beltsizer::MaterialChoice& material);
     // The material the density field's text came from, until the user edits that field.
-    const std::optional<beltsizer::MaterialChoice>& usedMaterial() const {
-        return usedMaterial_;
-    }
+    const std::optional<beltsizer::MaterialChoice>& usedMaterial() const { return usedMaterial_; }
 
 protected:
     // Enter presses "  Calc." from the fields and the list, or the button that has the focus.

@@ -38,8 +38,8 @@ MaterialCatalog MaterialCatalog::embedded() {
     const qint64 size = file.size();
     const uchar* bytes = file.map(0, size);
     if (bytes != nullptr)
-        return MaterialCatalog(std::string_view(reinterpret_cast<const char*>(bytes),
-                                                static_cast<std::size_t>(size)));
+        return MaterialCatalog(
+            std::string_view(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size)));
     const QByteArray all = file.readAll();
     return MaterialCatalog(std::string_view(all.constData(), static_cast<std::size_t>(all.size())));
 }

@@ -40,9 +40,8 @@ QString MaterialChoice::densityTip() const {
 }
 
 QString MaterialChoice::spoken(int pageNumber) const {
-    const QString surcharge = hasSurcharge()
-                                  ? QStringLiteral("surcharge %1\u00b0").arg(surcharge_)
-                                  : QStringLiteral("no surcharge angle listed");
+    const QString surcharge = hasSurcharge() ? QStringLiteral("surcharge %1\u00b0").arg(surcharge_)
+                                             : QStringLiteral("no surcharge angle listed");
     return QStringLiteral("%1, %2 t/m\u00b3, %3, page %4")
         .arg(name_, rangeText(QStringLiteral(" to ")), surcharge)
         .arg(pageNumber);
@@ -51,8 +50,7 @@ QString MaterialChoice::spoken(int pageNumber) const {
 QString MaterialChoice::writes() const {
     const QString density = QStringLiteral("density ") + densityText();
     if (!hasSurcharge())
-        return density +
-               QStringLiteral(". No surcharge angle listed: the field keeps its value.");
+        return density + QStringLiteral(". No surcharge angle listed: the field keeps its value.");
     return density + QStringLiteral(" and surcharge angle %1\u00b0.").arg(surcharge_);
 }
 

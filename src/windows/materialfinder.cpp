@@ -240,9 +240,10 @@ bool MaterialFinder::pageEvent(int page, QEvent* event) {
             return true;
         }
         const MaterialChoice material = catalog().choice(row);
-        const QString use = material.usable()
-                                ? QStringLiteral("Double-click uses ") + material.writes()
-                                : QStringLiteral("This row cannot be used: %1.").arg(material.problem());
+        const QString use =
+            material.usable()
+                ? QStringLiteral("Double-click uses ") + material.writes()
+                : QStringLiteral("This row cannot be used: %1.").arg(material.problem());
         QToolTip::showText(help->globalPos(), describe(row) + QLatin1Char('\n') + use,
                            pages_.at(static_cast<std::size_t>(page)),
                            catalog().band(row).toAlignedRect());

@@ -62,10 +62,10 @@ private:
     std::array<MaterialPage*, 6> pages_;
     std::optional<MaterialCatalog> catalog_;
     QList<int> matches_;
-    int match_ = -1;     // index into matches_ of the chosen row
-    int chosen_ = -1;    // the marked row
+    int match_ = -1;      // index into matches_ of the chosen row
+    int chosen_ = -1;     // the marked row
     bool usable_ = false; // Enter uses the chosen row: it answers the text or was clicked
-    int pointed_ = -1;   // the row under the mouse
+    int pointed_ = -1;    // the row under the mouse
 };
 
 } // namespace beltsizer

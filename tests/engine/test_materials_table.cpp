@@ -137,7 +137,6 @@ TEST(Pagination, KeepsOrderAndBalancesPagesAndGroups) {
     EXPECT_THROW(paginate(169, 6, 14), DataError);
 }
 
-
 // The program reads the table leniently: a row whose values cannot be used is kept (it can
 // still be found) and rowProblem says why it cannot be used; the structure stays strict.
 TEST(MaterialsFile, LenientReadingKeepsRowsAndNamesTheirProblems) {

@@ -25,8 +25,7 @@ using beltsizer::testing::watcher;
 
 namespace {
 
-template <class T = QWidget>
-T* control(QWidget* window, const char* name) {
+template <class T = QWidget> T* control(QWidget* window, const char* name) {
     auto* found = window->findChild<T*>(QString::fromLatin1(name));
     if (found == nullptr)
         qFatal("no control %s", name);
@@ -76,7 +75,8 @@ std::pair<int, QRectF> chosenMark() {
 // Opens the reference from the main window, runs `whileOpen`, and closes it if it is still up.
 void withReference(const std::function<void()>& whileOpen) {
     auto* opener = control<QAbstractButton>(Form1, "Button1");
-    QVERIFY2(watcher().whileModal(Form2, [opener] { opener->click(); }, whileOpen),
+    QVERIFY2(watcher().whileModal(
+                 Form2, [opener] { opener->click(); }, whileOpen),
              "the reference did not open modally");
     QVERIFY(!Form2->isVisible());
 }
@@ -206,17 +206,33 @@ void Test_materials::findAndUse_data() {
     QTest::addColumn<QString>("density");
     QTest::addColumn<QString>("surcharge"); // "17": the field keeps the text it had
 
-    QTest::newRow("whole name") << "Alumina" << "Alumina" << 1 << "0.80" << "10";
-    QTest::newRow("start of a word") << "alum" << "Alumina" << 1 << "0.80" << "10";
-    QTest::newRow("two words") << "coal bit" << "Coal, bituminous, 50 mesh" << 2 << "0.80" << "30";
-    QTest::newRow("no surcharge listed") << "CORK" << "Cork" << 2 << "0.19" << "17";
-    QTest::newRow("typed accent") << "Al\u00famina" << "Alumina" << 1 << "0.80" << "10";
-    QTest::newRow("single value, page 3") << "cryolite" << "Cryolite" << 3 << "1.76" << "17";
-    QTest::newRow("range with digits") << "gypsum 13" << "Gypsum, lumps 13-80 mm" << 4 << "1.12"
+    QTest::newRow("whole name") << "Alumina"
+                                << "Alumina" << 1 << "0.80"
+                                << "10";
+    QTest::newRow("start of a word") << "alum"
+                                     << "Alumina" << 1 << "0.80"
+                                     << "10";
+    QTest::newRow("two words") << "coal bit"
+                               << "Coal, bituminous, 50 mesh" << 2 << "0.80"
+                               << "30";
+    QTest::newRow("no surcharge listed") << "CORK"
+                                         << "Cork" << 2 << "0.19"
+                                         << "17";
+    QTest::newRow("typed accent") << "Al\u00famina"
+                                  << "Alumina" << 1 << "0.80"
+                                  << "10";
+    QTest::newRow("single value, page 3") << "cryolite"
+                                          << "Cryolite" << 3 << "1.76"
+                                          << "17";
+    QTest::newRow("range with digits") << "gypsum 13"
+                                       << "Gypsum, lumps 13-80 mm" << 4 << "1.12"
                                        << "20";
-    QTest::newRow("punctuation typed") << "phosphate, florida" << "Phosphate, Florida" << 5
-                                       << "1.488" << "10";
-    QTest::newRow("last row") << "zinc oxide heavy" << "Zinc oxide, heavy" << 6 << "0.48" << "17";
+    QTest::newRow("punctuation typed") << "phosphate, florida"
+                                       << "Phosphate, Florida" << 5 << "1.488"
+                                       << "10";
+    QTest::newRow("last row") << "zinc oxide heavy"
+                              << "Zinc oxide, heavy" << 6 << "0.48"
+                              << "17";
 }
 
 // A typed text raises the first match's page through the page list, marks its row, and
@@ -264,7 +280,8 @@ void Test_materials::findAndUse() {
 
 void Test_materials::keysStepThroughMatches() {
     const int alumina = rowNamed("Alumina"), chips = rowNamed("Aluminium chips"),
-              oxide = rowNamed("Aluminium oxide"), sulphate = rowNamed("Aluminium sulphate, granular");
+              oxide = rowNamed("Aluminium oxide"),
+              sulphate = rowNamed("Aluminium sulphate, granular");
     withReference([&] {
         QVERIFY(QTest::qWaitForWindowActive(Form2)); // F3 and Ctrl+F are the window's keys
         retype(QStringLiteral("alum"));
@@ -276,11 +293,10 @@ void Test_materials::keysStepThroughMatches() {
             Qt::KeyboardModifiers modifiers;
             int row;
         } steps[] = {
-            {Qt::Key_Down, {}, chips},       {Qt::Key_Down, {}, oxide},
-            {Qt::Key_Down, {}, sulphate},    {Qt::Key_Down, {}, alumina},
-            {Qt::Key_Up, {}, sulphate},
-            {Qt::Key_F3, {}, alumina},       {Qt::Key_F3, {}, chips},
-            {Qt::Key_F3, Qt::ShiftModifier, alumina},
+            {Qt::Key_Down, {}, chips},    {Qt::Key_Down, {}, oxide},
+            {Qt::Key_Down, {}, sulphate}, {Qt::Key_Down, {}, alumina},
+            {Qt::Key_Up, {}, sulphate},   {Qt::Key_F3, {}, alumina},
+            {Qt::Key_F3, {}, chips},      {Qt::Key_F3, Qt::ShiftModifier, alumina},
         };
         for (const auto& s : steps) {
             QTest::keyClick(Form2->focusWidget(), static_cast<Qt::Key>(s.key), s.modifiers);
@@ -330,7 +346,8 @@ void Test_materials::textsThatFindNothing() {
 
 void Test_materials::escapeEmptiesTheFieldThenCloses() {
     withReference([] {
-        for (QWidget* focus : {static_cast<QWidget*>(findField()), static_cast<QWidget*>(pageList())}) {
+        for (QWidget* focus :
+             {static_cast<QWidget*>(findField()), static_cast<QWidget*>(pageList())}) {
             retype(QStringLiteral("alum"));
             focus->setFocus();
             QTest::keyClick(focus, Qt::Key_Escape);
@@ -398,7 +415,8 @@ void Test_materials::typingIntoTheDensityForgetsTheMaterial() {
         QTest::keyClick(findField(), Qt::Key_Return);
     });
     QLineEdit* density = mainField("Edit1");
-    QCOMPARE(density->toolTip(), QStringLiteral("Alumina: 0.80\u20131.04 t/m\u00b3, lower value used"));
+    QCOMPARE(density->toolTip(),
+             QStringLiteral("Alumina: 0.80\u20131.04 t/m\u00b3, lower value used"));
     density->setText(QStringLiteral("0.80")); // the program's own writing keeps it
     QVERIFY(Form1->usedMaterial().has_value());
     density->setFocus();
@@ -409,11 +427,11 @@ void Test_materials::typingIntoTheDensityForgetsTheMaterial() {
 
 // A row whose values cannot be read is found, says why it cannot be used, and writes nothing.
 void Test_materials::aRowThatCannotBeUsedWritesNothing() {
-    finder()->setCatalog(MaterialCatalog(
-        "material,density_min_t_m3,density_max_t_m3,surcharge_angle_deg\n"
-        "Broken density,\"0,80\",1.04,10\n"
-        "Broken angle,0.80,1.04,ten\n"
-        "Fine,0.80,1.04,10\n"));
+    finder()->setCatalog(
+        MaterialCatalog("material,density_min_t_m3,density_max_t_m3,surcharge_angle_deg\n"
+                        "Broken density,\"0,80\",1.04,10\n"
+                        "Broken angle,0.80,1.04,ten\n"
+                        "Fine,0.80,1.04,10\n"));
     mainField("Edit1")->setText(QStringLiteral("1.25"));
     mainField("Edit4")->setText(QStringLiteral("20"));
     withReference([] {
@@ -436,8 +454,9 @@ void Test_materials::aRowThatCannotBeUsedWritesNothing() {
     finder()->setCatalog(MaterialCatalog("material\n\"never closed\n"));
     withReference([] {
         retype(QStringLiteral("a"));
-        QVERIFY2(statusLine()->text().startsWith(QStringLiteral("The material table cannot be read")),
-                 qPrintable(statusLine()->text()));
+        QVERIFY2(
+            statusLine()->text().startsWith(QStringLiteral("The material table cannot be read")),
+            qPrintable(statusLine()->text()));
         QCOMPARE(chosenMark().first, 0);
         findField()->clear();
     });
@@ -453,9 +472,9 @@ void Test_materials::findingFoldsCaseAccentsAndPunctuation() {
         QString typed;
         QList<int> rows;
     } cases[] = {
-        {"creme", {0}},     {"BR\u00dbL\u00c9E dry", {0}},  {"brulee,dry", {0}},
-        {"(gebrochen)", {1}}, {"s", {1, 2}},               {"stein  kalk", {1}},
-        {"dry sand", {}},   {"", {}},                        {"--", {}},
+        {"creme", {0}}, {"BR\u00dbL\u00c9E dry", {0}}, {"brulee,dry", {0}}, {"(gebrochen)", {1}},
+        {"s", {1, 2}},  {"stein  kalk", {1}},          {"dry sand", {}},    {"", {}},
+        {"--", {}},
     };
     for (const auto& c : cases)
         QCOMPARE(catalog.find(c.typed), c.rows);
@@ -523,7 +542,8 @@ void Test_materials::markDrawnOverBands() {
                                 .arg(changed.y())
                                 .arg(changed.width())
                                 .arg(changed.height())));
-        QVERIFY2(changed.width() >= band.width() - 1 && changed.height() >= band.height() - 1, name);
+        QVERIFY2(changed.width() >= band.width() - 1 && changed.height() >= band.height() - 1,
+                 name);
         findField()->clear();
     }
 }

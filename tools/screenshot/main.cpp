@@ -63,8 +63,8 @@ QPixmap grabScreen(QWidget* window) {
     return window->screen()->grabWindow(0);
 }
 
-bool captureModal(QWidget* window, QAbstractButton* opener, const QString& dir,
-                  const QString& name, const std::function<void()>& prepare = {}) {
+bool captureModal(QWidget* window, QAbstractButton* opener, const QString& dir, const QString& name,
+                  const std::function<void()>& prepare = {}) {
     bool ok = false;
     QTimer::singleShot(0, window, [&] {
         settle(window);
