@@ -28,6 +28,8 @@ public slots:
     // entries raises that page; any other text leaves the page as it is.
     void ComboBox1Change();
 
+public:
+    // Finding a material below the pages and using it in the main window.
     beltsizer::MaterialFinder* materialFinder() const { return finder_; }
 
 private:
