@@ -58,6 +58,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(new Ui::TForm1) {
     connectHandler(ui->Button1, &QAbstractButton::clicked, this, &TForm1::Button1Click);
     connectHandler(ui->Button2, &QAbstractButton::clicked, this, &TForm1::Button2Click);
     connectHandler(ui->BitBtn2, &QAbstractButton::clicked, this, &TForm1::BitBtn2Click);
+    // A density the user types is no longer the material's.
+    connect(ui->Edit1, &QLineEdit::textEdited, this, &TForm1::forgetMaterial);
 
     // The list takes typed text as it is: no completion from the entries, no insertion.
     ui->ComboBox1->setCompleter(nullptr);
@@ -148,6 +150,22 @@ void TForm1::changeEvent(QEvent* event) {
         if (owned.field->text() == owned.shown)
             setProgramText(owned.field, owned.text);
     }
+}
+
+void TForm1::useMaterial(const beltsizer::MaterialChoice& material) {
+    setProgramText(ui->Edit1, material.lowerDensity());
+    if (material.hasSurcharge())
+        setProgramText(ui->Edit4, material.surchargeText());
+    ui->Edit1->setToolTip(material.densityTip());
+    usedMaterial_ = material;
+    ui->BitBtn1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::forgetMaterial() {
+    if (!usedMaterial_)
+        return;
+    usedMaterial_.reset();
+    ui->Edit1->setToolTip({});
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {

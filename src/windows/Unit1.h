@@ -3,9 +3,13 @@
 // idler-set drawing whose annotations follow the inputs.
 #pragma once
 
+#include "materialchoice.h"
+
 #include <QList>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class QLineEdit;
 
@@ -39,6 +43,12 @@ public:
     // regional settings change, a field that still holds it is rewritten in the new
     // separator; a field the user has edited since is left as it is.
     void setProgramText(QLineEdit* field, const QString& text);
+    // Writes a material chosen in the reference: its lower density into the density field,
+    // its surcharge angle (when it lists one) into the surcharge field, the material into
+    // the density field's tool tip; then "  Calc." has the focus. Nothing is computed.
+    void useMaterial(const beltsizer::MaterialChoice& material);
+    // The material the density field's text came from, until the user edits that field.
+    const std::optional<beltsizer::MaterialChoice>& usedMaterial() const { return usedMaterial_; }
 
 protected:
     // Enter presses "  Calc." from the fields and the list, or the button that has the focus.
@@ -51,7 +61,10 @@ private:
         QString text;  // as the program wrote it, with "."
         QString shown; // as it was put into the field
     };
+    void forgetMaterial();
+
     Ui::TForm1* ui;
     QList<ProgramText> programTexts_;
     beltsizer::CapacityResults* capacityResults_; // capacity view, result tips, summary
+    std::optional<beltsizer::MaterialChoice> usedMaterial_;
 };

@@ -2,7 +2,11 @@
 #include "Unit2.h"
 #include "ui_Unit2.h"
 
+#include "Unit1.h"
 #include "controls.h"
+#include "forms.h"
+#include "materialfinder.h"
+#include "materialpage.h"
 #include "shell/application.h"
 
 #include <QColor>
@@ -30,6 +34,11 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(new Ui::TForm2) {
                               &TForm2::ComboBox1Change);
     beltsizer::connectHandler(ui->ComboBox1, &QComboBox::editTextChanged, this,
                               &TForm2::ComboBox1Change);
+
+    finder_ = new beltsizer::MaterialFinder(
+        this, ui->materialFind, ui->materialStatus, ui->ComboBox1,
+        {ui->Image1, ui->Image2, ui->Image3, ui->Image4, ui->Image5, ui->Image6});
+    connect(finder_, &beltsizer::MaterialFinder::used, this, &TForm2::useMaterial);
 
     FormCreate();
 }
@@ -63,4 +72,10 @@ void TForm2::ComboBox1Change() {
         list->setCurrentIndex(entry);
     }
     pages_[static_cast<std::size_t>(entry)]->stackUnder(list);
+}
+
+void TForm2::useMaterial(const beltsizer::MaterialChoice& material) {
+    if (Form1 != nullptr)
+        Form1->useMaterial(material);
+    close();
 }

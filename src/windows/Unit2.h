@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The material reference: six picture pages of bulk densities and surcharge angles, one
-// shown at a time, chosen from the page list in the top-right corner.
+// shown at a time, chosen from the page list in the top-right corner; below them the find
+// field, which finds a material and writes its values into the main window.
 #pragma once
 
 #include <QWidget>
@@ -9,6 +10,10 @@
 namespace Ui {
 class TForm2;
 }
+namespace beltsizer {
+class MaterialChoice;
+class MaterialFinder;
+} // namespace beltsizer
 
 class TForm2 : public QWidget {
     Q_OBJECT
@@ -23,7 +28,15 @@ public slots:
     // entries raises that page; any other text leaves the page as it is.
     void ComboBox1Change();
 
+public:
+    // Finding a material below the pages and using it in the main window.
+    beltsizer::MaterialFinder* materialFinder() const { return finder_; }
+
 private:
+    // Writes the material into the main window and closes the reference.
+    void useMaterial(const beltsizer::MaterialChoice& material);
+
     Ui::TForm2* ui;
     std::array<QWidget*, 6> pages_{}; // Image1 .. Image6, lying on top of each other
+    beltsizer::MaterialFinder* finder_ = nullptr;
 };

@@ -61,7 +61,15 @@ ReportActions::ReportActions(QWidget* window, std::function<void()> runSizing)
 }
 
 ReportActions* ReportActions::install(TForm1* form) {
-    return new ReportActions(form, [form] { form->BitBtn1Click(); });
+    auto* actions = new ReportActions(form, [form] { form->BitBtn1Click(); });
+    actions->setMaterialSource([form]() -> std::optional<MaterialNote> {
+        const auto& used = form->usedMaterial();
+        if (!used)
+            return std::nullopt;
+        return MaterialNote{used->name(), used->rangeText(QStringLiteral(" – ")) +
+                                              QStringLiteral(" t/m³")};
+    });
+    return actions;
 }
 
 QAction* ReportActions::addAction(const char* objectName, const QString& text,
@@ -81,8 +89,12 @@ void ReportActions::setFileChooser(FileChooser chooser) {
     chooseFile_ = std::move(chooser);
 }
 
+void ReportActions::setMaterialSource(MaterialSource source) {
+    material_ = std::move(source);
+}
+
 void ReportActions::setMaterialNote(std::optional<MaterialNote> note) {
-    material_ = std::move(note);
+    material_ = [note] { return note; };
 }
 
 std::optional<ReportData> ReportActions::reportOfRun() {
@@ -96,7 +108,8 @@ std::optional<ReportData> ReportActions::reportOfRun() {
     const auto* volume = window_->findChild<QLabel*>(QStringLiteral("Label19"));
     ReportData data =
         makeReportData(inputsOf(sizingState), volume != nullptr ? volume->text() : QString());
-    data.material = material_;
+    if (material_)
+        data.material = material_();
     return data;
 }
 

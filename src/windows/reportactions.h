@@ -35,8 +35,11 @@ public:
     using FileChooser = std::function<QString(QWidget* parent, const QString& suggestedPath)>;
     void setFileChooser(FileChooser chooser);
 
-    // The material the density was taken from, if any; shown in the report.
-    void setMaterialNote(std::optional<MaterialNote> note);
+    // Where the report finds the material the density was taken from, if any (the main
+    // window's choice from the material reference); shown in the report.
+    using MaterialSource = std::function<std::optional<MaterialNote>()>;
+    void setMaterialSource(MaterialSource source);
+    void setMaterialNote(std::optional<MaterialNote> note); // a fixed one
 
     // Runs "  Calc." and returns the report of that run; nothing when it failed (the error
     // box has been shown).
@@ -55,7 +58,7 @@ private:
     QWidget* window_;
     std::function<void()> runSizing_;
     FileChooser chooseFile_;
-    std::optional<MaterialNote> material_;
+    MaterialSource material_;
     QString folder_; // where the last report was saved
     QPointer<AboutBox> about_;
 };

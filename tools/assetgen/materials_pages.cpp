@@ -15,19 +15,9 @@ namespace assetgen::materials {
 
 namespace {
 
-// Page geometry, in pixels of the 679 × 457 page. Two column groups of 331 px side by side.
-constexpr qreal kMargin = 4;
-constexpr qreal kGutter = 9;
-constexpr qreal kGroupWidth = (kPageWidth - 2 * kMargin - kGutter) / 2; // 331
-constexpr qreal kMaterialWidth = 198;
-constexpr qreal kDensityWidth = 72;
-constexpr qreal kSurchargeWidth = kGroupWidth - kMaterialWidth - kDensityWidth; // 61
-constexpr qreal kBandHeight = 30;   // dark title band across the page
-constexpr qreal kHeaderTop = 34;    // column-header strip
-constexpr qreal kHeaderHeight = 30; // two lines of 11 px
-constexpr qreal kRowsTop = kHeaderTop + kHeaderHeight;
-constexpr qreal kRowHeight = 25;
-constexpr qreal kRowsBottom = kRowsTop + kRowHeight * kRowsPerGroup; // 414
+// Page geometry beyond the grid of the column groups (page_geometry.h), in pixels of the
+// 679 × 457 page.
+constexpr qreal kBandHeight = 30; // dark title band across the page
 constexpr qreal kNoteBaseline = 431;
 constexpr qreal kSourceBaseline = 446;
 constexpr qreal kTextInset = 5;   // padding left of a name
@@ -90,7 +80,9 @@ qreal centredBaseline(const QFont& font, qreal top, qreal height) {
 }
 
 // Fills one column group: its header strip, row slots and cells.
-void layoutGroup(PageLayout& page, const std::vector<MaterialRow>& rows, RowSpan span, qreal x) {
+void layoutGroup(PageLayout& page, const std::vector<MaterialRow>& rows, RowSpan span,
+                 std::size_t group) {
+    const qreal x = groupLeft(group);
     page.groupRects.emplace_back(x, kHeaderTop, kGroupWidth, kRowsBottom - kHeaderTop);
     page.headerRects.emplace_back(x, kHeaderTop, kGroupWidth, kHeaderHeight);
     const qreal densityX = x + kMaterialWidth;
@@ -129,8 +121,9 @@ void layoutGroup(PageLayout& page, const std::vector<MaterialRow>& rows, RowSpan
     const QFontMetricsF bm(bf);
     const qreal twoDigits = bm.horizontalAdvance("00");
     for (std::size_t i = 0; i < kRowsPerGroup; ++i) {
-        const qreal top = kRowsTop + kRowHeight * static_cast<qreal>(i);
-        page.rowRects.emplace_back(x, top, kGroupWidth, kRowHeight);
+        const Box slot = rowSlot(group, i);
+        const qreal top = slot.top;
+        page.rowRects.emplace_back(slot.left, slot.top, slot.width, slot.height);
         if (i >= span.count)
             continue;
         const std::size_t r = span.first + i;
@@ -197,8 +190,8 @@ PageLayout layoutPage(const std::vector<MaterialRow>& rows, const PageSplit& spl
              {kPageWidth - 12 - subtitleWidth - 1, 0, subtitleWidth + 1, kBandHeight},
              titleBaseline, Qt::AlignRight));
 
-    layoutGroup(page, rows, split.left, kMargin);
-    layoutGroup(page, rows, split.right, kMargin + kGroupWidth + kGutter);
+    layoutGroup(page, rows, split.left, 0);
+    layoutGroup(page, rows, split.right, 1);
 
     const QFont nf = noteFont();
     const qreal noteLeft = kMargin + kTextInset, noteWidth = kPageWidth - kMargin - 2 - noteLeft;

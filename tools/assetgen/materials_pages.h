@@ -3,7 +3,8 @@
 // checks that each one fits its cell, then the painting.
 #pragma once
 
-#include "materials_layout.h"
+#include "materials/materials_layout.h"
+#include "materials/page_geometry.h"
 
 #include <QColor>
 #include <QFont>
@@ -15,10 +16,8 @@
 
 namespace assetgen::materials {
 
-inline constexpr int kPageWidth = 679;
-inline constexpr int kPageHeight = 457;
-inline constexpr std::size_t kPageCount = 6;
-inline constexpr std::size_t kRowsPerGroup = 14;
+// The table, the split over the pages and the page grid are the program's own.
+using namespace beltsizer::materials;
 
 // One text on a page and the room it has to stand in.
 struct TextCell {

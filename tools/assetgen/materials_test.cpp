@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Checks of the material reference pages: the CSV reader, the split over pages, the cell
-// texts, and that every row of data/materials.csv lands on the pages once, in order, inside
-// its cell.
+// Checks of the material reference pages as drawn: every row of data/materials.csv lands on
+// the pages once, in order, inside its cell. The table reader and the page split have their
+// own tests (tests/engine/test_materials_table.cpp).
 #include "common.h"
-#include "materials_layout.h"
 #include "materials_pages.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +18,6 @@
 #include <vector>
 
 using namespace assetgen::materials;
-using Records = std::vector<std::vector<std::string>>;
 
 namespace {
 
@@ -36,128 +34,7 @@ std::string lower(std::string s) {
     return s;
 }
 
-const std::string kHeader =
-    "material,density_min_t_m3,density_max_t_m3,surcharge_angle_deg,repose_angle_deg,"
-    "surcharge_basis,source\n";
-
 } // namespace
-
-TEST(CsvReader, SplitsRecordsAndFields) {
-    const struct {
-        const char* text;
-        Records expected;
-    } cases[] = {
-        {"a,b\n1,2\n", {{"a", "b"}, {"1", "2"}}},
-        {"\"Ash, wet\",0.70", {{"Ash, wet", "0.70"}}},
-        {"\"say \"\"hi\"\"\",z\r\nq,r\r\n", {{"say \"hi\"", "z"}, {"q", "r"}}},
-        {"\"two\nlines\",c\n", {{"two\nlines", "c"}}},
-        {",,\n", {{"", "", ""}}},
-        {"a,", {{"a", ""}}},
-        {"\"\",x\n", {{"", "x"}}},
-        {"\xEF\xBB\xBF"
-         "a\n",
-         {{"a"}}},
-        {"", {}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(parseCsv(c.text), c.expected) << "input: " << c.text;
-}
-
-TEST(CsvReader, RejectsMalformedQuotingNamingTheLine) {
-    const struct {
-        const char* text;
-        const char* line;
-    } cases[] = {
-        {"a\n\"never closed,b\n", "line 2"},
-        {"\"a\"b,c\n", "line 1"},
-        {"x\ny\na\"b\n", "line 3"},
-        {"a\rb\n", "line 1"},
-    };
-    for (const auto& c : cases) {
-        try {
-            parseCsv(c.text);
-            ADD_FAILURE() << "accepted: " << c.text;
-        } catch (const DataError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.line), std::string::npos)
-                << c.text << " -> " << e.what();
-        }
-    }
-}
-
-TEST(MaterialsFile, FindsColumnsByNameAndKeepsTheFileSpelling) {
-    const std::string csv =
-        "source,surcharge_angle_deg,material,density_max_t_m3,density_min_t_m3\n"
-        "x,25,\"Clay, dry, fine\",1.92,1.60\n"
-        "y,,Cork,0.24,0.19\n";
-    const auto rows = readMaterials(csv);
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0].material, "Clay, dry, fine");
-    EXPECT_EQ(rows[0].densityMin, "1.60");
-    EXPECT_EQ(rows[0].densityMax, "1.92");
-    EXPECT_EQ(rows[0].surcharge, "25");
-    EXPECT_EQ(rows[1].surcharge, "");
-}
-
-TEST(MaterialsFile, RejectsBadRows) {
-    const char* rows[] = {
-        "Cork,0.19,0.24,,,\n",       // a field short
-        ",0.19,0.24,,,,x\n",         // no name
-        "Cork,\"0,19\",0.24,,,,x\n", // decimal comma
-        "Cork,0.30,0.24,,,,x\n",     // min above max
-        "Cork,0.19,,,,,x\n",         // no maximum
-        "Cork,0.19,0.24,20.5,,,x\n", // angle not whole
-        "Cork,0.19,0.24,-5,,,x\n",   // angle not a number
-    };
-    for (const char* row : rows)
-        EXPECT_THROW(readMaterials(kHeader + row), DataError) << row;
-    EXPECT_THROW(readMaterials("material,density_min_t_m3\nCork,0.19\n"), DataError);
-}
-
-TEST(CellTexts, DensitySurchargeNamesAndLetters) {
-    EXPECT_EQ(densityText({"Alumina", "0.80", "1.04", "10"}), "0.80 \u2013 1.04");
-    EXPECT_EQ(densityText({"Asbestos", "1.296", "1.296", ""}), "1.296");
-    EXPECT_EQ(densityText({"Cement, Portland", "1.15", "1.59", "20"}), "1.15 \u2013 1.59");
-    EXPECT_EQ(surchargeText({"Alumina", "0.80", "1.04", "10"}), "10");
-    EXPECT_EQ(surchargeText({"Cork", "0.19", "0.24", ""}), "\u2013");
-    EXPECT_EQ(surchargeText({"Fly ash, aerated", "0.45", "0.60", "5"}), "5");
-
-    EXPECT_EQ(letterSpan("Alumina", "Carborundum, up to 80 mm"), "A \u2013 C");
-    EXPECT_EQ(letterSpan("Coal, hard", "coke, gas"), "C");
-
-    EXPECT_EQ(nameCandidates("Cork"), std::vector<std::string>{"Cork"});
-    EXPECT_EQ(nameCandidates("Coal, anthracite, river or culm, up to 3 mm"),
-              (std::vector<std::string>{"Coal, anthracite, river or culm, \u2264 3 mm",
-                                        "Coal, anthracite, river/culm, \u2264 3 mm"}));
-    EXPECT_EQ(nameCandidates("Feldspar, lumps 40-80 mm").front(), "Feldspar, lumps 40\u201380 mm");
-    EXPECT_EQ(nameCandidates("Coal, lignite, air-dried").front(), "Coal, lignite, air-dried");
-    EXPECT_EQ(nameCandidates("Rock, soft, excavated with shovel").back(),
-              "Rock, soft, shovel-excavated");
-}
-
-TEST(Pagination, KeepsOrderAndBalancesPagesAndGroups) {
-    for (std::size_t rowCount : {0u, 1u, 5u, 13u, 100u, 166u, 167u, 168u}) {
-        SCOPED_TRACE(rowCount);
-        const auto pages = paginate(rowCount, 6, 14);
-        ASSERT_EQ(pages.size(), 6u);
-        std::size_t next = 0, most = 0, least = rowCount;
-        for (const PageSplit& p : pages) {
-            EXPECT_EQ(p.left.first, next);
-            EXPECT_EQ(p.right.first, p.left.first + p.left.count);
-            EXPECT_TRUE(p.left.count == p.right.count || p.left.count == p.right.count + 1);
-            EXPECT_LE(p.left.count, 14u);
-            next += p.count();
-            most = std::max(most, p.count());
-            least = std::min(least, p.count());
-        }
-        EXPECT_EQ(next, rowCount); // nothing dropped, nothing repeated
-        EXPECT_LE(most - least, 1u);
-    }
-    std::vector<std::size_t> counts;
-    for (const PageSplit& p : paginate(166, 6, 14))
-        counts.push_back(p.count());
-    EXPECT_EQ(counts, (std::vector<std::size_t>{28, 28, 28, 28, 27, 27}));
-    EXPECT_THROW(paginate(169, 6, 14), DataError);
-}
 
 class MaterialPages : public ::testing::Test {
 protected:

@@ -6,7 +6,8 @@
 //   beltsizer-screenshot OUTPUT_DIR [Form1] [Form2] [Form3] [calc] [error] [long] [dark]
 //                        [capacity] [required=TEXT]
 //
-// "calc" presses "  Calc." before the main window is captured; "required=TEXT" types TEXT
+// "calc" presses "  Calc." before the main window is captured; "find=TEXT" captures the
+// reference with TEXT in its find field (Form2-find.png); "required=TEXT" types TEXT
 // into the capacity field first; "capacity" opens the capacity of every width beside the
 // main window and captures it (CapacityView.png, CapacityView-beside-main.png); "error"
 // runs the sizing with a speed of "abc" and captures the screen with the error box
@@ -37,6 +38,7 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -69,11 +71,15 @@ QPixmap grabScreen(QWidget* window) {
     return window->screen()->grabWindow(0);
 }
 
-bool captureModal(QWidget* window, QAbstractButton* opener, const QString& dir,
-                  const QString& name) {
+bool captureModal(QWidget* window, QAbstractButton* opener, const QString& dir, const QString& name,
+                  const std::function<void()>& prepare = {}) {
     bool ok = false;
     QTimer::singleShot(0, window, [&] {
         settle(window);
+        if (prepare) {
+            prepare();
+            settle(window);
+        }
         ok = save(grabWindow(window), dir + QLatin1Char('/') + name + QLatin1String(".png"));
         ok = save(grabScreen(window),
                   dir + QLatin1Char('/') + name + QLatin1String("-over-main.png")) &&
@@ -137,6 +143,11 @@ int main(int argc, char** argv) {
     QStringList wanted = arguments.mid(1);
     const bool calc = wanted.removeAll(QStringLiteral("calc")) > 0;
     const bool error = wanted.removeAll(QStringLiteral("error")) > 0;
+    QString find;
+    for (const QString& a : wanted)
+        if (a.startsWith(QStringLiteral("find=")))
+            find = a.mid(5);
+    wanted.removeIf([](const QString& a) { return a.startsWith(QStringLiteral("find=")); });
     const bool capacity = wanted.removeAll(QStringLiteral("capacity")) > 0;
     QString required;
     for (const QString& argument : std::as_const(wanted)) {
@@ -148,7 +159,7 @@ int main(int argc, char** argv) {
     const bool longTexts = wanted.removeAll(QStringLiteral("long")) > 0;
     if (dark)
         QApplication::setPalette(darkDesktopPalette());
-    if (wanted.isEmpty() && !error && !capacity && !longTexts)
+    if (wanted.isEmpty() && !error && !capacity && !longTexts && find.isEmpty())
         wanted = {QStringLiteral("Form1"), QStringLiteral("Form2"), QStringLiteral("Form3")};
 
     beltsizer::createWindows();
@@ -181,6 +192,20 @@ int main(int argc, char** argv) {
     if (wanted.contains(QStringLiteral("Form2"))) {
         auto* opener = Form1->findChild<QAbstractButton*>(QStringLiteral("Button2"));
         ok = opener != nullptr && captureModal(Form2, opener, dir, QStringLiteral("Form2")) && ok;
+    }
+    if (!find.isEmpty()) {
+        // The reference with a text typed into its find field: the found row marked.
+        auto* opener = Form1->findChild<QAbstractButton*>(QStringLiteral("Button2"));
+        auto* field = Form2->findChild<QLineEdit*>(QStringLiteral("materialFind"));
+        ok = opener != nullptr && field != nullptr &&
+             captureModal(Form2, opener, dir, QStringLiteral("Form2-find"),
+                          [field, &find] {
+                              field->setFocus();
+                              field->setText(find);
+                          }) &&
+             ok;
+        if (field != nullptr)
+            field->clear();
     }
     if (wanted.contains(QStringLiteral("Form3"))) {
         auto* opener = Form1->findChild<QAbstractButton*>(QStringLiteral("BitBtn2"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The material reference pages without any painting: reading materials.csv, splitting its rows
-// over the pages and their two column groups, and the texts shown in each cell.
+// over the pages and their two column groups, and the texts shown in each cell. The picture
+// generator draws the pages from it, and the program finds the rows on them with it.
 #pragma once
 
 #include <cstddef>
@@ -9,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace assetgen::materials {
+namespace beltsizer::materials {
 
 // A fault in materials.csv or in fitting its rows onto the pages.
 class DataError : public std::runtime_error {
@@ -31,9 +32,15 @@ struct MaterialRow {
     std::string surcharge;  // whole degrees, empty when none is known
 };
 
-// Reads materials.csv: the columns are found by their header names; every row needs a name,
-// both densities as decimal numbers with min <= max, and a surcharge angle that is empty or
-// a whole number. Throws DataError, naming the line, otherwise.
+// Reads the rows of materials.csv as the file spells them: the columns are found by their
+// header names and every row needs a name. Throws DataError, naming the line, otherwise.
+// The values are taken as they are (see rowProblem).
+std::vector<MaterialRow> readMaterialRows(std::string_view csvText);
+// What keeps a row's values from being used, empty when nothing does: both densities must be
+// decimal numbers with min <= max, the surcharge angle empty or a whole number.
+std::string rowProblem(const MaterialRow& row);
+// readMaterialRows, and every row's values as rowProblem wants them. Throws DataError,
+// naming the line, otherwise.
 std::vector<MaterialRow> readMaterials(std::string_view csvText);
 
 // The density cell: "min – max" (en dash) or the single value, decimals as in the file.
@@ -70,4 +77,4 @@ struct PageSplit {
 std::vector<PageSplit> paginate(std::size_t rowCount, std::size_t pageCount,
                                 std::size_t rowsPerGroup);
 
-} // namespace assetgen::materials
+} // namespace beltsizer::materials

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "materials_layout.h"
+#include "materials/materials_layout.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <utility>
 
-namespace assetgen::materials {
+namespace beltsizer::materials {
 
 namespace {
 
@@ -106,7 +106,10 @@ std::vector<std::vector<std::string>> parseCsv(std::string_view text) {
     return records;
 }
 
-std::vector<MaterialRow> readMaterials(std::string_view csvText) {
+namespace {
+
+// The rows and, for each, the line of the file it starts on.
+std::vector<MaterialRow> readRows(std::string_view csvText, std::vector<std::size_t>& lines) {
     const auto records = parseCsv(csvText);
     if (records.empty())
         throw DataError("no header line");
@@ -134,16 +137,37 @@ std::vector<MaterialRow> readMaterials(std::string_view csvText) {
         MaterialRow row{rec[cMaterial], rec[cMin], rec[cMax], rec[cSurcharge]};
         if (row.material.empty())
             throw DataError(where + "no material name");
-        if (!isDecimal(row.densityMin) || !isDecimal(row.densityMax))
-            throw DataError(where + "density is not a decimal number");
-        if (decimalValue(row.densityMin) > decimalValue(row.densityMax))
-            throw DataError(where + "density minimum above maximum");
-        if (!row.surcharge.empty() &&
-            (row.surcharge.size() > 2 || row.surcharge.find('.') != std::string::npos ||
-             !isDecimal(row.surcharge)))
-            throw DataError(where + "surcharge angle is not a whole number of degrees");
         rows.push_back(std::move(row));
+        lines.push_back(r + 1);
     }
+    return rows;
+}
+
+} // namespace
+
+std::vector<MaterialRow> readMaterialRows(std::string_view csvText) {
+    std::vector<std::size_t> lines;
+    return readRows(csvText, lines);
+}
+
+std::string rowProblem(const MaterialRow& row) {
+    if (!isDecimal(row.densityMin) || !isDecimal(row.densityMax))
+        return "density is not a decimal number";
+    if (decimalValue(row.densityMin) > decimalValue(row.densityMax))
+        return "density minimum above maximum";
+    if (!row.surcharge.empty() &&
+        (row.surcharge.size() > 2 || row.surcharge.find('.') != std::string::npos ||
+         !isDecimal(row.surcharge)))
+        return "surcharge angle is not a whole number of degrees";
+    return {};
+}
+
+std::vector<MaterialRow> readMaterials(std::string_view csvText) {
+    std::vector<std::size_t> lines;
+    auto rows = readRows(csvText, lines);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (const std::string problem = rowProblem(rows[i]); !problem.empty())
+            throw DataError(lineText(lines[i]) + problem);
     return rows;
 }
 
@@ -217,4 +241,4 @@ std::vector<PageSplit> paginate(std::size_t rowCount, std::size_t pageCount,
     return pages;
 }
 
-} // namespace assetgen::materials
+} // namespace beltsizer::materials
