@@ -95,7 +95,8 @@ contents=$(dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./|/|')
 expected=(/usr/bin/beltsizer "/usr/share/applications/$id.desktop"
   "/usr/share/metainfo/$id.metainfo.xml" /usr/share/man/man1/beltsizer.1.gz
   /usr/share/doc/beltsizer/copyright /usr/share/doc/beltsizer/changelog.gz
-  /usr/share/lintian/overrides/beltsizer)
+  /usr/share/doc/beltsizer/README.md /usr/share/lintian/overrides/beltsizer
+  /usr/lib/beltsizer/beltsizer-windows.so /usr/lib/beltsizer/beltsizer-print.so)
 for icon in assets/icon/beltsizer-*.png; do
   n=${icon##*-}
   n=${n%.png}

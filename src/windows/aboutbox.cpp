@@ -13,8 +13,9 @@ namespace beltsizer {
 
 namespace {
 
-// The README's section on the sizing model, where the project is published.
-constexpr char kModelAddress[] = "https://github.com/vorlan/beltsizer#how-the-sizing-works";
+// The README installed with the program; its section "How the sizing works" describes
+// the model.
+constexpr char kModelAddress[] = "file://" BELTSIZER_README_PATH "#how-the-sizing-works";
 
 QString shortcutLines(const QWidget* window) {
     QString lines;

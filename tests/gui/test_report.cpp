@@ -2,7 +2,9 @@
 // The sizing report: the PDF's text (read back with pdftotext), its drawing, its fonts and
 // paper, writing failures, the main window's report actions, the print module and the
 // About window.
+#include "Unit1.h"
 #include "aboutbox.h"
+#include "materialchoice.h"
 #include "report/printloader.h"
 #include "report/reportpage.h"
 #include "report/reportwriter.h"
@@ -314,6 +316,34 @@ private slots:
         const QString text = pdfText(path);
         QVERIFY2(text.contains(row("Belt width 1400 mm")), qPrintable(text));
         QVERIFY2(text.contains(row("Volume flow 800 m³/h")), qPrintable(text));
+        QVERIFY(watcher().takeBoxes().isEmpty());
+        typeStartupValues();
+    }
+
+    // A material used from the reference is named in the report with its range, until the
+    // user types another density.
+    void usedMaterialIsNamedUntilTheDensityIsEdited() {
+        typeStartupValues();
+        auto* form = qobject_cast<TForm1*>(Form1);
+        form->useMaterial(beltsizer::MaterialChoice(QStringLiteral("Alumina"), QStringLiteral("0.80"),
+                                                    QStringLiteral("1.04"), QStringLiteral("10"),
+                                                    {}));
+        std::optional<beltsizer::ReportData> data = actions()->reportOfRun();
+        QVERIFY(data.has_value());
+        QVERIFY(data->material.has_value());
+        QCOMPARE(data->material->name, QStringLiteral("Alumina"));
+        QVERIFY2(data->material->densityRange.contains(QStringLiteral("1.04")),
+                 qPrintable(data->material->densityRange));
+        QVERIFY2(pdfText(write(*data, "material.pdf")).contains(QStringLiteral("Alumina")),
+                 "the report names the material");
+
+        auto* density = control<QLineEdit>("Edit1");
+        density->setFocus();
+        QTest::keyClick(density, Qt::Key_End);
+        QTest::keyClick(density, Qt::Key_5); // "0.805": the user's own density now
+        data = actions()->reportOfRun();
+        QVERIFY(data.has_value());
+        QVERIFY(!data->material.has_value());
         QVERIFY(watcher().takeBoxes().isEmpty());
         typeStartupValues();
     }

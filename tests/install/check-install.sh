@@ -45,7 +45,7 @@ check_tree() {
   local metainfo="$prefix/$datadir/metainfo/$id.metainfo.xml"
   local man="$prefix/$mandir/man1/beltsizer.1.gz"
   local expected=("$prefix/$bindir/beltsizer" "$desktop" "$metainfo" "$man"
-    "$prefix/$docdir/copyright" "$prefix/$docdir/changelog.gz"
+    "$prefix/$docdir/copyright" "$prefix/$docdir/changelog.gz" "$prefix/$docdir/README.md"
     "$prefix/$datadir/lintian/overrides/beltsizer"
     "$prefix/$libdir/beltsizer/beltsizer-windows.so" "$prefix/$libdir/beltsizer/beltsizer-print.so")
   local n f
