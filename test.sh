@@ -14,7 +14,10 @@ jobs=$(nproc)
 fuzz_seconds=${BELTSIZER_FUZZ_SECONDS:-30}
 
 echo "== normal build"
-cmake -S . -B build/normal -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBELTSIZER_TOOLS=ON >/dev/null
+# The prefix is the one Debian builds with, for the package check below (nothing is
+# installed there; the install test uses a scratch folder).
+cmake -S . -B build/normal -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBELTSIZER_TOOLS=ON \
+  -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
 cmake --build build/normal
 ctest --test-dir build/normal --output-on-failure -j "$jobs"
 

@@ -55,7 +55,7 @@ SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || 
 echo "== building the package"
 if [ $own_build -eq 1 ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBELTSIZER_TESTS=OFF \
-    -DBELTSIZER_BENCH=OFF >/dev/null
+    -DBELTSIZER_BENCH=OFF -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
 fi
 cmake --build "$build" --target beltsizer beltsizer_windows beltsizer-print beltsizer-packaging-files
 version=$(sed -n 's/^project(beltsizer VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
@@ -95,8 +95,12 @@ contents=$(dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./|/|')
 expected=(/usr/bin/beltsizer "/usr/share/applications/$id.desktop"
   "/usr/share/metainfo/$id.metainfo.xml" /usr/share/man/man1/beltsizer.1.gz
   /usr/share/doc/beltsizer/copyright /usr/share/doc/beltsizer/changelog.gz
-  /usr/share/doc/beltsizer/README.md /usr/share/lintian/overrides/beltsizer
-  /usr/lib/beltsizer/beltsizer-windows.so /usr/lib/beltsizer/beltsizer-print.so)
+  /usr/share/doc/beltsizer/README.md /usr/share/lintian/overrides/beltsizer)
+# The modules lie in the build's library folder: /usr/lib/<multiarch>/beltsizer for a
+# build with the prefix /usr, as Debian builds (then no ldconfig call in the scripts).
+libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
+[ "$libdir" != lib ] || fail "the package is built with the library folder lib: configure with -DCMAKE_INSTALL_PREFIX=/usr"
+expected+=("/usr/$libdir/beltsizer/beltsizer-windows.so" "/usr/$libdir/beltsizer/beltsizer-print.so")
 for icon in assets/icon/beltsizer-*.png; do
   n=${icon##*-}
   n=${n%.png}
