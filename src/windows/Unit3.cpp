@@ -3,7 +3,7 @@
 #include "ui_Unit3.h"
 
 #include "controls.h"
-#include "shell/application.h"
+#include "shell/handlers.h"
 #include "shell/numbers.h"
 #include "unicodelabel.h"
 
@@ -70,14 +70,15 @@ const EntryLayout kGallery[TForm3::kEntryCount] = {
 
 } // namespace
 
-TForm3::TForm3(QWidget* parent) : QWidget(parent), ui(new Ui::TForm3) {
+TForm3::TForm3(QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      ui(new Ui::TForm3) {
     setPalette(beltsizer::skinPalette()); // the same colours on any desktop
     {
         const beltsizer::PixelFontSizes pixelFontSizes;
         ui->setupUi(this);
     }
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
     move(360, 251);
     resize(598, 425);
 
@@ -141,7 +142,7 @@ TForm3::~TForm3() {
 bool TForm3::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui->client && event->type() == QEvent::Resize)
         ui->Image2->setGeometry(ui->client->rect());
-    return QWidget::eventFilter(watched, event);
+    return QDialog::eventFilter(watched, event);
 }
 
 void TForm3::showPicture(int k) {

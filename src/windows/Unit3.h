@@ -7,7 +7,7 @@
 
 #include <QPoint>
 #include <QSize>
-#include <QWidget>
+#include <QDialog>
 
 #include <array>
 
@@ -30,7 +30,7 @@ struct PortfolioEntry {
     beltsizer::UnicodeLabel* subtitle = nullptr;
 };
 
-class TForm3 : public QWidget {
+class TForm3 : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kEntryCount = 10;
