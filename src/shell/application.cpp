@@ -12,8 +12,8 @@
 #include <QFontMetrics>
 #include <QIcon>
 #include <QIconEngine>
-#include <QPainter>
 #include <QLocale>
+#include <QPainter>
 #include <QStyleFactory>
 
 #include <iterator>
