@@ -7,6 +7,7 @@
 #include "Unit1.h"
 #include "forms.h"
 #include "shell/application.h"
+#include "shell/windowset.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,37 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/application.h"
 
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "forms.h"
-#include "shell/errorbox.h"
+#include "shell/handlers.h"
 #include "shell/numbers.h"
 #include "shell/pictures.h"
 
 #include <QEvent>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QIconEngine>
-#include <QPainter>
 #include <QLocale>
-#include <QPointer>
-#include <QShortcut>
+#include <QPainter>
 #include <QStyleFactory>
-#include <QWindow>
 
-#include <exception>
 #include <iterator>
 
 #include <fontconfig/fontconfig.h>
-
-TForm1* Form1 = nullptr;
-TForm2* Form2 = nullptr;
-TForm3* Form3 = nullptr;
 
 namespace beltsizer {
 
@@ -94,31 +81,6 @@ public:
     QIconEngine* clone() const override { return new ApplicationIconEngine; }
 };
 
-// Ends the nested loop of showModal when its window is hidden (closing only hides it).
-class HideWatcher : public QObject {
-public:
-    HideWatcher(QWidget* window, QEventLoop* loop) : window_(window), loop_(loop) {
-        window_->installEventFilter(this);
-    }
-    ~HideWatcher() override {
-        if (window_ != nullptr)
-            window_->removeEventFilter(this);
-    }
-    HideWatcher(const HideWatcher&) = delete;
-    HideWatcher& operator=(const HideWatcher&) = delete;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == window_ && event->type() == QEvent::Hide)
-            loop_->quit();
-        return false;
-    }
-
-private:
-    QPointer<QWidget> window_;
-    QEventLoop* loop_;
-};
-
 } // namespace
 
 FontWarmUp::FontWarmUp() : thread_([] { FcInit(); }) {}
@@ -151,21 +113,6 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     readDecimalSeparator();
 }
 
-namespace {
-
-// Shows the failure being handled in the error box.
-void showCurrentFailure() {
-    try {
-        throw;
-    } catch (const std::exception& failure) {
-        showErrorBox(QString::fromUtf8(failure.what()));
-    } catch (...) {
-        showErrorBox(QStringLiteral("Unknown failure"));
-    }
-}
-
-} // namespace
-
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
@@ -173,14 +120,6 @@ bool Application::notify(QObject* receiver, QEvent* event) {
         showCurrentFailure();
     }
     return true; // the handler ran and ended in a failure the user has now seen
-}
-
-void runGuarded(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (...) {
-        showCurrentFailure();
-    }
 }
 
 bool Application::event(QEvent* event) {
@@ -193,38 +132,6 @@ void readDecimalSeparator() {
     const QString point = QLocale::system().decimalPoint();
     const QList<uint> codePoints = point.toUcs4();
     setDecimalSeparator(codePoints.isEmpty() ? U'.' : static_cast<char32_t>(codePoints.front()));
-}
-
-void createWindows() {
-    if (Form1 != nullptr)
-        return;
-    Form1 = new TForm1;
-    Form3 = new TForm3;
-    Form2 = new TForm2;
-}
-
-void showModal(QWidget* window) {
-    if (window == nullptr)
-        return;
-    window->setWindowModality(Qt::ApplicationModal);
-    if (Form1 != nullptr && window != Form1) {
-        window->winId(); // creates the native window so it can be kept above the main one
-        if (QWindow* handle = window->windowHandle())
-            handle->setTransientParent(Form1->windowHandle());
-    }
-    QEventLoop loop;
-    HideWatcher watcher(window, &loop);
-    // Escape closes it, as it closes a dialog.
-    QShortcut escape(QKeySequence(Qt::Key_Escape), window);
-    QObject::connect(&escape, &QShortcut::activated, window, &QWidget::close);
-    window->show();
-    window->raise();
-    window->activateWindow();
-    if (window->isVisible())
-        loop.exec(QEventLoop::DialogExec);
-    // The keyboard goes back to the main window, whatever the window manager does.
-    if (Form1 != nullptr && window != Form1 && Form1->isVisible())
-        Form1->activateWindow();
 }
 
 } // namespace beltsizer

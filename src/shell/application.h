@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The application object: title, icon, fonts, the locale's decimal separator, the window
-// set, and the one guard that turns a failed event handler into the error box.
+// The application object: title, icon, fonts, the locale's decimal separator, and the
+// last guard that turns a failed event handler into the error box.
 #pragma once
 
 #include <QApplication>
 #include <QObject>
 #include <QString>
 
-#include <functional>
 #include <thread>
 
 namespace beltsizer {
@@ -55,27 +54,7 @@ private:
     QString title_;
 };
 
-// Runs an event handler inside the guard: a failure that ends it is shown in the error
-// box, and the caller goes on. Handlers connected to signals go through here, so that
-// a failure never unwinds through the toolkit's own code.
-void runGuarded(const std::function<void()>& handler);
-
-// Connects a signal to a window's handler slot through runGuarded.
-template <typename Sender, typename Signal, typename Receiver>
-QMetaObject::Connection connectHandler(const Sender* sender, Signal signal, Receiver* receiver,
-                                       void (Receiver::*handler)()) {
-    return QObject::connect(sender, signal, receiver,
-                            [receiver, handler] { runGuarded([&] { (receiver->*handler)(); }); });
-}
-
 // Sets the number conversions' decimal separator from the system locale.
 void readDecimalSeparator();
-
-// Creates Form1, then Form3, then Form2, once for the life of the process.
-void createWindows();
-
-// Shows a secondary window above the main window, the others disabled, and returns when
-// the user closes it (closing only hides it).
-void showModal(QWidget* window);
 
 } // namespace beltsizer

@@ -4,6 +4,7 @@
 #include "Unit1.h"
 #include "forms.h"
 #include "shell/application.h"
+#include "shell/windowset.h"
 
 namespace beltsizer {
 

@@ -9,7 +9,8 @@
 #include "engine/sizing.h"
 #include "forms.h"
 #include "reportactions.h"
-#include "shell/application.h"
+#include "shell/handlers.h"
+#include "shell/modal.h"
 #include "shell/numbers.h"
 #include "shell/pictures.h"
 

@@ -7,7 +7,7 @@
 #include "forms.h"
 #include "materialfinder.h"
 #include "materialpage.h"
-#include "shell/application.h"
+#include "shell/handlers.h"
 
 #include <QColor>
 #include <QComboBox>
@@ -15,15 +15,16 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 
-TForm2::TForm2(QWidget* parent) : QWidget(parent), ui(new Ui::TForm2) {
+TForm2::TForm2(QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      ui(new Ui::TForm2) {
     setPalette(beltsizer::skinPalette()); // the same colours on any desktop
     {
         const beltsizer::PixelFontSizes pixelFontSizes;
         ui->setupUi(this);
     }
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    move(225, 130);
+    move(225, 130); // the form's place; the generated code sets only its size
 
     pages_ = {ui->Image1, ui->Image2, ui->Image3, ui->Image4, ui->Image5, ui->Image6};
 

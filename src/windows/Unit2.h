@@ -4,7 +4,7 @@
 // field, which finds a material and writes its values into the main window.
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 #include <array>
 
 namespace Ui {
@@ -15,7 +15,7 @@ class MaterialChoice;
 class MaterialFinder;
 } // namespace beltsizer
 
-class TForm2 : public QWidget {
+class TForm2 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm2(QWidget* parent = nullptr);

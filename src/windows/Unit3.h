@@ -5,9 +5,10 @@
 // hidden index field holds the number of the picture on view ("0" before the first).
 #pragma once
 
+#include <QDialog>
 #include <QPoint>
 #include <QSize>
-#include <QWidget>
+#include <QStringList>
 
 #include <array>
 
@@ -21,7 +22,8 @@ class UnicodeLabel;
 } // namespace beltsizer
 
 // One field of work: its number, its picture control (the thumbnail, which is also what
-// gets enlarged), where the thumbnail lies, and the two labels captioning it.
+// gets enlarged), where the thumbnail lies (as laid out, before any enlarging), and the two
+// labels captioning it.
 struct PortfolioEntry {
     int index = 0;
     beltsizer::PictureBox* picture = nullptr;
@@ -30,13 +32,12 @@ struct PortfolioEntry {
     beltsizer::UnicodeLabel* subtitle = nullptr;
 };
 
-class TForm3 : public QWidget {
+class TForm3 : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kEntryCount = 10;
     static constexpr QPoint kViewingAreaAt{8, 8};
     static constexpr QSize kViewingAreaSize{425, 313};
-    static constexpr QSize kThumbnailSize{49, 41};
 
     explicit TForm3(QWidget* parent = nullptr);
     ~TForm3() override;
@@ -52,6 +53,8 @@ public:
 public slots:
     // The index text changed: "1" to "10" show that picture, any other text nothing.
     void Edit1Change();
+    // A click on an entry's picture: the index set to its number, and the picture shown
+    // (again, if the index named it already). One handler per entry, named by its picture.
     void Image1Click();
     void Image3Click();
     void Image4Click();
@@ -62,9 +65,9 @@ public slots:
     void Image9Click();
     void Image10Click();
     void Image11Click();
-    // Next picture: the index one up, "11" going round to "1".
+    // Next picture: the index one up, round the ring (see nextIndex).
     void BitBtn1Click();
-    // Previous picture: the index one down, "-1" and "0" going round to "10".
+    // Previous picture: the index one down, round the ring (see nextIndex).
     void BitBtn2Click();
 
 protected:
@@ -72,8 +75,19 @@ protected:
 
 private:
     void imageClick(int k);
-    void setIndexText(const QString& text);
+    void stepIndex(int step);
 
     Ui::TForm3* ui;
     std::array<PortfolioEntry, kEntryCount> entries_{};
 };
+
+namespace beltsizer {
+
+// The texts the gallery index takes, in order, when an arrow steps it by `step` (1 next,
+// -1 previous): the stepped number, then, if that left the ring of pictures, the picture
+// the ring goes round to. Next from the last picture goes round to the first; previous
+// from the first, or from none shown yet ("0"), to the last. Each text set fires the
+// index's change handler, so the texts in between are part of the behaviour.
+QStringList nextIndex(const QString& index, int step);
+
+} // namespace beltsizer

@@ -201,7 +201,7 @@ bool MaterialFinder::windowKey(QEvent* event) {
         return false;
     if (event->type() == QEvent::KeyPress)
         field_->clear();
-    key->accept(); // before the window's Escape shortcut: the key comes as a key press
+    key->accept(); // taken here, before the dialog's own Escape closes it
     return true;
 }
 

@@ -6,7 +6,7 @@
 #include "report/printloader.h"
 #include "report/reportpage.h"
 #include "report/reportwriter.h"
-#include "shell/application.h"
+#include "shell/handlers.h"
 
 #include <QAction>
 #include <QDir>

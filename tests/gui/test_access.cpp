@@ -12,6 +12,7 @@
 #include "controls.h"
 #include "forms.h"
 #include "shell/application.h"
+#include "shell/windowset.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -94,6 +94,8 @@ private slots:
     void captionAndFonts();
     void resizingScrollsAndKeepsTheFace();
     void mainWindowIgnoresInputWhileOpen();
+    void keysInTheModalWindow_data();
+    void keysInTheModalWindow();
 };
 
 void Test_unit2::initTestCase() {
@@ -298,6 +300,34 @@ void Test_unit2::mainWindowIgnoresInputWhileOpen() {
     QVERIFY(QTest::qWaitForWindowActive(Form1));
     pressCalc();
     QCOMPARE(pressed.count(), 2);
+}
+
+void Test_unit2::keysInTheModalWindow_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("find field") << "materialFind";
+    QTest::newRow("page list") << "ComboBox1";
+}
+
+// Enter with nothing found to use leaves the reference open (it has no default button to
+// press); the first Escape empties the find field, the second closes the window.
+void Test_unit2::keysInTheModalWindow() {
+    QFETCH(QString, focus);
+    auto* field = Form2->findChild<QLineEdit*>("materialFind");
+    auto* control = Form2->findChild<QWidget*>(focus);
+    QVERIFY(field != nullptr && control != nullptr);
+    QStringList seen; // after each key: the find text and whether the window is open
+    const auto look = [&] { seen << field->text() + (Form2->isVisible() ? " open" : " closed"); };
+    openReference("Button1", [&] {
+        field->setText(QStringLiteral("no such material"));
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Return);
+        look();
+        QTest::keyClick(control, Qt::Key_Escape);
+        look();
+        QTest::keyClick(control, Qt::Key_Escape);
+        look();
+    });
+    QCOMPARE(seen, (QStringList{"no such material open", " open", " closed"}));
 }
 
 BELTSIZER_TEST_MAIN(Test_unit2)

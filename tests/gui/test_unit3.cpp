@@ -157,6 +157,10 @@ private slots:
     void indexTextsNamingNoEntryShowNothing_data();
     void indexTextsNamingNoEntryShowNothing();
     void stateSurvivesClosingTheModalWindow();
+    void indexRing_data();
+    void indexRing();
+    void keysInTheModalWindow_data();
+    void keysInTheModalWindow();
 };
 
 void Test_unit3::layoutOfTheWindow() {
@@ -541,6 +545,72 @@ void Test_unit3::stateSurvivesClosingTheModalWindow() {
     QCOMPARE(onTop, QStringLiteral("Image5"));
     QCOMPARE(indexText, QStringLiteral("4"));
     QCOMPARE(titleText, text(kEntries[3].title));
+}
+
+void Test_unit3::indexRing_data() {
+    QTest::addColumn<QString>("index");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QStringList>("texts"); // every text the index is set to, in order
+
+    QTest::newRow("next from none") << "0" << 1 << QStringList{"1"};
+    QTest::newRow("next from 1") << "1" << 1 << QStringList{"2"};
+    QTest::newRow("next from 9") << "9" << 1 << QStringList{"10"};
+    QTest::newRow("next from 10 goes round") << "10" << 1 << QStringList{"11", "1"};
+    QTest::newRow("previous from none goes round") << "0" << -1 << QStringList{"-1", "10"};
+    QTest::newRow("previous from 1 goes round") << "1" << -1 << QStringList{"0", "10"};
+    QTest::newRow("previous from 2") << "2" << -1 << QStringList{"1"};
+    QTest::newRow("previous from 10") << "10" << -1 << QStringList{"9"};
+}
+
+// The arrows' arithmetic: one up or down, going round only off the ends of the ring, the
+// number stepped to set first even when the ring goes round.
+void Test_unit3::indexRing() {
+    QFETCH(QString, index);
+    QFETCH(int, step);
+    QFETCH(QStringList, texts);
+    QCOMPARE(beltsizer::nextIndex(index, step), texts);
+}
+
+void Test_unit3::keysInTheModalWindow_data() {
+    QTest::addColumn<QString>("arrow");
+    QTest::addColumn<int>("step");
+    QTest::newRow("up") << "BitBtn1" << 1;
+    QTest::newRow("down") << "BitBtn2" << -1;
+}
+
+// In the program's own window, Enter on an arrow steps the pictures and leaves the window
+// open (the arrows are no default buttons: they look as in any window), and Escape closes
+// it from either arrow.
+void Test_unit3::keysInTheModalWindow() {
+    QFETCH(QString, arrow);
+    QFETCH(int, step);
+    auto* button = Form3->findChild<QPushButton*>(arrow);
+    auto* index = Form3->findChild<QLineEdit*>("Edit1");
+    QVERIFY(button != nullptr && index != nullptr);
+    QString before;
+    QString after;
+    bool openAfterEnter = false;
+    bool openAfterEscape = true;
+    bool anyDefault = true;
+    const bool opened = beltsizer::testing::watcher().whileModal(
+        Form3, [] { beltsizer::showModal(Form3); },
+        [&] {
+            anyDefault = false;
+            for (const QPushButton* each : Form3->findChildren<QPushButton*>())
+                anyDefault = anyDefault || each->isDefault() || each->autoDefault();
+            button->setFocus();
+            before = index->text();
+            QTest::keyClick(button, Qt::Key_Return);
+            after = index->text();
+            openAfterEnter = Form3->isVisible();
+            QTest::keyClick(button, Qt::Key_Escape);
+            openAfterEscape = Form3->isVisible();
+        });
+    QVERIFY(opened);
+    QVERIFY(!anyDefault);
+    QVERIFY(openAfterEnter);
+    QCOMPARE(after, beltsizer::nextIndex(before, step).constLast());
+    QVERIFY(!openAfterEscape);
 }
 
 BELTSIZER_TEST_MAIN(Test_unit3)

@@ -16,6 +16,9 @@
 #include "Unit3.h"
 #include "forms.h"
 #include "shell/application.h"
+#include "shell/handlers.h"
+#include "shell/modal.h"
+#include "shell/windowset.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -21,6 +21,7 @@
 #include "Unit3.h"
 #include "forms.h"
 #include "shell/application.h"
+#include "shell/windowset.h"
 
 #include <QAbstractButton>
 #include <QAction>

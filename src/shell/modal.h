@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Showing a secondary window modally above the main window.
+#pragma once
+
+class QWidget;
+
+namespace beltsizer {
+
+// Shows a secondary window (a dialog) above the main window, the others disabled, and
+// returns when the user closes it (closing only hides it).
+void showModal(QWidget* window);
+
+} // namespace beltsizer

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/windowset.h"
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "forms.h"
+
+TForm1* Form1 = nullptr;
+TForm2* Form2 = nullptr;
+TForm3* Form3 = nullptr;
+
+namespace beltsizer {
+
+void createWindows() {
+    if (Form1 != nullptr)
+        return;
+    Form1 = new TForm1;
+    Form3 = new TForm3;
+    Form2 = new TForm2;
+}
+
+QWidget* mainWindow() {
+    return Form1;
+}
+
+} // namespace beltsizer
