@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "unicodelabel.h"
-
-#include "controls.h"
+#include "widgets/unicodelabel.h"
 
 #include <QEvent>
 #include <QFont>

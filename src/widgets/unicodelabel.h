@@ -2,7 +2,7 @@
 // A label for Persian (and mixed) text that reads left to right or right to left.
 #pragma once
 
-#include "controls.h"
+#include "widgets/sizewhenshown.h"
 
 #include <QLabel>
 #include <QRectF>
@@ -64,7 +64,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void relayout(); // lays the text out now, or when the window is shown
+    void relayout();     // lays the text out now, or when the window is shown
     void settle() const; // lays the text out if that was left for later
     void layOut();
 

@@ -5,13 +5,14 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "capacityresults.h"
-#include "controls.h"
 #include "engine/sizing.h"
 #include "forms.h"
 #include "reportactions.h"
 #include "shell/application.h"
 #include "shell/numbers.h"
 #include "shell/pictures.h"
+#include "widgets/pixelfontsizes.h"
+#include "widgets/skinpalette.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -4,7 +4,8 @@
 #include "testsupport.h"
 
 #include "shell/pictures.h"
-#include "windows/controls.h"
+#include "widgets/bitbtn.h"
+#include "widgets/picturebox.h"
 
 #include <QImage>
 #include <QSignalSpy>

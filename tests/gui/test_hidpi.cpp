@@ -7,10 +7,12 @@
 // Text is found by its pixels: each control is rendered at the window's device pixel
 // ratio with its text and without it, and the pixels that differ are the text's ink. Persian
 // captions drawn as pictures count as text too: their ink is the picture's opaque part.
-#include "controls.h"
 #include "shell/pictures.h"
 #include "testsupport.h"
-#include "unicodelabel.h"
+#include "widgets/autosizelabel.h"
+#include "widgets/bitbtn.h"
+#include "widgets/picturebox.h"
+#include "widgets/unicodelabel.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
