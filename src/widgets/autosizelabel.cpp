@@ -5,7 +5,8 @@
 
 namespace beltsizer {
 
-AutoSizeLabel::AutoSizeLabel(QWidget* parent) : QLabel(parent) {
+AutoSizeLabel::AutoSizeLabel(QWidget* parent)
+    : QLabel(parent), sizing_(this, [this] { fitToText(); }) {
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
     setMargin(0);
@@ -22,12 +23,6 @@ void AutoSizeLabel::keepWithin(const QWidget* room) {
     sizeToText();
 }
 
-bool AutoSizeLabel::event(QEvent* event) {
-    if (SizeWhenShown::isShowing(event))
-        sizing_.settle([this] { fitToText(); });
-    return QLabel::event(event);
-}
-
 void AutoSizeLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
@@ -35,7 +30,7 @@ void AutoSizeLabel::changeEvent(QEvent* event) {
 }
 
 void AutoSizeLabel::sizeToText() {
-    sizing_.request(this, [this] { fitToText(); });
+    sizing_.request();
 }
 
 void AutoSizeLabel::fitToText() {

@@ -9,9 +9,10 @@
 namespace beltsizer {
 
 // A label that sizes itself to its text every time the text or font changes (in a window
-// not on the screen, when the window is shown); its top-left corner stays where the layout
-// put it. A label kept within a room (a sibling control) grows no further than the room's
-// edges: a longer text is cut off there, and nothing outside the room is painted over.
+// not on the screen, when the window is shown), however the text is set; its top-left
+// corner stays where the layout put it. A label kept within a room (a sibling control) grows no
+// further than the room's edges: a longer text is cut off there, and nothing outside the room is
+// painted over.
 class AutoSizeLabel : public QLabel {
     Q_OBJECT
 public:
@@ -20,7 +21,6 @@ public:
     void keepWithin(const QWidget* room);
 
 protected:
-    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

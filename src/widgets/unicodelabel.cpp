@@ -51,7 +51,7 @@ LineExtent designLineExtent(const QFont& font) {
     return widest({metrics.ascent(), metrics.descent()}, tableExtent(QRawFont::fromFont(font)));
 }
 
-UnicodeLabel::UnicodeLabel(QWidget* parent) : QLabel(parent) {
+UnicodeLabel::UnicodeLabel(QWidget* parent) : QLabel(parent), sizing_(this, [this] { layOut(); }) {
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
     setMargin(0);
@@ -93,19 +93,12 @@ QRectF UnicodeLabel::inkRect() const {
 }
 
 void UnicodeLabel::relayout() {
-    sizing_.request(this, [this] { layOut(); });
+    sizing_.request();
 }
 
 void UnicodeLabel::settle() const {
     // Laying out changes only what the label shows, not what it is.
-    auto* self = const_cast<UnicodeLabel*>(this);
-    sizing_.settle([self] { self->layOut(); });
-}
-
-bool UnicodeLabel::event(QEvent* event) {
-    if (SizeWhenShown::isShowing(event))
-        settle();
-    return QLabel::event(event);
+    sizing_.settle();
 }
 
 void UnicodeLabel::layOut() {

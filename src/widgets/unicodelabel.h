@@ -31,8 +31,8 @@ struct LineExtent {
 // that: a box that tall cuts off everything below the baseline.
 LineExtent designLineExtent(const QFont& font);
 
-// A transparent label sized to its text on every change of text or font (in a window not
-// on the screen, when the window is shown). Its height
+// A transparent label sized to its text on every change of text or font, however the text
+// is set (in a window not on the screen, when the window is shown). Its height
 // covers the line as the face designs it and every glyph's ink, its width the advance
 // and the ink, so no part of a letter is ever cut off. The text is shaped (joined
 // Persian letters) and laid out in the label's reading direction; its top-left corner
@@ -59,7 +59,6 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
-    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
