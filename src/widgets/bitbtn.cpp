@@ -30,17 +30,34 @@ void BitBtn::setSpacing(int pixels) {
     update();
 }
 
-QSize BitBtn::sizeHint() const {
+BitBtn::Layout BitBtn::layOut(const QRect& area) const {
     const QSize glyph = this->glyph().deviceIndependentSize().toSize();
     const QSize text = fontMetrics().size(Qt::TextShowMnemonic, this->text());
     const int gap = this->glyph().isNull() || this->text().isEmpty() ? 0 : spacing_;
-    QSize contents =
-        glyphBelow_
-            ? QSize(qMax(glyph.width(), text.width()), glyph.height() + gap + text.height())
-            : QSize(glyph.width() + gap + text.width(), qMax(glyph.height(), text.height()));
+    Layout layout;
+    if (glyphBelow_) {
+        layout.contents =
+            QSize(qMax(glyph.width(), text.width()), glyph.height() + gap + text.height());
+        const int top = area.top() + (area.height() - layout.contents.height()) / 2;
+        layout.caption = QRect(area.left(), top, area.width(), text.height());
+        layout.glyph = QRect(area.left() + (area.width() - glyph.width()) / 2,
+                             top + text.height() + gap, glyph.width(), glyph.height());
+    } else {
+        layout.contents =
+            QSize(glyph.width() + gap + text.width(), qMax(glyph.height(), text.height()));
+        const int left = area.left() + (area.width() - layout.contents.width()) / 2;
+        layout.glyph = QRect(left, area.top() + (area.height() - glyph.height()) / 2, glyph.width(),
+                             glyph.height());
+        layout.caption = QRect(left + glyph.width() + gap, area.top(), text.width(), area.height());
+    }
+    return layout;
+}
+
+QSize BitBtn::sizeHint() const {
     QStyleOptionButton option;
     initStyleOption(&option);
-    return style()->sizeFromContents(QStyle::CT_PushButton, &option, contents, this);
+    return style()->sizeFromContents(QStyle::CT_PushButton, &option, layOut(QRect()).contents,
+                                     this);
 }
 
 void BitBtn::keyPressEvent(QKeyEvent* event) {
@@ -72,38 +89,16 @@ void BitBtn::paintEvent(QPaintEvent*) {
                        style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
     }
 
-    const QString caption = text();
-    const QPixmap& picture = this->glyph();
-    const QSize glyph = picture.deviceIndependentSize().toSize();
-    const QSize textSize = fontMetrics().size(Qt::TextShowMnemonic, caption);
-    const int gap = picture.isNull() || caption.isEmpty() ? 0 : spacing_;
-
-    QRect glyphRect;
-    QRect textRect;
-    if (glyphBelow_) {
-        const int total = textSize.height() + gap + glyph.height();
-        const int top = area.top() + (area.height() - total) / 2;
-        textRect = QRect(area.left(), top, area.width(), textSize.height());
-        glyphRect = QRect(area.left() + (area.width() - glyph.width()) / 2,
-                          top + textSize.height() + gap, glyph.width(), glyph.height());
-    } else {
-        const int total = glyph.width() + gap + textSize.width();
-        const int left = area.left() + (area.width() - total) / 2;
-        glyphRect = QRect(left, area.top() + (area.height() - glyph.height()) / 2, glyph.width(),
-                          glyph.height());
-        textRect = QRect(left + glyph.width() + gap, area.top(), textSize.width(), area.height());
-    }
-
+    const Layout layout = layOut(area);
+    const QPixmap& picture = glyph();
     if (!picture.isNull()) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QPixmap shown =
-            isEnabled() ? picture : style()->generatedIconPixmap(QIcon::Disabled, picture, &option);
-        painter.drawPixmap(glyphRect.topLeft(), shown);
+        painter.drawPixmap(layout.glyph.topLeft(), picture);
     }
-    if (!caption.isEmpty()) {
-        style()->drawItemText(&painter, textRect,
+    if (!text().isEmpty()) {
+        style()->drawItemText(&painter, layout.caption,
                               Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine,
-                              palette(), isEnabled(), caption, QPalette::ButtonText);
+                              palette(), isEnabled(), text(), QPalette::ButtonText);
     }
 
     if (hasFocus()) {

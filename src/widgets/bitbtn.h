@@ -4,6 +4,7 @@
 #include "widgets/pictureondemand.h"
 
 #include <QPushButton>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -33,6 +34,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Where the picture and the caption go, centred together in `area`, and the size the
+    // two need together.
+    struct Layout {
+        QSize contents;
+        QRect glyph;
+        QRect caption;
+    };
+    Layout layOut(const QRect& area) const;
     const QPixmap& glyph() const { return glyph_.pixmap(); }
     PictureOnDemand glyph_;
     bool glyphBelow_ = false;

@@ -87,11 +87,6 @@ int UnicodeLabel::baseline() const {
     return baseline_;
 }
 
-QRectF UnicodeLabel::inkRect() const {
-    settle();
-    return ink_;
-}
-
 void UnicodeLabel::relayout() {
     sizing_.request();
 }
@@ -144,7 +139,6 @@ void UnicodeLabel::layOut() {
     }
     size_ = QSize(left + static_cast<int>(std::ceil(right)), baseline_ + descent);
     origin_ = QPointF(left, baseline_ - layoutBaseline);
-    ink_ = ink.isEmpty() ? QRectF() : ink.translated(left, baseline_);
 
     updateGeometry();
     resize(size_);

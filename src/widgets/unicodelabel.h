@@ -5,7 +5,7 @@
 #include "widgets/sizewhenshown.h"
 
 #include <QLabel>
-#include <QRectF>
+#include <QPointF>
 #include <QSize>
 #include <QString>
 
@@ -52,8 +52,6 @@ public:
 
     // Distance from the label's top to the text's baseline.
     int baseline() const;
-    // Where the painted glyphs' ink lies, in label coordinates (empty for no glyphs).
-    QRectF inkRect() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -73,7 +71,6 @@ private:
     QSize size_;
     QPointF origin_; // where the layout is drawn so that its baseline lands at baseline_
     int baseline_ = 0;
-    QRectF ink_;
 };
 
 } // namespace beltsizer
