@@ -5,9 +5,10 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "forms.h"
+#include "imaging/decodeahead.h"
+#include "imaging/picturecache.h"
 #include "shell/errorbox.h"
 #include "shell/numbers.h"
-#include "shell/pictures.h"
 
 #include <QEvent>
 #include <QEventLoop>

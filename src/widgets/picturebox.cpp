@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/picturebox.h"
 
-#include "shell/pictures.h"
+#include "imaging/picturefile.h"
 
 #include <QMouseEvent>
 #include <QPainter>

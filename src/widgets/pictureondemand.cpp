@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/pictureondemand.h"
 
-#include "shell/pictures.h"
+#include "imaging/decodeahead.h"
+#include "imaging/picturecache.h"
 
 namespace beltsizer {
 

@@ -7,10 +7,10 @@
 #include "capacityresults.h"
 #include "engine/sizing.h"
 #include "forms.h"
+#include "imaging/decodeahead.h"
 #include "reportactions.h"
 #include "shell/application.h"
 #include "shell/numbers.h"
-#include "shell/pictures.h"
 #include "widgets/pixelfontsizes.h"
 #include "widgets/skinpalette.h"
 

@@ -4,7 +4,7 @@
 // labels that size themselves to their text.
 #include "testsupport.h"
 
-#include "shell/pictures.h"
+#include "imaging/picturecache.h"
 #include "widgets/autosizelabel.h"
 #include "widgets/bitbtn.h"
 #include "widgets/picturebox.h"

@@ -7,7 +7,7 @@
 // Text is found by its pixels: each control is rendered at the window's device pixel
 // ratio with its text and without it, and the pixels that differ are the text's ink. Persian
 // captions drawn as pictures count as text too: their ink is the picture's opaque part.
-#include "shell/pictures.h"
+#include "imaging/picturecache.h"
 #include "testsupport.h"
 #include "widgets/autosizelabel.h"
 #include "widgets/bitbtn.h"

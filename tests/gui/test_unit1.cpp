@@ -5,7 +5,6 @@
 
 #include "engine/sizing.h"
 #include "shell/numbers.h"
-#include "shell/pictures.h"
 #include "widgets/picturebox.h"
 
 #include <QComboBox>
