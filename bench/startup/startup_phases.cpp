@@ -8,8 +8,8 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "forms.h"
+#include "imaging/jpegdecoder.h"
 #include "shell/application.h"
-#include "shell/pictures.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>

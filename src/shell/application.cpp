@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/application.h"
 
+#include "imaging/decodeahead.h"
+#include "imaging/picturecache.h"
+#include "shell/errorbox.h"
 #include "shell/handlers.h"
 #include "shell/numbers.h"
-#include "shell/pictures.h"
 
 #include <QEvent>
 #include <QFileInfo>

@@ -5,14 +5,15 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "capacityresults.h"
-#include "controls.h"
 #include "engine/sizing.h"
 #include "forms.h"
+#include "imaging/decodeahead.h"
 #include "reportactions.h"
 #include "shell/handlers.h"
 #include "shell/modal.h"
 #include "shell/numbers.h"
-#include "shell/pictures.h"
+#include "widgets/pixelfontsizes.h"
+#include "widgets/skinpalette.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

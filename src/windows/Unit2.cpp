@@ -3,11 +3,12 @@
 #include "ui_Unit2.h"
 
 #include "Unit1.h"
-#include "controls.h"
 #include "forms.h"
 #include "materialfinder.h"
 #include "materialpage.h"
 #include "shell/handlers.h"
+#include "widgets/pixelfontsizes.h"
+#include "widgets/skinpalette.h"
 
 #include <QColor>
 #include <QComboBox>

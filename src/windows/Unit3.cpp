@@ -2,10 +2,12 @@
 #include "Unit3.h"
 #include "ui_Unit3.h"
 
-#include "controls.h"
 #include "shell/handlers.h"
 #include "shell/numbers.h"
-#include "unicodelabel.h"
+#include "widgets/picturebox.h"
+#include "widgets/pixelfontsizes.h"
+#include "widgets/skinpalette.h"
+#include "widgets/unicodelabel.h"
 
 #include <QEvent>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 // mouse marked over it.
 #pragma once
 
-#include "controls.h"
+#include "widgets/picturebox.h"
 
 #include <QRectF>
 

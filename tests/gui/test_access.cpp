@@ -9,10 +9,10 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
-#include "controls.h"
 #include "forms.h"
 #include "shell/application.h"
 #include "shell/windowset.h"
+#include "widgets/picturebox.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

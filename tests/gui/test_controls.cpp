@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The controls the layouts are built from, where they differ from plain Qt widgets: a
-// picture that is clicked, and a push button that lays out its picture and caption.
+// picture that is clicked, a push button that lays out its picture and caption, and
+// labels that size themselves to their text.
 #include "testsupport.h"
 
-#include "shell/pictures.h"
-#include "windows/controls.h"
+#include "imaging/picturecache.h"
+#include "widgets/autosizelabel.h"
+#include "widgets/bitbtn.h"
+#include "widgets/picturebox.h"
+#include "widgets/unicodelabel.h"
 
 #include <QImage>
 #include <QSignalSpy>
@@ -57,6 +61,35 @@ QRect captionInk(beltsizer::BitBtn* button) {
     return ink;
 }
 
+// A new self-sizing label: a plain one or a Unicode one.
+QLabel* newSizingLabel(bool unicode, QWidget* parent) {
+    if (unicode)
+        return new beltsizer::UnicodeLabel(parent);
+    return new beltsizer::AutoSizeLabel(parent);
+}
+
+// Sets the text through the label's own setText, which sizes the label at once.
+void setOwnText(QLabel* label, const QString& text) {
+    if (auto* unicode = qobject_cast<beltsizer::UnicodeLabel*>(label))
+        unicode->setText(text);
+    else
+        static_cast<beltsizer::AutoSizeLabel*>(label)->setText(text);
+}
+
+// The sizes a widget has when it is painted.
+class PaintedSizes : public QObject {
+public:
+    explicit PaintedSizes(QWidget* widget) { widget->installEventFilter(this); }
+    QList<QSize> sizes;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            sizes << static_cast<QWidget*>(watched)->size();
+        return false;
+    }
+};
+
 } // namespace
 
 class Test_controls : public QObject {
@@ -94,6 +127,55 @@ private slots:
         // The next click on it counts, whatever the last ended as.
         QTest::mouseClick(&picture, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(clicked.count(), clicks + 1);
+    }
+
+    // A self-sizing label takes the size of its text however the text is set: also
+    // through a QLabel pointer, whose setText is not the label's own. In a window on the
+    // screen it has that size before it is next painted; in a hidden window, when the
+    // window is shown. Growing and shrinking, its top-left corner stays.
+    void labelSizeFollowsTextSetAsQLabel_data() {
+        QTest::addColumn<bool>("unicode");
+        QTest::addColumn<bool>("windowShown");
+        QTest::newRow("self-sizing label, window shown") << false << true;
+        QTest::newRow("self-sizing label, window hidden") << false << false;
+        QTest::newRow("Unicode label, window shown") << true << true;
+        QTest::newRow("Unicode label, window hidden") << true << false;
+    }
+    void labelSizeFollowsTextSetAsQLabel() {
+        QFETCH(bool, unicode);
+        QFETCH(bool, windowShown);
+        QWidget window;
+        window.resize(500, 120);
+        QLabel* reference = newSizingLabel(unicode, &window);
+        reference->move(10, 10);
+        QLabel* label = newSizingLabel(unicode, &window);
+        label->move(10, 60);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (!windowShown)
+            window.hide();
+
+        for (const QString& text : {QStringLiteral("Troughed belt conveyor"),
+                                    QStringLiteral("mm"), QStringLiteral("بار")}) {
+            setOwnText(reference, text);
+            PaintedSizes painted(label);
+            label->setText(text); // QLabel::setText
+            if (windowShown) {
+                // The layout request the text posts comes before the repaint it asks for.
+                QCoreApplication::sendPostedEvents();
+            } else {
+                window.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&window));
+            }
+            QVERIFY(reference->width() > 0);
+            QCOMPARE(label->size(), reference->size());
+            QCOMPARE(label->pos(), QPoint(10, 60));
+            QTRY_VERIFY(!painted.sizes.isEmpty());
+            for (const QSize& size : std::as_const(painted.sizes))
+                QCOMPARE(size, reference->size());
+            if (!windowShown)
+                window.hide();
+        }
     }
 
     // A picture button draws its picture whole, its caption beside or above it and never

@@ -7,10 +7,12 @@
 // Text is found by its pixels: each control is rendered at the window's device pixel
 // ratio with its text and without it, and the pixels that differ are the text's ink. Persian
 // captions drawn as pictures count as text too: their ink is the picture's opaque part.
-#include "controls.h"
-#include "shell/pictures.h"
+#include "imaging/picturecache.h"
 #include "testsupport.h"
-#include "unicodelabel.h"
+#include "widgets/autosizelabel.h"
+#include "widgets/bitbtn.h"
+#include "widgets/picturebox.h"
+#include "widgets/unicodelabel.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -55,12 +57,18 @@ QString textOf(QWidget* control) {
 // Sets a control's text without firing any handler.
 void setTextOf(QWidget* control, const QString& text) {
     const QSignalBlocker blockControl(control);
+    // The self-sizing labels size themselves to the new text, however it is set; each is
+    // put back in its box, so the rendering without the text covers the same region.
     if (auto* unicode = qobject_cast<UnicodeLabel*>(control)) {
         const QRect box = unicode->geometry();
-        unicode->setText(text); // it paints its own layout of the text, and resizes
+        unicode->setText(text); // it paints its own layout of the text
         unicode->setGeometry(box);
+    } else if (auto* sized = qobject_cast<AutoSizeLabel*>(control)) {
+        const QRect box = sized->geometry();
+        sized->setText(text);
+        sized->setGeometry(box);
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
-        label->QLabel::setText(text); // keeps the label's size
+        label->setText(text);
     } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         edit->setText(text);
     } else if (auto* list = qobject_cast<QComboBox*>(control)) {

@@ -5,11 +5,11 @@
 // row's text in the page pictures.
 #include "testsupport.h"
 
+#include "imaging/picturecache.h"
 #include "materialcatalog.h"
 #include "materialfinder.h"
 #include "materialpage.h"
 #include "shell/numbers.h"
-#include "shell/pictures.h"
 
 #include <QAccessible>
 #include <QComboBox>

@@ -10,10 +10,10 @@
 // replays alone:  test_monkey randomActions:"seed 20130410"
 #include "testsupport.h"
 
-#include "controls.h"
 #include "engine/sizing.h"
 #include "shell/numbers.h"
-#include "unicodelabel.h"
+#include "widgets/picturebox.h"
+#include "widgets/unicodelabel.h"
 
 #include <QClipboard>
 #include <QComboBox>

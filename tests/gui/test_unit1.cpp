@@ -5,8 +5,7 @@
 
 #include "engine/sizing.h"
 #include "shell/numbers.h"
-#include "shell/pictures.h"
-#include "windows/controls.h"
+#include "widgets/picturebox.h"
 
 #include <QComboBox>
 #include <QFontInfo>

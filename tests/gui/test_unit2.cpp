@@ -3,7 +3,7 @@
 // modal window of the main window.
 #include "testsupport.h"
 
-#include "shell/pictures.h"
+#include "imaging/picturecache.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

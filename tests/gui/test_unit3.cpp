@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The portfolio window: its layout, the index ring of the arrows, the thumbnails, the
 // header, keeping its state between openings, and Persian captions drawn whole.
-#include "controls.h"
 #include "testsupport.h"
-#include "unicodelabel.h"
+#include "widgets/bitbtn.h"
+#include "widgets/picturebox.h"
+#include "widgets/unicodelabel.h"
 
 #include <QFontInfo>
 #include <QImage>

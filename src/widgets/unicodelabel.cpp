@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "unicodelabel.h"
-
-#include "controls.h"
+#include "widgets/unicodelabel.h"
 
 #include <QEvent>
 #include <QFont>
@@ -53,7 +51,7 @@ LineExtent designLineExtent(const QFont& font) {
     return widest({metrics.ascent(), metrics.descent()}, tableExtent(QRawFont::fromFont(font)));
 }
 
-UnicodeLabel::UnicodeLabel(QWidget* parent) : QLabel(parent) {
+UnicodeLabel::UnicodeLabel(QWidget* parent) : QLabel(parent), sizing_(this, [this] { layOut(); }) {
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
     setMargin(0);
@@ -89,25 +87,13 @@ int UnicodeLabel::baseline() const {
     return baseline_;
 }
 
-QRectF UnicodeLabel::inkRect() const {
-    settle();
-    return ink_;
-}
-
 void UnicodeLabel::relayout() {
-    sizing_.request(this, [this] { layOut(); });
+    sizing_.request();
 }
 
 void UnicodeLabel::settle() const {
     // Laying out changes only what the label shows, not what it is.
-    auto* self = const_cast<UnicodeLabel*>(this);
-    sizing_.settle([self] { self->layOut(); });
-}
-
-bool UnicodeLabel::event(QEvent* event) {
-    if (SizeWhenShown::isShowing(event))
-        settle();
-    return QLabel::event(event);
+    sizing_.settle();
 }
 
 void UnicodeLabel::layOut() {
@@ -153,7 +139,6 @@ void UnicodeLabel::layOut() {
     }
     size_ = QSize(left + static_cast<int>(std::ceil(right)), baseline_ + descent);
     origin_ = QPointF(left, baseline_ - layoutBaseline);
-    ink_ = ink.isEmpty() ? QRectF() : ink.translated(left, baseline_);
 
     updateGeometry();
     resize(size_);

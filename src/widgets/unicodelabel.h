@@ -2,10 +2,10 @@
 // A label for Persian (and mixed) text that reads left to right or right to left.
 #pragma once
 
-#include "controls.h"
+#include "widgets/sizewhenshown.h"
 
 #include <QLabel>
-#include <QRectF>
+#include <QPointF>
 #include <QSize>
 #include <QString>
 
@@ -31,8 +31,8 @@ struct LineExtent {
 // that: a box that tall cuts off everything below the baseline.
 LineExtent designLineExtent(const QFont& font);
 
-// A transparent label sized to its text on every change of text or font (in a window not
-// on the screen, when the window is shown). Its height
+// A transparent label sized to its text on every change of text or font, however the text
+// is set (in a window not on the screen, when the window is shown). Its height
 // covers the line as the face designs it and every glyph's ink, its width the advance
 // and the ink, so no part of a letter is ever cut off. The text is shaped (joined
 // Persian letters) and laid out in the label's reading direction; its top-left corner
@@ -52,19 +52,16 @@ public:
 
     // Distance from the label's top to the text's baseline.
     int baseline() const;
-    // Where the painted glyphs' ink lies, in label coordinates (empty for no glyphs).
-    QRectF inkRect() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
-    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    void relayout(); // lays the text out now, or when the window is shown
+    void relayout();     // lays the text out now, or when the window is shown
     void settle() const; // lays the text out if that was left for later
     void layOut();
 
@@ -74,7 +71,6 @@ private:
     QSize size_;
     QPointF origin_; // where the layout is drawn so that its baseline lands at baseline_
     int baseline_ = 0;
-    QRectF ink_;
 };
 
 } // namespace beltsizer
