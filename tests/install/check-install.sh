@@ -131,7 +131,7 @@ check_tree "$scratch/default" "${own_layout[@]}"
 
 echo "== a layout of its own"
 layout=(games lib/beltsizer-data manuals doc/beltsizer-docs lib64/private)
-cmake -S "$source_dir" -B "$scratch/layout-build" -G Ninja -DBELTSIZER_TESTS=OFF -DBELTSIZER_BENCH=OFF \
+cmake -S "$source_dir" -B "$scratch/layout-build" -G Ninja -DBUILD_TESTING=OFF \
   -DCMAKE_INSTALL_BINDIR="${layout[0]}" -DCMAKE_INSTALL_DATADIR="${layout[1]}" \
   -DCMAKE_INSTALL_MANDIR="${layout[2]}" -DCMAKE_INSTALL_DOCDIR="${layout[3]}" \
   -DCMAKE_INSTALL_LIBDIR="${layout[4]}" >/dev/null
