@@ -42,7 +42,7 @@ void setField(const char* name, const QString& text) {
 }
 
 void calc() {
-    QTest::mouseClick(control("BitBtn1"), Qt::LeftButton);
+    QTest::mouseClick(control(Form1, "BitBtn1"), Qt::LeftButton);
 }
 
 QString labelText(const char* name) {
@@ -123,7 +123,7 @@ private slots:
         setField("Edit3", QStringLiteral("1"));
         setField("Edit4", QStringLiteral("20"));
         Form1->activateWindow();
-        control("BitBtn1")->setFocus();
+        control(Form1, "BitBtn1")->setFocus();
     }
     void cleanup() {
         if (view() != nullptr)
@@ -201,7 +201,7 @@ private slots:
     // A tool window beside the main one: the main window goes on working (Enter runs the
     // sizing, the keys reach it), the view stays on the screen and Escape closes it.
     void toolWindowBesideTheMainOne() {
-        control("ComboBox1")->setFocus(); // its key reaches the window from a field too
+        control(Form1, "ComboBox1")->setFocus(); // its key reaches the window from a field too
         press(Form1, Qt::Key_T, Qt::ControlModifier);
         QVERIFY(view()->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(view()));
@@ -220,7 +220,7 @@ private slots:
         Form1->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
         setField("Edit2", QStringLiteral("400"));
-        control("Edit2")->setFocus();
+        control(Form1, "Edit2")->setFocus();
         press(Form1, Qt::Key_Return);
         QCOMPARE(labelText("Label15"), QStringLiteral("1000"));
         QCOMPARE(selectedWidths(), QStringList{"1000"});
@@ -382,7 +382,7 @@ private slots:
         QFETCH(QString, expected);
         setField("Edit2", required);
         calc();
-        control("BitBtn1")->setFocus();
+        control(Form1, "BitBtn1")->setFocus();
         QApplication::clipboard()->clear();
         press(Form1, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), expected);
@@ -415,7 +415,7 @@ private slots:
         press(Form1, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("200"));
 
-        control("BitBtn1")->setFocus();
+        control(Form1, "BitBtn1")->setFocus();
         press(Form1, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), kStartupSummary);
     }
@@ -461,7 +461,7 @@ private slots:
         view()->close();
         Form1->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
-        control("BitBtn1")->setFocus();
+        control(Form1, "BitBtn1")->setFocus();
         QCOMPARE(Form1->grab().toImage(), before);
     }
 

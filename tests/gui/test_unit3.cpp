@@ -53,8 +53,8 @@ QString text(const char* utf8) {
 class Gallery {
 public:
     Gallery() : form_(std::make_unique<TForm3>()) {
-        client_ = control<QWidget>(form_, "client");
-        index_ = control<QLineEdit>(form_, "Edit1");
+        client_ = control<QWidget>(form_.get(), "client");
+        index_ = control<QLineEdit>(form_.get(), "Edit1");
         QObject::connect(index_, &QLineEdit::textChanged,
                          [this](const QString& now) { changes_ << now; });
         open();
@@ -64,8 +64,8 @@ public:
     QWidget* client() const { return client_; }
     QLineEdit* index() const { return index_; }
     QStringList changes() const { return changes_; }
-    QWidget* picture(int k) const { return control<QWidget>(form_, kEntries[k - 1].picture); }
-    UnicodeLabel* label(const char* name) const { return control<UnicodeLabel>(form_, name); }
+    QWidget* picture(int k) const { return control<QWidget>(form_.get(), kEntries[k - 1].picture); }
+    UnicodeLabel* label(const char* name) const { return control<UnicodeLabel>(form_.get(), name); }
     QString headerTitle() const { return label("TntLabel1")->text(); }
     QString headerSubtitle() const { return label("TntLabel3")->text(); }
 
@@ -90,7 +90,7 @@ public:
     }
     void clickViewingArea() { clickAt(kViewingArea.center()); }
     void clickButton(const char* name) {
-        auto* button = control<QAbstractButton>(form_, name);
+        auto* button = control<QAbstractButton>(form_.get(), name);
         QVERIFY(button != nullptr);
         QTest::mouseClick(button, Qt::LeftButton);
     }
