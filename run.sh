@@ -7,7 +7,7 @@ source tools/deps.sh
 beltsizer_install_deps "${BELTSIZER_RUN_DEPS[@]}"
 
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DBELTSIZER_TESTS=OFF -DBELTSIZER_BENCH=OFF >/dev/null
+  -DBUILD_TESTING=OFF >/dev/null
 cmake --build build/release --target beltsizer beltsizer_windows beltsizer-print
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

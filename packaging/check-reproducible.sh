@@ -25,7 +25,7 @@ for side in first second-place; do
   mkdir -p "$work/$side/source"
   git archive "$commit" | tar -x -C "$work/$side/source"
   cmake -S "$work/$side/source" -B "$work/$side/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DBELTSIZER_TESTS=OFF -DBELTSIZER_BENCH=OFF -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+    -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
   cmake --build "$work/$side/build" --target beltsizer beltsizer_windows beltsizer-print beltsizer-packaging-files >/dev/null
   (cd "$work/$side/build" && cpack -G DEB >/dev/null)
 done

@@ -54,8 +54,8 @@ SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || 
 
 echo "== building the package"
 if [ $own_build -eq 1 ]; then
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBELTSIZER_TESTS=OFF \
-    -DBELTSIZER_BENCH=OFF -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
 fi
 cmake --build "$build" --target beltsizer beltsizer_windows beltsizer-print beltsizer-packaging-files
 version=$(sed -n 's/^project(beltsizer VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)

@@ -24,7 +24,7 @@ beltsizer_install_deps "${BELTSIZER_DEV_DEPS[@]}" libbenchmark-dev
 
 runs="${1:-30}"
 build=build-bench-startup
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBELTSIZER_TESTS=OFF >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBELTSIZER_BENCH=ON >/dev/null
 cmake --build "$build" --target bench_startup_program bench_startup_bare bench_startup_bare_label \
   bench_startup_launch bench_calc_latency bench_startup_phases
 

@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-tools}
 if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S . -B "$build" -G Ninja -DBELTSIZER_TOOLS=ON -DBELTSIZER_GUI=OFF -DBELTSIZER_BENCH=OFF >/dev/null
+    cmake -S . -B "$build" -G Ninja -DBELTSIZER_TOOLS=ON -DBELTSIZER_GUI=OFF >/dev/null
 fi
 cmake --build "$build" --target beltsizer-assetgen beltsizer-assetcmp >/dev/null
 tmp=$(mktemp -d)

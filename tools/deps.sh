@@ -60,12 +60,12 @@ BELTSIZER_LOCALES=(de_DE.UTF-8 fa_IR.UTF-8 en_US.UTF-8)
 # What building and running the program needs.
 BELTSIZER_RUN_DEPS=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
   libturbojpeg0-dev libpng-dev libfontconfig-dev fonts-farsiweb fonts-liberation fonts-liberation2 fontconfig)
-# What the test suite needs on top: test frameworks, the fuzzer's compiler, a virtual X server,
-# the validators of the installed desktop entry and AppStream metadata, the PDF text
-# extractor that reads the report back, the locales, the package's checks
-# (dpkg-shlibdeps, lintian), and the asset generator's Persian face (it is built and its
-# page checks run; fonts-noto-core also keeps the test machine's default face the same).
-BELTSIZER_TEST_DEPS=("${BELTSIZER_RUN_DEPS[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang poppler-utils
+# What the test suite needs on top: test frameworks, the fuzzer's compiler, the format
+# checker, a virtual X server, the validators of the installed desktop entry and AppStream
+# metadata, the PDF text extractor that reads the report back, the locales, the package's
+# checks (dpkg-shlibdeps, lintian), and the asset generator's Persian face (it is built and
+# its page checks run; fonts-noto-core also keeps the test machine's default face the same).
+BELTSIZER_TEST_DEPS=("${BELTSIZER_RUN_DEPS[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang clang-format poppler-utils
   libclang-rt-14-dev xvfb xauth desktop-file-utils appstream locales dpkg-dev lintian fonts-noto-core)
 # What the developer tools need on top (tools/make-assets.sh: the asset generator draws the
 # Persian captions with Noto Naskh Arabic; tools/screenshot.sh, tools/bench-startup.sh: a

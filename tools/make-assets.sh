@@ -6,6 +6,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/deps.sh
 beltsizer_install_deps "${BELTSIZER_DEV_DEPS[@]}"
-cmake -S . -B build-tools -G Ninja -DBELTSIZER_TOOLS=ON -DBELTSIZER_GUI=OFF -DBELTSIZER_BENCH=OFF >/dev/null
+cmake -S . -B build-tools -G Ninja -DBELTSIZER_TOOLS=ON -DBELTSIZER_GUI=OFF >/dev/null
 cmake --build build-tools --target beltsizer-assetgen
 QT_QPA_PLATFORM=offscreen build-tools/tools/assetgen/beltsizer-assetgen assets "$@"

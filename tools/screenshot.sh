@@ -22,9 +22,9 @@ beltsizer_make_locales "${BELTSIZER_LOCALES[@]}"
 build="${SCREENSHOT_BUILD_DIR:-build-screenshot}"
 out="${1:-$build/shots}"
 [ $# -gt 0 ] && shift
-cmake -S . -B "$build" -G Ninja -DBELTSIZER_TESTS=OFF -DBELTSIZER_BENCH=OFF >/dev/null
+cmake -S . -B "$build" -G Ninja -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" --target beltsizer-screenshot
 scale="${QT_SCALE_FACTOR:-1}"
 screen=$(awk -v f="$scale" 'BEGIN { printf "%dx%d", 1280 * f + 0.5, 800 * f + 0.5 }')
 xvfb-run -a -s "-screen 0 ${screen}x24 -dpi 96" \
-  env QT_QPA_PLATFORM=xcb "$build/src/screenshot/beltsizer-screenshot" "$out" "$@"
+  env QT_QPA_PLATFORM=xcb "$build/tools/screenshot/beltsizer-screenshot" "$out" "$@"

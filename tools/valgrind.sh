@@ -20,8 +20,7 @@ build="${BELTSIZER_VALGRIND_BUILD:-build-valgrind}"
 if [ -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" >/dev/null # an existing build directory keeps its settings
 else
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBELTSIZER_TESTS=OFF \
-    -DBELTSIZER_BENCH=OFF >/dev/null
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
 fi
 cmake --build "$build" --target beltsizer-drive
 
@@ -32,7 +31,7 @@ xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96" env QT_QPA_PLATFORM=xcb \
   --child-silent-after-fork=yes \
   --suppressions="$PWD/tools/valgrind.supp" --gen-suppressions=all --num-callers=40 \
   --error-exitcode=99 --log-file="$log" \
-  "$build/src/drive/beltsizer-drive" || status=$?
+  "$build/tools/drive/beltsizer-drive" || status=$?
 
 grep -E 'in use at exit|total heap usage|definitely lost|indirectly lost|possibly lost|still reachable|suppressed:|ERROR SUMMARY' "$log" |
   sed 's/^==[0-9]*== *//'

@@ -4,38 +4,23 @@
 // copied, and whole sessions driven by the keyboard alone, error box and secondary
 // windows included.
 //
-// Unlike the other window tests this one has no box-dismissing watcher: the boxes and
-// windows here must be closed by the keys the test presses.
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "forms.h"
-#include "shell/application.h"
+// The boxes and windows opened here must be closed by the keys the test presses
+// (whileModalByKeys); the watcher only closes what they leave open, and fails the test.
+#include "testsupport.h"
+
 #include "shell/windowset.h"
 #include "widgets/picturebox.h"
 
-#include <QAbstractButton>
 #include <QAccessible>
-#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPointer>
-#include <QTimer>
-#include <QtTest>
 
-#include <functional>
+using beltsizer::testing::control;
+using beltsizer::testing::watcher;
 
 namespace {
-
-template <typename T = QWidget> T* control(QWidget* window, const char* name) {
-    T* found = window->findChild<T*>(QString::fromLatin1(name));
-    if (found == nullptr)
-        qFatal("no control %s", name);
-    return found;
-}
 
 // Presses a key as the user does: into the window that has the keyboard.
 void press(QWidget* window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -45,35 +30,6 @@ void press(QWidget* window, int key, Qt::KeyboardModifiers modifiers = Qt::NoMod
 QString focusName() {
     QWidget* focus = QApplication::focusWidget();
     return focus != nullptr ? focus->objectName() : QString();
-}
-
-// Runs `trigger`, which shows a modal window or box and returns only once it is closed.
-// When a modal widget that `matches` is up, `whileOpen` runs inside its loop; it is
-// expected to close it with the keyboard. Returns whether it came up. Whatever is still
-// open afterwards is closed, so a failing test never hangs.
-bool duringModal(const std::function<bool(QWidget*)>& matches, const std::function<void()>& trigger,
-                 const std::function<void()>& whileOpen) {
-    bool seen = false;
-    bool leftOpen = false;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QPointer<QWidget> modal = QApplication::activeModalWidget();
-        if (modal == nullptr || seen || !matches(modal))
-            return;
-        seen = true;
-        whileOpen();
-        if (modal != nullptr && modal->isVisible()) {
-            leftOpen = true;
-            modal->close();
-        }
-    });
-    poll.start();
-    trigger();
-    poll.stop();
-    if (leftOpen)
-        QTest::qFail("the keys left the modal window open", __FILE__, __LINE__);
-    return seen;
 }
 
 // The secondary windows are waited for with QTRY_COMPARE on QApplication::activeWindow():
@@ -130,8 +86,7 @@ private slots:
         QFETCH(QWidget*, window);
         QFETCH(QString, picture);
         QFETCH(QString, meaning);
-        QWidget* w = window->findChild<QWidget*>(picture);
-        QVERIFY(w != nullptr);
+        QWidget* w = control<QWidget>(window, picture);
         QCOMPARE(w->toolTip(), meaning);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
         QVERIFY(accessible != nullptr);
@@ -213,7 +168,7 @@ private slots:
 
         QString shown;
         bool dismissed = false;
-        const bool came = duringModal(
+        const bool came = watcher().whileModalByKeys(
             isMessageBox, [&] { press(Form1, Qt::Key_Return); },
             [&] {
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -246,7 +201,7 @@ private slots:
         const QString before = pages->currentText();
         QString afterDown;
         QWidget* focusAfterTab = nullptr;
-        const bool came = duringModal(
+        const bool came = watcher().whileModalByKeys(
             [](QWidget* w) { return w == Form2; }, [&] { press(Form1, Qt::Key_Space); },
             [&] {
                 QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form2));
@@ -276,7 +231,7 @@ private slots:
         auto* subtitle = control<QLabel>(Form3, "TntLabel3");
         QStringList headers;
         QStringList focusRing;
-        const bool came = duringModal(
+        const bool came = watcher().whileModalByKeys(
             [](QWidget* w) { return w == Form3; }, [&] { press(Form1, Qt::Key_Return); },
             [&] {
                 QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form3));
@@ -311,13 +266,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    beltsizer::Application application(argc, argv);
-    beltsizer::createWindows();
-    Test_access test;
-    return QTest::qExec(&test, argc, argv);
-}
+BELTSIZER_TEST_MAIN(Test_access)
 
 #include "test_access.moc"

@@ -19,16 +19,10 @@
 #include <QTableWidget>
 #include <QtTest>
 
+using beltsizer::testing::control;
 using beltsizer::testing::watcher;
 
 namespace {
-
-template <typename T = QWidget> T* control(const char* name) {
-    T* found = Form1->findChild<T*>(QString::fromLatin1(name));
-    if (found == nullptr)
-        qFatal("no control %s", name);
-    return found;
-}
 
 QAction* action(const char* name) {
     const auto actions = Form1->actions();
@@ -44,15 +38,15 @@ void press(QWidget* window, int key, Qt::KeyboardModifiers modifiers = Qt::NoMod
 }
 
 void setField(const char* name, const QString& text) {
-    control<QLineEdit>(name)->setText(text);
+    control<QLineEdit>(Form1, name)->setText(text);
 }
 
 void calc() {
-    QTest::mouseClick(control("BitBtn1"), Qt::LeftButton);
+    QTest::mouseClick(control(Form1, "BitBtn1"), Qt::LeftButton);
 }
 
 QString labelText(const char* name) {
-    return control<QLabel>(name)->text();
+    return control<QLabel>(Form1, name)->text();
 }
 
 beltsizer::CapacityView* view() {
@@ -60,7 +54,7 @@ beltsizer::CapacityView* view() {
 }
 
 QTableWidget* table() {
-    return Form1->findChild<QTableWidget*>(QStringLiteral("capacityTable"));
+    return control<QTableWidget>(Form1, QStringLiteral("capacityTable"));
 }
 
 int rowOfWidth(const QString& width) {
@@ -81,11 +75,11 @@ QStringList selectedWidths() {
 }
 
 QString meaning() {
-    return view()->findChild<QLabel*>(QStringLiteral("capacityMeaning"))->text();
+    return control<QLabel>(view(), QStringLiteral("capacityMeaning"))->text();
 }
 
 QString inputsShown() {
-    return view()->findChild<QLabel*>(QStringLiteral("capacityInputs"))->text();
+    return control<QLabel>(view(), QStringLiteral("capacityInputs"))->text();
 }
 
 // The summary of a run at the start-up inputs, and with 5000 t/h, which no width carries.
@@ -129,7 +123,7 @@ private slots:
         setField("Edit3", QStringLiteral("1"));
         setField("Edit4", QStringLiteral("20"));
         Form1->activateWindow();
-        control("BitBtn1")->setFocus();
+        control(Form1, "BitBtn1")->setFocus();
     }
     void cleanup() {
         if (view() != nullptr)
@@ -207,7 +201,7 @@ private slots:
     // A tool window beside the main one: the main window goes on working (Enter runs the
     // sizing, the keys reach it), the view stays on the screen and Escape closes it.
     void toolWindowBesideTheMainOne() {
-        control("ComboBox1")->setFocus(); // its key reaches the window from a field too
+        control(Form1, "ComboBox1")->setFocus(); // its key reaches the window from a field too
         press(Form1, Qt::Key_T, Qt::ControlModifier);
         QVERIFY(view()->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(view()));
@@ -226,7 +220,7 @@ private slots:
         Form1->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
         setField("Edit2", QStringLiteral("400"));
-        control("Edit2")->setFocus();
+        control(Form1, "Edit2")->setFocus();
         press(Form1, Qt::Key_Return);
         QCOMPARE(labelText("Label15"), QStringLiteral("1000"));
         QCOMPARE(selectedWidths(), QStringList{"1000"});
@@ -244,11 +238,11 @@ private slots:
     void followsRuns() {
         action("actionCapacityTable")->trigger();
         calc();
-        QCOMPARE(control<QLabel>("Label15")->toolTip(),
+        QCOMPARE(control<QLabel>(Form1, "Label15")->toolTip(),
                  QStringLiteral(
                      "800 mm carries 307.66 t/h at these inputs: the requirement fills 65 %"));
-        QCOMPARE(control<QLabel>("Label21")->toolTip(), control<QLabel>("Label15")->toolTip());
-        QCOMPARE(control<QLabel>("Label19")->toolTip(),
+        QCOMPARE(control<QLabel>(Form1, "Label21")->toolTip(), control<QLabel>(Form1, "Label15")->toolTip());
+        QCOMPARE(control<QLabel>(Form1, "Label19")->toolTip(),
                  QStringLiteral("200 t/h at 1.25 t/m³ is 160 m³/h of material"));
 
         setField("Edit2", QStringLiteral("400"));
@@ -259,7 +253,7 @@ private slots:
                  QStringLiteral("Inputs: 1.25 t/m³, surcharge 20°, trough 35°, 400 t/h at 1 m/s"));
         QVERIFY(meaning().startsWith(QStringLiteral("1000 mm carries 496.11 t/h")));
         const QString volumeTip = QStringLiteral("400 t/h at 1.25 t/m³ is 320 m³/h of material");
-        QCOMPARE(control<QLabel>("Label19")->toolTip(), volumeTip);
+        QCOMPARE(control<QLabel>(Form1, "Label19")->toolTip(), volumeTip);
 
         // Fails before the width: nothing changes.
         setField("Edit3", QStringLiteral("abc"));
@@ -267,7 +261,7 @@ private slots:
         calc();
         QCOMPARE(watcher().takeBoxes().size(), 1);
         QCOMPARE(selectedWidths(), QStringList{"1000"});
-        QVERIFY(control<QLabel>("Label15")->toolTip().startsWith(QStringLiteral("1000 mm")));
+        QVERIFY(control<QLabel>(Form1, "Label15")->toolTip().startsWith(QStringLiteral("1000 mm")));
 
         // Fails in the volume, after the width labels took "----".
         setField("Edit3", QStringLiteral("1"));
@@ -281,9 +275,9 @@ private slots:
         QCOMPARE(labelText("Label19"), QStringLiteral("320"));
         QCOMPARE(selectedWidths(), QStringList{"1000"});
         QVERIFY(inputsShown().contains(QStringLiteral("400 t/h")));
-        QCOMPARE(control<QLabel>("Label15")->toolTip(), QString());
-        QCOMPARE(control<QLabel>("Label21")->toolTip(), QString());
-        QCOMPARE(control<QLabel>("Label19")->toolTip(), volumeTip);
+        QCOMPARE(control<QLabel>(Form1, "Label15")->toolTip(), QString());
+        QCOMPARE(control<QLabel>(Form1, "Label21")->toolTip(), QString());
+        QCOMPARE(control<QLabel>(Form1, "Label19")->toolTip(), volumeTip);
 
         // Closed, it still follows: it opens on the last run.
         view()->close();
@@ -327,8 +321,8 @@ private slots:
         action("actionCapacityTable")->trigger();
         QCOMPARE(selectedWidths(), QStringList{});
         QCOMPARE(meaning(), expected + QLatin1Char('.'));
-        QCOMPARE(control<QLabel>("Label15")->toolTip(), expected);
-        QCOMPARE(control<QLabel>("Label21")->toolTip(), expected);
+        QCOMPARE(control<QLabel>(Form1, "Label15")->toolTip(), expected);
+        QCOMPARE(control<QLabel>(Form1, "Label21")->toolTip(), expected);
     }
 
     // Runs far from the usual inputs still give a readable view: a table whose texts fit
@@ -388,7 +382,7 @@ private slots:
         QFETCH(QString, expected);
         setField("Edit2", required);
         calc();
-        control("BitBtn1")->setFocus();
+        control(Form1, "BitBtn1")->setFocus();
         QApplication::clipboard()->clear();
         press(Form1, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), expected);
@@ -408,20 +402,20 @@ private slots:
 
     void copySelectionStillWorks() {
         calc();
-        auto* width = control<QLabel>("Label15");
+        auto* width = control<QLabel>(Form1, "Label15");
         QTest::mouseDClick(width, Qt::LeftButton, {}, width->rect().center());
         QCOMPARE(width->selectedText(), QStringLiteral("800"));
         QApplication::clipboard()->clear();
         press(Form1, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("800"));
 
-        auto* capacity = control<QLineEdit>("Edit2");
+        auto* capacity = control<QLineEdit>(Form1, "Edit2");
         capacity->setFocus();
         capacity->selectAll();
         press(Form1, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("200"));
 
-        control("BitBtn1")->setFocus();
+        control(Form1, "BitBtn1")->setFocus();
         press(Form1, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), kStartupSummary);
     }
@@ -436,8 +430,7 @@ private slots:
     }
     void contextMenuAnywhere() {
         QFETCH(QString, target);
-        QWidget* widget = Form1->findChild<QWidget*>(target);
-        QVERIFY(widget != nullptr);
+        QWidget* widget = control<QWidget>(Form1, target);
         QStringList entries;
         QTimer::singleShot(50, [&] {
             if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
@@ -468,7 +461,7 @@ private slots:
         view()->close();
         Form1->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
-        control("BitBtn1")->setFocus();
+        control(Form1, "BitBtn1")->setFocus();
         QCOMPARE(Form1->grab().toImage(), before);
     }
 

@@ -16,6 +16,8 @@
 
 #include <optional>
 
+using beltsizer::testing::control;
+
 namespace {
 
 // Where `glyph` lies in `shown`: the one place where every opaque pixel of it is drawn
@@ -187,8 +189,7 @@ private slots:
     }
     void pictureButtonLayout() {
         QFETCH(QString, name);
-        auto* button = Form1->findChild<beltsizer::BitBtn*>(name);
-        QVERIFY(button != nullptr);
+        auto* button = control<beltsizer::BitBtn>(Form1, name);
         const QImage glyph = beltsizer::loadPicture(button->glyphPath())
                                  .toImage()
                                  .convertToFormat(QImage::Format_ARGB32);

@@ -29,6 +29,8 @@ using beltsizer::BitBtn;
 using beltsizer::PictureBox;
 using beltsizer::UnicodeLabel;
 
+using beltsizer::testing::control;
+
 namespace {
 
 qreal requestedScale() {
@@ -217,7 +219,7 @@ QStringList collisions(QWidget* surface) {
 }
 
 QWidget* surfaceOf(QWidget* window) {
-    return window->findChild<QWidget*>(QStringLiteral("client"));
+    return control<QWidget>(window, QStringLiteral("client"));
 }
 
 } // namespace
@@ -293,9 +295,9 @@ private slots:
         QFETCH(QWidget*, window);
         QFETCH(bool, afterCalc);
         if (afterCalc) {
-            auto* calc = Form1->findChild<QAbstractButton*>(QStringLiteral("BitBtn1"));
+            auto* calc = control<QAbstractButton>(Form1, QStringLiteral("BitBtn1"));
             QTest::mouseClick(calc, Qt::LeftButton);
-            QCOMPARE(Form1->findChild<QLabel*>(QStringLiteral("Label15"))->text(),
+            QCOMPARE(control<QLabel>(Form1, QStringLiteral("Label15"))->text(),
                      QStringLiteral("800"));
         }
         QWidget* surface = surfaceOf(window);

@@ -21,16 +21,11 @@
 
 using beltsizer::MaterialCatalog;
 using beltsizer::MaterialPage;
+using beltsizer::testing::control;
 using beltsizer::testing::watcher;
 
 namespace {
 
-template <class T = QWidget> T* control(QWidget* window, const char* name) {
-    auto* found = window->findChild<T*>(QString::fromLatin1(name));
-    if (found == nullptr)
-        qFatal("no control %s", name);
-    return found;
-}
 QLineEdit* findField() {
     return control<QLineEdit>(Form2, "materialFind");
 }
@@ -41,7 +36,7 @@ QComboBox* pageList() {
     return control<QComboBox>(Form2, "ComboBox1");
 }
 MaterialPage* page(int number) {
-    return Form2->findChild<MaterialPage*>(QStringLiteral("Image%1").arg(number));
+    return control<MaterialPage>(Form2, QStringLiteral("Image%1").arg(number));
 }
 QLineEdit* mainField(const char* name) {
     return control<QLineEdit>(Form1, name);

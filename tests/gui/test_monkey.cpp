@@ -29,6 +29,7 @@
 #include <functional>
 
 using beltsizer::testing::RecordedBox;
+using beltsizer::testing::control;
 using beltsizer::testing::watcher;
 
 // Actions per seed; the sanitizer build runs fewer (set by tests/gui/CMakeLists.txt).
@@ -232,13 +233,103 @@ QString conversionBoxText(const QString& fieldText) {
     return boxText(QStringLiteral("'%1' is not a valid floating point value").arg(fieldText));
 }
 
-bool parses(const QString& text) {
-    try {
-        beltsizer::parseDecimal(text.toStdString());
-        return true;
-    } catch (const beltsizer::ConversionError&) {
-        return false;
+// Whether a field text is a number, decided from the number grammar itself and not by
+// the program's parser (which could not then be caught erring):
+//   spaces, sign, digits, separator and digits (at least one of the two), exponent
+//   ("E" or "e", sign, digits read while the exponent is below 500), spaces, end.
+// The digits, read as one whole number with the separator left out, are scaled by ten to
+// the exponent less the count of fraction digits; the text fails when that whole number
+// or the scaled value is beyond the extended range (about 1.19e4932). Underflow is no
+// failure. Only the space character counts as a space, only 0-9 as digits.
+class NumberGrammar {
+public:
+    explicit NumberGrammar(QChar separator) : separator_(separator) {}
+
+    bool accepts(const QString& text) const {
+        qsizetype i = 0;
+        const qsizetype n = text.size();
+        auto isDigit = [&](qsizetype k) { return k < n && text[k] >= u'0' && text[k] <= u'9'; };
+        while (i < n && text[i] == u' ')
+            ++i;
+        if (i < n && (text[i] == u'+' || text[i] == u'-'))
+            ++i;
+        QString integer;
+        while (isDigit(i))
+            integer += text[i++];
+        bool separator = false;
+        QString fraction;
+        if (i < n && text[i] == separator_) {
+            separator = true;
+            ++i;
+            while (isDigit(i))
+                fraction += text[i++];
+        }
+        if (integer.isEmpty() && !separator)
+            return false;
+        long exponent = 0;
+        if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+            ++i;
+            bool negative = false;
+            if (i < n && (text[i] == u'+' || text[i] == u'-'))
+                negative = text[i++] == u'-';
+            while (isDigit(i) && exponent < 500)
+                exponent = exponent * 10 + (text[i++].unicode() - u'0');
+            if (isDigit(i))
+                return false; // a digit left over
+            if (negative)
+                exponent = -exponent;
+        }
+        while (i < n && text[i] == u' ')
+            ++i;
+        if (i != n)
+            return false;
+        return inRange(integer, fraction, exponent);
     }
+
+private:
+    // The largest extended value's leading digits: 1.18973149535723176502e4932.
+    static constexpr int kLargestExponent = 4932;
+    static constexpr const char* kLargestDigits = "118973149535723176502";
+
+    // Whether digits × 10^power (digits without leading zeros) is within the range.
+    static bool withinRange(const QString& digits, long power) {
+        if (digits.isEmpty())
+            return true; // zero
+        const long magnitude = static_cast<long>(digits.size()) - 1 + power;
+        if (magnitude != kLargestExponent)
+            return magnitude < kLargestExponent;
+        return digits.left(21) <= QLatin1String(kLargestDigits);
+    }
+
+    static QString withoutLeadingZeros(const QString& digits) {
+        qsizetype k = 0;
+        while (k < digits.size() && digits[k] == u'0')
+            ++k;
+        return digits.mid(k);
+    }
+
+    static bool inRange(const QString& integer, QString fraction, long exponent) {
+        while (!fraction.isEmpty() && fraction.back() == u'0')
+            fraction.chop(1); // trailing zeros of the fraction change nothing
+        const QString whole = withoutLeadingZeros(integer + fraction);
+        if (!withinRange(whole, 0))
+            return false;
+        QString significant = whole;
+        long power = exponent - static_cast<long>(fraction.size());
+        while (!significant.isEmpty() && significant.back() == u'0') {
+            significant.chop(1);
+            ++power;
+        }
+        return withinRange(significant, power);
+    }
+
+    QChar separator_;
+};
+
+// The separator is the program's setting (from the locale), a character of the basic plane.
+bool parses(const QString& text) {
+    const char32_t separator = beltsizer::decimalSeparator();
+    return NumberGrammar(QChar(static_cast<char16_t>(separator))).accepts(text);
 }
 
 struct PortfolioCaption {
@@ -261,13 +352,6 @@ const std::array<PortfolioCaption, 10> kPortfolioCaptions{{
 
 // ---------------------------------------------------------------------------------------
 // The windows as the monkey sees them.
-
-template <typename T = QWidget> T* control(QWidget* window, const char* name) {
-    T* found = window->findChild<T*>(QString::fromLatin1(name));
-    if (found == nullptr)
-        qFatal("no control %s in %s", name, qPrintable(window->objectName()));
-    return found;
-}
 
 QString labelText(const char* name) {
     return control<QLabel>(Form1, name)->text();

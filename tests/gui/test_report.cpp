@@ -26,6 +26,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
+using beltsizer::testing::control;
 using beltsizer::testing::watcher;
 
 namespace {
@@ -68,23 +69,19 @@ QStringList filesIn(const QString& folder) {
 }
 
 beltsizer::ReportActions* actions() {
-    return Form1->findChild<beltsizer::ReportActions*>(QStringLiteral("reportActions"));
+    return control<beltsizer::ReportActions>(Form1, QStringLiteral("reportActions"));
 }
 
 QAction* action(const char* name) {
-    return Form1->findChild<QAction*>(QString::fromLatin1(name));
-}
-
-template <class T> T* control(const char* name) {
-    return Form1->findChild<T*>(QString::fromLatin1(name));
+    return control<QAction>(Form1, QString::fromLatin1(name));
 }
 
 void typeStartupValues() {
-    control<QLineEdit>("Edit1")->setText(QStringLiteral("1.25"));
-    control<QLineEdit>("Edit2")->setText(QStringLiteral("200"));
-    control<QLineEdit>("Edit3")->setText(QStringLiteral("1"));
-    control<QLineEdit>("Edit4")->setText(QStringLiteral("20"));
-    control<QComboBox>("ComboBox1")->setCurrentIndex(3); // 35
+    control<QLineEdit>(Form1, "Edit1")->setText(QStringLiteral("1.25"));
+    control<QLineEdit>(Form1, "Edit2")->setText(QStringLiteral("200"));
+    control<QLineEdit>(Form1, "Edit3")->setText(QStringLiteral("1"));
+    control<QLineEdit>(Form1, "Edit4")->setText(QStringLiteral("20"));
+    control<QComboBox>(Form1, "ComboBox1")->setCurrentIndex(3); // 35
 }
 
 } // namespace
@@ -200,9 +197,9 @@ private slots:
     }
 
     void drawingLabelsLieWhereTheMainWindowHasThem() {
-        const auto* drawing = control<QWidget>("Image2");
+        const auto* drawing = control<QWidget>(Form1, "Image2");
         for (const beltsizer::DrawingLabel& label : beltsizer::kDrawingLabels) {
-            const auto* shown = control<QLabel>(label.name);
+            const auto* shown = control<QLabel>(Form1, label.name);
             QVERIFY2(shown != nullptr, label.name);
             QCOMPARE(QPointF(shown->pos() - drawing->pos()), QPointF(label.x, label.y));
         }
@@ -301,7 +298,7 @@ private slots:
     // with the width.
     void savingRunsTheSizingFirst() {
         typeStartupValues();
-        control<QLineEdit>("Edit2")->setText(QStringLiteral("1000"));
+        control<QLineEdit>(Form1, "Edit2")->setText(QStringLiteral("1000"));
         QString offered;
         const QString path = dir_.filePath("saved.pdf");
         actions()->setFileChooser([&](QWidget*, const QString& suggested) {
@@ -310,9 +307,9 @@ private slots:
         });
         action("actionSaveReport")->trigger();
         QCOMPARE(QFileInfo(offered).fileName(), QStringLiteral("belt-sizing-1400mm.pdf"));
-        QCOMPARE(control<QLabel>("Label15")->text(), QStringLiteral("1400"));
-        QCOMPARE(control<QLabel>("Label21")->text(), QStringLiteral("1400"));
-        QCOMPARE(control<QLabel>("Label19")->text(), QStringLiteral("800"));
+        QCOMPARE(control<QLabel>(Form1, "Label15")->text(), QStringLiteral("1400"));
+        QCOMPARE(control<QLabel>(Form1, "Label21")->text(), QStringLiteral("1400"));
+        QCOMPARE(control<QLabel>(Form1, "Label19")->text(), QStringLiteral("800"));
         const QString text = pdfText(path);
         QVERIFY2(text.contains(row("Belt width 1400 mm")), qPrintable(text));
         QVERIFY2(text.contains(row("Volume flow 800 m³/h")), qPrintable(text));
@@ -374,7 +371,7 @@ private slots:
         QVERIFY(plain.open(QIODevice::WriteOnly));
         plain.close();
         typeStartupValues();
-        control<QLineEdit>("Edit3")->setText(speed);
+        control<QLineEdit>(Form1, "Edit3")->setText(speed);
         bool wasAsked = false;
         const QString path = chosen.isEmpty() ? QString() : folder.filePath(chosen);
         actions()->setFileChooser([&](QWidget*, const QString&) {
@@ -491,7 +488,7 @@ private slots:
         QVERIFY(watcher().whileModal(
             box, [] { action("actionAbout")->trigger(); },
             [&] {
-                shown = box->findChild<QLabel*>(QStringLiteral("aboutText"))->text();
+                shown = control<QLabel>(box, QStringLiteral("aboutText"))->text();
                 if (!dir_.autoRemove()) // kept to be looked at
                     box->grab().save(dir_.filePath(QStringLiteral("about.png")));
             }));
@@ -503,7 +500,7 @@ private slots:
               QStringLiteral("Save report as PDF…"), QStringLiteral("Ctrl+P"), QStringLiteral("F1"),
               QStringLiteral("Enter")})
             QVERIFY2(shown.contains(part), qPrintable(part + "\n" + shown));
-        const auto* text = box->findChild<QLabel*>(QStringLiteral("aboutText"));
+        const auto* text = control<QLabel>(box, QStringLiteral("aboutText"));
         QCOMPARE(text->textFormat(), Qt::PlainText);
         QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByMouse);
     }

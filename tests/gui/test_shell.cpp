@@ -18,6 +18,8 @@
 
 using beltsizer::testing::watcher;
 
+using beltsizer::testing::control;
+
 namespace {
 
 QString expectedTitle() {
@@ -338,10 +340,10 @@ private slots:
 
         // The program's own start-up density is written in this locale, so the untouched
         // start-up texts size as in any other: no error box.
-        QLineEdit* density = Form1->findChild<QLineEdit*>(QStringLiteral("Edit1"));
-        auto* calc = Form1->findChild<QAbstractButton*>(QStringLiteral("BitBtn1"));
+        QLineEdit* density = control<QLineEdit>(Form1, QStringLiteral("Edit1"));
+        auto* calc = control<QAbstractButton>(Form1, QStringLiteral("BitBtn1"));
         auto result = [](const char* name) {
-            return Form1->findChild<QLabel*>(QString::fromLatin1(name))->text();
+            return control<QLabel>(Form1, QString::fromLatin1(name))->text();
         };
         QCOMPARE(density->text(), QString::fromStdString("1" + sep + "25"));
         QTest::mouseClick(calc, Qt::LeftButton);
@@ -369,9 +371,9 @@ private slots:
         // written in this locale.
         density->setText(QString::fromStdString("1" + sep + "25"));
         QTest::mouseClick(calc, Qt::LeftButton);
-        QCOMPARE(Form1->findChild<QLabel*>(QStringLiteral("Label15"))->text(),
+        QCOMPARE(control<QLabel>(Form1, QStringLiteral("Label15"))->text(),
                  QStringLiteral("800"));
-        QCOMPARE(Form1->findChild<QLabel*>(QStringLiteral("Label19"))->text(),
+        QCOMPARE(control<QLabel>(Form1, QStringLiteral("Label19"))->text(),
                  QStringLiteral("160"));
         if (sep != ".") {
             density->setText(QStringLiteral("1.25"));
@@ -434,8 +436,8 @@ private slots:
     void modalWindowBlocksMainWindow() {
         Form1->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
-        auto* calc = Form1->findChild<QAbstractButton*>(QStringLiteral("BitBtn1"));
-        auto* width = Form1->findChild<QLabel*>(QStringLiteral("Label15"));
+        auto* calc = control<QAbstractButton>(Form1, QStringLiteral("BitBtn1"));
+        auto* width = control<QLabel>(Form1, QStringLiteral("Label15"));
         width->setText(QStringLiteral("0000"));
         QWidget* shownWindow = Form2;
         bool returned = false;

@@ -18,6 +18,7 @@
 using beltsizer::sizingState;
 using beltsizer::testing::watcher;
 
+
 namespace {
 
 QString expectedTitle() {
@@ -33,11 +34,8 @@ private:
     // Each test gets a freshly created main window, as start-up creates it.
     std::unique_ptr<TForm1> form;
 
-    template <typename T = QWidget> T* control(const char* name) const {
-        T* found = form->findChild<T*>(QString::fromLatin1(name));
-        if (found == nullptr)
-            qFatal("no control %s", name);
-        return found;
+    template <typename T = QWidget> T* control(const QString& name) const {
+        return beltsizer::testing::control<T>(form.get(), name);
     }
     QString text(const char* label) const { return control<QLabel>(label)->text(); }
     QLineEdit* edit(const char* name) const { return control<QLineEdit>(name); }
@@ -105,7 +103,7 @@ private slots:
     void enterRunsSizing() {
         QFETCH(QString, focus);
         QFETCH(int, key);
-        form->findChild<QWidget*>(focus)->setFocus();
+        control<QWidget>(focus)->setFocus();
         press(key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         expectResults("800", "160");
         QCOMPARE(list()->count(), 6);
@@ -139,7 +137,7 @@ private slots:
         QFETCH(QString, focus);
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        form->findChild<QWidget*>(focus)->setFocus();
+        control<QWidget>(focus)->setFocus();
         press(key, Qt::KeyboardModifiers(modifiers));
         expectResults("0000", "160");
         press(key, Qt::KeyboardModifiers(modifiers) & Qt::KeypadModifier); // the key alone runs it
@@ -157,7 +155,7 @@ private slots:
     void enterOnOtherButtons() {
         QFETCH(QString, button);
         QFETCH(QWidget*, opens);
-        QWidget* target = form->findChild<QWidget*>(button);
+        QWidget* target = control<QWidget>(button);
         target->setFocus();
         QVERIFY(watcher().whileModal(opens, [&] { press(Qt::Key_Return); }));
         expectResults("0000", "160");
@@ -311,7 +309,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, typed);
         QFETCH(QString, message);
-        QLineEdit* input = form->findChild<QLineEdit*>(field);
+        QLineEdit* input = control<QLineEdit>(field);
         input->setFocus();
         input->selectAll();
         if (typed.isEmpty())
@@ -430,13 +428,13 @@ private slots:
         mirrored.show();
         QVERIFY(QTest::qWaitForWindowExposed(&mirrored));
         for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4"}) {
-            auto* field = mirrored.findChild<QLineEdit*>(QString::fromLatin1(name));
+            auto* field = beltsizer::testing::control<QLineEdit>(&mirrored, QString::fromLatin1(name));
             field->setCursorPosition(0);
             QVERIFY2(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() <
                          field->width() / 2,
                      name);
         }
-        auto* listEdit = mirrored.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->lineEdit();
+        auto* listEdit = beltsizer::testing::control<QComboBox>(&mirrored, QStringLiteral("ComboBox1"))->lineEdit();
         listEdit->setCursorPosition(0);
         QVERIFY(listEdit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() <
                 listEdit->width() / 2);
@@ -492,7 +490,7 @@ private slots:
     void picturesAtTheirSizes() {
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
-        QWidget* widget = form->findChild<QWidget*>(name);
+        QWidget* widget = control<QWidget>(name);
         QVERIFY(widget != nullptr);
         QCOMPARE(widget->geometry(), geometry);
         if (auto* picture = qobject_cast<beltsizer::PictureBox*>(widget))

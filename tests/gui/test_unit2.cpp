@@ -17,19 +17,21 @@
 
 using beltsizer::testing::watcher;
 
+using beltsizer::testing::control;
+
 namespace {
 
 const QColor kFace(31, 73, 89);
 const QRect kPageArea(8, 55, 679, 457);
 
 QWidget* client() {
-    return Form2->findChild<QWidget*>("client");
+    return control<QWidget>(Form2, "client");
 }
 QComboBox* pageList() {
-    return Form2->findChild<QComboBox*>("ComboBox1");
+    return control<QComboBox>(Form2, "ComboBox1");
 }
 QWidget* page(int number) {
-    return Form2->findChild<QWidget*>(QString("Image%1").arg(number));
+    return control<QWidget>(Form2, QString("Image%1").arg(number));
 }
 
 QStringList stackingOrder() {
@@ -60,7 +62,7 @@ QImage pageAreaOnScreen() {
 // Opens the reference with one of the main window's buttons and runs `whileOpen` while
 // it is up; fails the test when it does not come up modally.
 void openReference(const char* button, const std::function<void()>& whileOpen = {}) {
-    auto* opener = Form1->findChild<QAbstractButton*>(button);
+    auto* opener = control<QAbstractButton>(Form1, button);
     QVERIFY2(opener != nullptr, button);
     QVERIFY2(watcher().whileModal(
                  Form2, [opener] { opener->click(); }, whileOpen),
@@ -218,11 +220,10 @@ void Test_unit2::layout_data() {
 void Test_unit2::layout() {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
-    QWidget* control = client()->findChild<QWidget*>(name);
-    QVERIFY(control != nullptr);
-    QCOMPARE(control->parentWidget(), client());
-    QCOMPARE(control->geometry(), geometry);
-    QVERIFY(control->isVisibleTo(Form2));
+    QWidget* widget = control<QWidget>(client(), name);
+    QCOMPARE(widget->parentWidget(), client());
+    QCOMPARE(widget->geometry(), geometry);
+    QVERIFY(widget->isVisibleTo(Form2));
 }
 
 void Test_unit2::captionAndFonts() {
@@ -236,7 +237,7 @@ void Test_unit2::captionAndFonts() {
     QCOMPARE(QFontInfo(pageList()->font()).family(), QString("Liberation Sans Narrow"));
     QCOMPARE(pageList()->font().pixelSize(), 11);
 
-    auto* caption = client()->findChild<QLabel*>("Label1");
+    auto* caption = control<QLabel>(client(), "Label1");
     QVERIFY(caption != nullptr);
     QCOMPARE(caption->text(), QString("Pages :"));
     QCOMPARE(QFontInfo(caption->font()).family(), QString("Liberation Serif"));
@@ -277,7 +278,7 @@ void Test_unit2::resizingScrollsAndKeepsTheFace() {
 // While the reference is open the main window is blocked: a click or key that would
 // press "  Calc." does nothing. The same events do press it once the reference is closed.
 void Test_unit2::mainWindowIgnoresInputWhileOpen() {
-    auto* calc = Form1->findChild<QAbstractButton*>("BitBtn1");
+    auto* calc = control<QAbstractButton>(Form1, "BitBtn1");
     QVERIFY(calc != nullptr);
     QWindow* mainWindow = Form1->windowHandle();
     QVERIFY(mainWindow != nullptr);

@@ -18,6 +18,8 @@
 
 using beltsizer::UnicodeLabel;
 
+using beltsizer::testing::control;
+
 namespace {
 
 struct Expected {
@@ -52,8 +54,8 @@ QString text(const char* utf8) {
 class Gallery {
 public:
     Gallery() : form_(std::make_unique<TForm3>()) {
-        client_ = form_->findChild<QWidget*>("client");
-        index_ = form_->findChild<QLineEdit*>("Edit1");
+        client_ = control<QWidget>(form_.get(), "client");
+        index_ = control<QLineEdit>(form_.get(), "Edit1");
         QObject::connect(index_, &QLineEdit::textChanged,
                          [this](const QString& now) { changes_ << now; });
         open();
@@ -63,8 +65,8 @@ public:
     QWidget* client() const { return client_; }
     QLineEdit* index() const { return index_; }
     QStringList changes() const { return changes_; }
-    QWidget* picture(int k) const { return form_->findChild<QWidget*>(kEntries[k - 1].picture); }
-    UnicodeLabel* label(const char* name) const { return form_->findChild<UnicodeLabel*>(name); }
+    QWidget* picture(int k) const { return control<QWidget>(form_.get(), kEntries[k - 1].picture); }
+    UnicodeLabel* label(const char* name) const { return control<UnicodeLabel>(form_.get(), name); }
     QString headerTitle() const { return label("TntLabel1")->text(); }
     QString headerSubtitle() const { return label("TntLabel3")->text(); }
 
@@ -89,7 +91,7 @@ public:
     }
     void clickViewingArea() { clickAt(kViewingArea.center()); }
     void clickButton(const char* name) {
-        auto* button = form_->findChild<QAbstractButton*>(name);
+        auto* button = control<QAbstractButton>(form_.get(), name);
         QVERIFY(button != nullptr);
         QTest::mouseClick(button, Qt::LeftButton);
     }
@@ -195,19 +197,18 @@ void Test_unit3::layoutOfTheWindow() {
     } fixed[] = {{"Bevel1", {454, 78, 114, 7}},    {"Image12", {61, 342, 509, 46}},
                  {"Image13", {472, 88, 112, 182}}, {"BitBtn1", {442, 99, 41, 49}},
                  {"BitBtn2", {442, 158, 41, 49}},  {"Edit1", {16, 336, 33, 21}}};
-    for (const auto& control : fixed) {
-        const QWidget* widget = form->findChild<QWidget*>(control.name);
-        QVERIFY2(widget != nullptr, control.name);
-        QCOMPARE(widget->geometry(), control.geometry);
+    for (const auto& fixedControl : fixed) {
+        const QWidget* widget = control<QWidget>(form, fixedControl.name);
+        QCOMPARE(widget->geometry(), fixedControl.geometry);
     }
     for (const char* name : {"BitBtn1", "BitBtn2"}) {
-        auto* button = form->findChild<beltsizer::BitBtn*>(name);
+        auto* button = control<beltsizer::BitBtn>(form, name);
         QCOMPARE(button->text(), QStringLiteral(" "));
         QCOMPARE(button->spacing(), 0);
         QVERIFY(!button->glyphPath().isEmpty());
     }
     for (const char* name : {"Image12", "Image13"})
-        QVERIFY(form->findChild<beltsizer::PictureBox*>(name)->transparent());
+        QVERIFY(control<beltsizer::PictureBox>(form, name)->transparent());
 
     const struct {
         const char* name;
@@ -261,7 +262,7 @@ void Test_unit3::stackingOrder() {
 
 void Test_unit3::backgroundFollowsTheWindow() {
     Gallery gallery;
-    QWidget* background = gallery.form()->findChild<QWidget*>("Image2");
+    QWidget* background = control<QWidget>(gallery.form(), "Image2");
     auto* scroll = gallery.form()->findChild<QScrollArea*>();
     QCOMPARE(background->geometry(), gallery.client()->rect());
     QCOMPARE(background->size(), QSize(598, 425));
@@ -282,7 +283,7 @@ void Test_unit3::creditLinesFitTheWindow() {
     const QRect window(0, 0, 598, 425);
     QList<QRect> lines;
     for (const char* name : {"Label1", "Label2", "Label3"}) {
-        auto* label = gallery.form()->findChild<QLabel*>(name);
+        auto* label = control<QLabel>(gallery.form(), name);
         QVERIFY2(label != nullptr, name);
         QVERIFY2(!label->text().trimmed().isEmpty(), name);
         QCOMPARE(label->font().pixelSize(), 11);
@@ -294,10 +295,10 @@ void Test_unit3::creditLinesFitTheWindow() {
             QVERIFY2(!other.intersects(box), name);
         lines << box;
     }
-    QCOMPARE(gallery.form()->findChild<QLabel*>("Label1")->pos(), QPoint(68, 324));
-    QCOMPARE(gallery.form()->findChild<QLabel*>("Label2")->pos(), QPoint(442, 301));
-    QCOMPARE(gallery.form()->findChild<QLabel*>("Label3")->pos(), QPoint(510, 323));
-    QVERIFY(gallery.form()->findChild<QLabel*>("Label1")->text().contains("VORLAN"));
+    QCOMPARE(control<QLabel>(gallery.form(), "Label1")->pos(), QPoint(68, 324));
+    QCOMPARE(control<QLabel>(gallery.form(), "Label2")->pos(), QPoint(442, 301));
+    QCOMPARE(control<QLabel>(gallery.form(), "Label3")->pos(), QPoint(510, 323));
+    QVERIFY(control<QLabel>(gallery.form(), "Label1")->text().contains("VORLAN"));
 }
 
 void Test_unit3::captionsOfEveryEntry_data() {
@@ -352,7 +353,7 @@ void Test_unit3::captionsAreDrawnWhole_data() {
 void Test_unit3::captionsAreDrawnWhole() {
     QFETCH(QString, name);
     Gallery gallery;
-    UnicodeLabel* label = gallery.form()->findChild<UnicodeLabel*>(name);
+    UnicodeLabel* label = control<UnicodeLabel>(gallery.form(), name);
     QVERIFY(label != nullptr);
     QCOMPARE(label->size(), label->sizeHint());
 
@@ -516,9 +517,9 @@ void Test_unit3::indexTextsNamingNoEntryShowNothing() {
 // on view, the index and the header when it is closed and opened again.
 void Test_unit3::stateSurvivesClosingTheModalWindow() {
     QVERIFY(Form3 != nullptr);
-    QWidget* client = Form3->findChild<QWidget*>("client");
-    auto* index = Form3->findChild<QLineEdit*>("Edit1");
-    auto* title = Form3->findChild<UnicodeLabel*>("TntLabel1");
+    QWidget* client = control<QWidget>(Form3, "client");
+    auto* index = control<QLineEdit>(Form3, "Edit1");
+    auto* title = control<UnicodeLabel>(Form3, "TntLabel1");
     const QPoint thumbnail4 = Form3->entries().at(3).thumbnailAt + QPoint(24, 20);
 
     const bool opened = beltsizer::testing::watcher().whileModal(

@@ -5,10 +5,15 @@
 // Application (error-box guard, fonts, decimal separator), creates the window set once
 // for the whole test program, and starts the modal watcher.
 //
+// control<T>(window, name) finds a control by its objectName, and stops the test program
+// if there is none (a renamed control must not pass as a missing feature).
+//
 // The modal watcher dismisses every QMessageBox after recording it, so a test never
 // hangs on one. A box the test did not announce with expectBoxes() fails the running
 // test. Secondary windows are opened through whileModal(), which runs checks while the
-// window is up and then closes it; any other modal window fails the test and is closed.
+// window is up and then closes it; whileModalByKeys() is the same for a test that closes
+// the window or box itself, with the keyboard. Any other modal window fails the test and
+// is closed.
 #pragma once
 
 #include "Unit1.h"
@@ -31,6 +36,13 @@
 #include <utility>
 
 namespace beltsizer::testing {
+
+template <typename T = QWidget> T* control(const QObject* window, const QString& name) {
+    T* found = window->findChild<T*>(name);
+    if (found == nullptr)
+        qFatal("no control %s in %s", qPrintable(name), qPrintable(window->objectName()));
+    return found;
+}
 
 struct RecordedBox {
     QString text;
@@ -66,18 +78,25 @@ public:
     // the modal loop and then the window is closed. Returns whether the window came up.
     bool whileModal(QWidget* window, const std::function<void()>& trigger,
                     std::function<void()> whileOpen = {}) {
-        expectedWindow_ = window;
-        whileOpen_ = std::move(whileOpen);
-        windowSeen_ = false;
-        trigger();
-        const bool seen = windowSeen_;
-        if (window != nullptr && window->isVisible() && !seen) {
+        QPointer<QWidget> expected = window;
+        const bool seen = run({[expected](QWidget* w) { return w == expected; },
+                               std::move(whileOpen), false},
+                              trigger);
+        if (expected != nullptr && expected->isVisible() && !seen) {
             QTest::qFail("the window was shown but never became modal", __FILE__, __LINE__);
-            window->close();
+            expected->close();
         }
-        expectedWindow_ = nullptr;
-        whileOpen_ = nullptr;
         return seen;
+    }
+
+    // Runs `trigger`, which shows a modal window or box and returns only once it is
+    // closed. When a modal widget that `matches` is up (a matching message box is left to
+    // the test, not dismissed), `whileOpen` runs inside its loop and is expected to close
+    // it with the keyboard; what it leaves open fails the test and is closed. Returns
+    // whether it came up.
+    bool whileModalByKeys(std::function<bool(QWidget*)> matches,
+                          const std::function<void()>& trigger, std::function<void()> whileOpen) {
+        return run({std::move(matches), std::move(whileOpen), true}, trigger);
     }
 
 private:
@@ -92,11 +111,35 @@ private:
         windowTimer_.start();
     }
 
+    // The modal window a test waits for, and what it does while the window is up.
+    struct Expectation {
+        std::function<bool(QWidget*)> matches;
+        std::function<void()> whileOpen;
+        bool keysClose = false; // the test closes the window (or box) itself
+        bool seen = false;
+        bool leftOpen = false;
+    };
+
+    bool run(Expectation expectation, const std::function<void()>& trigger) {
+        expected_ = std::move(expectation);
+        expecting_ = true;
+        trigger();
+        expecting_ = false;
+        if (expected_.leftOpen)
+            QTest::qFail("the keys left the modal window open", __FILE__, __LINE__);
+        return expected_.seen;
+    }
+
+    bool leftToTheTest(QWidget* widget) const {
+        return expecting_ && expected_.keysClose && !expected_.seen && expected_.matches(widget);
+    }
+
     void dismissBoxes() {
         const auto widgets = QApplication::topLevelWidgets();
         for (QWidget* widget : widgets) {
             auto* box = qobject_cast<QMessageBox*>(widget);
-            if (box == nullptr || !box->isVisible() || box->property("seenByWatcher").toBool())
+            if (box == nullptr || !box->isVisible() || box->property("seenByWatcher").toBool() ||
+                leftToTheTest(box))
                 continue;
             box->setProperty("seenByWatcher", true);
             if (auto check = std::exchange(inspect_, nullptr))
@@ -125,19 +168,22 @@ private:
     }
 
     void handleWindows() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || qobject_cast<QMessageBox*>(modal) != nullptr)
+        QPointer<QWidget> modal = QApplication::activeModalWidget();
+        if (modal == nullptr)
             return;
-        if (modal == expectedWindow_ && !windowSeen_) {
-            windowSeen_ = true;
-            QPointer<QWidget> window = modal;
-            if (whileOpen_)
-                whileOpen_();
-            if (window != nullptr)
-                window->close();
+        if (expecting_ && !expected_.seen && expected_.matches(modal)) {
+            expected_.seen = true;
+            if (expected_.whileOpen)
+                expected_.whileOpen();
+            if (modal != nullptr && modal->isVisible()) {
+                expected_.leftOpen = expected_.keysClose;
+                modal->close();
+            }
             return;
         }
-        if (modal != expectedWindow_) {
+        if (qobject_cast<QMessageBox*>(modal) != nullptr)
+            return; // the box timer's
+        if (!expecting_ || !expected_.matches(modal)) {
             const QByteArray message = "unexpected modal window: " + modal->objectName().toUtf8();
             QTest::qFail(message.constData(), __FILE__, __LINE__);
             modal->close();
@@ -149,9 +195,8 @@ private:
     QList<RecordedBox> boxes_;
     int allowedBoxes_ = 0;
     std::function<void(QMessageBox*)> inspect_;
-    QPointer<QWidget> expectedWindow_;
-    std::function<void()> whileOpen_;
-    bool windowSeen_ = false;
+    Expectation expected_;
+    bool expecting_ = false;
 };
 
 inline ModalWatcher& watcher() {

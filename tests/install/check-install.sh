@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # check-install.sh SOURCE_DIR BUILD_DIR APP_ID VERSION RELEASE_DATE "ICON SIZES" \
-#                  BINDIR DATADIR MANDIR DOCDIR LIBDIR
-#                  (the build's CMAKE_INSTALL_* directories)
+#                  BINDIR DATADIR MANDIR DOCDIR LIBDIR [CMAKE OPTION...]
+#                  (the build's CMAKE_INSTALL_* directories, then the options the build
+#                  was configured with that its code depends on, such as the sanitizers)
 #
 # Installs the build into a scratch prefix and checks what a desktop finds there: the
 # program and its modules (the windows, printing), its desktop entry, its icon in every size of the hicolor theme, its AppStream
@@ -22,6 +23,9 @@ version="$4"
 date="$5"
 read -r -a icon_sizes <<<"$6"
 own_layout=("$7" "$8" "$9" "${10}" "${11}")
+# The scratch build is configured as this one, so that the modules copied from here load
+# into the program built there (a sanitized module needs a sanitized program).
+build_options=("${@:12}")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
@@ -131,7 +135,7 @@ check_tree "$scratch/default" "${own_layout[@]}"
 
 echo "== a layout of its own"
 layout=(games lib/beltsizer-data manuals doc/beltsizer-docs lib64/private)
-cmake -S "$source_dir" -B "$scratch/layout-build" -G Ninja -DBELTSIZER_TESTS=OFF -DBELTSIZER_BENCH=OFF \
+cmake -S "$source_dir" -B "$scratch/layout-build" -G Ninja -DBUILD_TESTING=OFF "${build_options[@]}" \
   -DCMAKE_INSTALL_BINDIR="${layout[0]}" -DCMAKE_INSTALL_DATADIR="${layout[1]}" \
   -DCMAKE_INSTALL_MANDIR="${layout[2]}" -DCMAKE_INSTALL_DOCDIR="${layout[3]}" \
   -DCMAKE_INSTALL_LIBDIR="${layout[4]}" >/dev/null
