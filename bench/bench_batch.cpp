@@ -35,9 +35,9 @@ std::string duties(std::size_t rows, bool allDifferent, bool failing) {
         file += ",";
         file += allDifferent ? "1." + std::to_string(random() % 1000) : densities[random() % 4];
         file += ",";
-        file += allDifferent ? std::to_string(10 + random() % 20) + "." +
-                                   std::to_string(random() % 10)
-                             : surcharges[random() % 3];
+        file += allDifferent
+                    ? std::to_string(10 + random() % 20) + "." + std::to_string(random() % 10)
+                    : surcharges[random() % 3];
         file += ",";
         file += troughs[random() % 4];
         file += "\n";

@@ -66,8 +66,8 @@ ReportActions* ReportActions::install(TForm1* form) {
         const auto& used = form->usedMaterial();
         if (!used)
             return std::nullopt;
-        return MaterialNote{used->name(), used->rangeText(QStringLiteral(" – ")) +
-                                              QStringLiteral(" t/m³")};
+        return MaterialNote{used->name(),
+                            used->rangeText(QStringLiteral(" – ")) + QStringLiteral(" t/m³")};
     });
     return actions;
 }

@@ -241,7 +241,8 @@ private slots:
         QCOMPARE(control<QLabel>(Form1, "Label15")->toolTip(),
                  QStringLiteral(
                      "800 mm carries 307.66 t/h at these inputs: the requirement fills 65 %"));
-        QCOMPARE(control<QLabel>(Form1, "Label21")->toolTip(), control<QLabel>(Form1, "Label15")->toolTip());
+        QCOMPARE(control<QLabel>(Form1, "Label21")->toolTip(),
+                 control<QLabel>(Form1, "Label15")->toolTip());
         QCOMPARE(control<QLabel>(Form1, "Label19")->toolTip(),
                  QStringLiteral("200 t/h at 1.25 t/m³ is 160 m³/h of material"));
 

@@ -157,8 +157,8 @@ private slots:
         if (!windowShown)
             window.hide();
 
-        for (const QString& text : {QStringLiteral("Troughed belt conveyor"),
-                                    QStringLiteral("mm"), QStringLiteral("بار")}) {
+        for (const QString& text : {QStringLiteral("Troughed belt conveyor"), QStringLiteral("mm"),
+                                    QStringLiteral("بار")}) {
             setOwnText(reference, text);
             PaintedSizes painted(label);
             label->setText(text); // QLabel::setText

@@ -28,8 +28,8 @@
 #include <deque>
 #include <functional>
 
-using beltsizer::testing::RecordedBox;
 using beltsizer::testing::control;
+using beltsizer::testing::RecordedBox;
 using beltsizer::testing::watcher;
 
 // Actions per seed; the sanitizer build runs fewer (set by tests/gui/CMakeLists.txt).

@@ -322,9 +322,9 @@ private slots:
     void usedMaterialIsNamedUntilTheDensityIsEdited() {
         typeStartupValues();
         auto* form = qobject_cast<TForm1*>(Form1);
-        form->useMaterial(beltsizer::MaterialChoice(QStringLiteral("Alumina"), QStringLiteral("0.80"),
-                                                    QStringLiteral("1.04"), QStringLiteral("10"),
-                                                    {}));
+        form->useMaterial(beltsizer::MaterialChoice(QStringLiteral("Alumina"),
+                                                    QStringLiteral("0.80"), QStringLiteral("1.04"),
+                                                    QStringLiteral("10"), {}));
         std::optional<beltsizer::ReportData> data = actions()->reportOfRun();
         QVERIFY(data.has_value());
         QVERIFY(data->material.has_value());

@@ -371,10 +371,8 @@ private slots:
         // written in this locale.
         density->setText(QString::fromStdString("1" + sep + "25"));
         QTest::mouseClick(calc, Qt::LeftButton);
-        QCOMPARE(control<QLabel>(Form1, QStringLiteral("Label15"))->text(),
-                 QStringLiteral("800"));
-        QCOMPARE(control<QLabel>(Form1, QStringLiteral("Label19"))->text(),
-                 QStringLiteral("160"));
+        QCOMPARE(control<QLabel>(Form1, QStringLiteral("Label15"))->text(), QStringLiteral("800"));
+        QCOMPARE(control<QLabel>(Form1, QStringLiteral("Label19"))->text(), QStringLiteral("160"));
         if (sep != ".") {
             density->setText(QStringLiteral("1.25"));
             watcher().expectBoxes(1);

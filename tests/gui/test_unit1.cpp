@@ -18,7 +18,6 @@
 using beltsizer::sizingState;
 using beltsizer::testing::watcher;
 
-
 namespace {
 
 QString expectedTitle() {
@@ -428,13 +427,16 @@ private slots:
         mirrored.show();
         QVERIFY(QTest::qWaitForWindowExposed(&mirrored));
         for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4"}) {
-            auto* field = beltsizer::testing::control<QLineEdit>(&mirrored, QString::fromLatin1(name));
+            auto* field =
+                beltsizer::testing::control<QLineEdit>(&mirrored, QString::fromLatin1(name));
             field->setCursorPosition(0);
             QVERIFY2(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() <
                          field->width() / 2,
                      name);
         }
-        auto* listEdit = beltsizer::testing::control<QComboBox>(&mirrored, QStringLiteral("ComboBox1"))->lineEdit();
+        auto* listEdit =
+            beltsizer::testing::control<QComboBox>(&mirrored, QStringLiteral("ComboBox1"))
+                ->lineEdit();
         listEdit->setCursorPosition(0);
         QVERIFY(listEdit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() <
                 listEdit->width() / 2);
@@ -535,7 +537,8 @@ private slots:
             picture->setAttribute(Qt::WA_OpaquePaintEvent, false);
         const QImage everything = control("client")->grab().toImage();
         for (const QString& name : opaque)
-            control<beltsizer::PictureBox>(qPrintable(name))->setAttribute(Qt::WA_OpaquePaintEvent, true);
+            control<beltsizer::PictureBox>(qPrintable(name))
+                ->setAttribute(Qt::WA_OpaquePaintEvent, true);
         QCOMPARE(painted, everything);
     }
 
@@ -545,11 +548,15 @@ private slots:
         QTest::addColumn<bool>("stretch");
         QTest::addColumn<bool>("transparent");
         QTest::addColumn<bool>("opaque");
-        QTest::newRow("photograph, larger") << ":/main/schematic.jpg" << QSize(300, 300) << false << false << true;
-        QTest::newRow("photograph, smaller") << ":/main/schematic.jpg" << QSize(400, 300) << false << false << false;
-        QTest::newRow("photograph, stretched") << ":/main/schematic.jpg" << QSize(900, 900) << true << false << true;
+        QTest::newRow("photograph, larger")
+            << ":/main/schematic.jpg" << QSize(300, 300) << false << false << true;
+        QTest::newRow("photograph, smaller")
+            << ":/main/schematic.jpg" << QSize(400, 300) << false << false << false;
+        QTest::newRow("photograph, stretched")
+            << ":/main/schematic.jpg" << QSize(900, 900) << true << false << true;
         QTest::newRow("bitmap") << ":/main/tagline.bmp" << QSize(315, 34) << false << false << true;
-        QTest::newRow("bitmap, see-through colour") << ":/main/tagline.bmp" << QSize(315, 34) << false << true << false;
+        QTest::newRow("bitmap, see-through colour")
+            << ":/main/tagline.bmp" << QSize(315, 34) << false << true << false;
         QTest::newRow("PNG") << ":/main/calc.png" << QSize(34, 34) << false << false << false;
         QTest::newRow("missing") << ":/main/no-such.jpg" << QSize(10, 10) << true << false << false;
         QTest::newRow("none") << "" << QSize(10, 10) << true << false << false;

@@ -215,7 +215,8 @@ void Test_unit3::layoutOfTheWindow() {
         QPoint at;
         const char* family;
         int pixels;
-    } header[] = {{"TntLabel1", {460, 12}, "Titr", 16}, {"TntLabel3", {463, 48}, "Liberation Sans", 11}};
+    } header[] = {{"TntLabel1", {460, 12}, "Titr", 16},
+                  {"TntLabel3", {463, 48}, "Liberation Sans", 11}};
     for (const auto& caption : header) {
         const UnicodeLabel* label = gallery.label(caption.name);
         QCOMPARE(label->pos(), caption.at);

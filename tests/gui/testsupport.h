@@ -79,9 +79,9 @@ public:
     bool whileModal(QWidget* window, const std::function<void()>& trigger,
                     std::function<void()> whileOpen = {}) {
         QPointer<QWidget> expected = window;
-        const bool seen = run({[expected](QWidget* w) { return w == expected; },
-                               std::move(whileOpen), false},
-                              trigger);
+        const bool seen =
+            run({[expected](QWidget* w) { return w == expected; }, std::move(whileOpen), false},
+                trigger);
         if (expected != nullptr && expected->isVisible() && !seen) {
             QTest::qFail("the window was shown but never became modal", __FILE__, __LINE__);
             expected->close();

@@ -70,7 +70,11 @@ static QFont makeFont(const QString& family, int pixelSize, bool bold) {
 QFont persianFont(int pixelSize, bool bold) {
     return makeFont("Noto Naskh Arabic", pixelSize, bold);
 }
-QFont serifFont(int pixelSize, bool bold) { return makeFont("Liberation Serif", pixelSize, bold); }
-QFont sansFont(int pixelSize, bool bold) { return makeFont("Liberation Sans", pixelSize, bold); }
+QFont serifFont(int pixelSize, bool bold) {
+    return makeFont("Liberation Serif", pixelSize, bold);
+}
+QFont sansFont(int pixelSize, bool bold) {
+    return makeFont("Liberation Sans", pixelSize, bold);
+}
 
 } // namespace assetgen

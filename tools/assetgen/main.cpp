@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: beltsizer-assetgen <assets-dir> [main|materials|portfolio ...]\n");
+        std::fprintf(stderr,
+                     "usage: beltsizer-assetgen <assets-dir> [main|materials|portfolio ...]\n");
         return 2;
     }
     assetgen::Output out{QDir(args.at(1))};

@@ -14,8 +14,8 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainterPath>
-#include <QPicture>
 #include <QPen>
+#include <QPicture>
 #include <QPolygonF>
 #include <QRandomGenerator>
 #include <QTextOption>
