@@ -334,7 +334,7 @@ private slots:
         QVERIFY2(pdfText(write(*data, "material.pdf")).contains(QStringLiteral("Alumina")),
                  "the report names the material");
 
-        auto* density = control<QLineEdit>("Edit1");
+        auto* density = control<QLineEdit>(Form1, "Edit1");
         density->setFocus();
         QTest::keyClick(density, Qt::Key_End);
         QTest::keyClick(density, Qt::Key_5); // "0.805": the user's own density now
