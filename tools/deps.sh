@@ -1,6 +1,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by run.sh and test.sh: installs the Debian packages the build needs,
 # and only those that are missing (no apt-get update when nothing is missing).
+
+# How to run a command as root: nothing as root, "sudo" where there is sudo; fails when
+# there is neither (the caller then says what to run by hand).
+beltsizer_root_prefix() {
+  if [ "$(id -u)" -eq 0 ]; then
+    echo ""
+  elif command -v sudo >/dev/null 2>&1; then
+    echo sudo
+  else
+    return 1
+  fi
+}
+
 beltsizer_install_deps() {
   local wanted=("$@")
   local missing=()
@@ -12,15 +25,11 @@ beltsizer_install_deps() {
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "beltsizer: installing ${missing[*]}" >&2
-  local sudo=""
-  if [ "$(id -u)" -ne 0 ]; then
-    if command -v sudo >/dev/null 2>&1; then
-      sudo="sudo"
-    else
-      echo "beltsizer: please run as root:" >&2
-      echo "  apt-get update && apt-get install -y ${missing[*]}" >&2
-      return 1
-    fi
+  local sudo
+  if ! sudo=$(beltsizer_root_prefix); then
+    echo "beltsizer: please run as root:" >&2
+    echo "  apt-get update && apt-get install -y ${missing[*]}" >&2
+    return 1
   fi
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
@@ -37,16 +46,12 @@ beltsizer_make_locales() {
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "beltsizer: generating the locales ${missing[*]}" >&2
-  local sudo=""
-  if [ "$(id -u)" -ne 0 ]; then
-    if command -v sudo >/dev/null 2>&1; then
-      sudo="sudo"
-    else
-      echo "beltsizer: please run as root:" >&2
-      for l in "${missing[@]}"; do echo "  echo '$l UTF-8' >> /etc/locale.gen" >&2; done
-      echo "  locale-gen --keep-existing" >&2
-      return 1
-    fi
+  local sudo
+  if ! sudo=$(beltsizer_root_prefix); then
+    echo "beltsizer: please run as root:" >&2
+    for l in "${missing[@]}"; do echo "  echo '$l UTF-8' >> /etc/locale.gen" >&2; done
+    echo "  locale-gen --keep-existing" >&2
+    return 1
   fi
   for l in "${missing[@]}"; do
     grep -qx "$l UTF-8" /etc/locale.gen 2>/dev/null || echo "$l UTF-8" | $sudo tee -a /etc/locale.gen >/dev/null
