@@ -2,6 +2,7 @@
 #include "shell/errorbox.h"
 
 #include "shell/application.h"
+#include "shell/errortext.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,9 +21,7 @@
 namespace beltsizer {
 
 QString errorBoxText(const QString& message) {
-    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
-        return message + QLatin1Char('.');
-    return message;
+    return QString::fromStdString(errorBoxMessage(message.toStdString()));
 }
 
 namespace {
