@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The material finder's search, run on every keystroke in the find field, over the table the
 // program carries (166 rows); and reading that table, done once when first needed.
-#include "materialcatalog.h"
+#include "reference/materialcatalog.h"
 
 #include <benchmark/benchmark.h>
 

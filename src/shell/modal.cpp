@@ -1,18 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/modal.h"
 
-#include "shell/windowset.h"
-
 #include <QDialog>
 #include <QWindow>
 
 namespace beltsizer {
 
-void showModal(QWidget* window) {
+void showModal(QWidget* window, QWidget* owner) {
     auto* dialog = qobject_cast<QDialog*>(window);
     if (dialog == nullptr)
         return;
-    QWidget* owner = mainWindow();
     dialog->setWindowModality(Qt::ApplicationModal);
     if (owner != nullptr && dialog != owner) {
         dialog->winId(); // creates the native window so it can be kept above the main one

@@ -6,8 +6,8 @@ class QWidget;
 
 namespace beltsizer {
 
-// Shows a secondary window (a dialog) above the main window, the others disabled, and
-// returns when the user closes it (closing only hides it).
-void showModal(QWidget* window);
+// Shows a secondary window (a dialog) above `owner`, the main window, with the others
+// disabled, and returns when the user closes it (closing only hides it).
+void showModal(QWidget* window, QWidget* owner);
 
 } // namespace beltsizer

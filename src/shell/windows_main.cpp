@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/windows_main.h"
 
-#include "Unit1.h"
-#include "forms.h"
 #include "shell/application.h"
+#include "shell/forms.h"
 #include "shell/windowset.h"
+#include "windows/Unit1.h"
 
 namespace beltsizer {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/windowset.h"
 
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "forms.h"
+#include "shell/forms.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
 
 TForm1* Form1 = nullptr;
 TForm2* Form2 = nullptr;
@@ -18,10 +18,6 @@ void createWindows() {
     Form1 = new TForm1;
     Form3 = new TForm3;
     Form2 = new TForm2;
-}
-
-QWidget* mainWindow() {
-    return Form1;
 }
 
 } // namespace beltsizer

@@ -2,14 +2,9 @@
 // The program's three windows, created once for the life of the process.
 #pragma once
 
-class QWidget;
-
 namespace beltsizer {
 
 // Creates Form1, then Form3, then Form2, once for the life of the process.
 void createWindows();
-
-// The main window, Form1 (null before createWindows).
-QWidget* mainWindow();
 
 } // namespace beltsizer

@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Unit1.h"
+#include "windows/Unit1.h"
 #include "ui_Unit1.h"
 
-#include "Unit2.h"
-#include "Unit3.h"
-#include "capacityresults.h"
+#include "capacity/capacityresults.h"
 #include "engine/sizing.h"
-#include "forms.h"
 #include "imaging/decodeahead.h"
-#include "reportactions.h"
+#include "report/reportactions.h"
+#include "shell/forms.h"
 #include "shell/handlers.h"
 #include "shell/modal.h"
 #include "shell/numbers.h"
 #include "widgets/pixelfontsizes.h"
 #include "widgets/skinpalette.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -75,12 +75,25 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(new Ui::TForm1) {
         new beltsizer::CapacityResults(this, {ui->Label15, ui->Label21, ui->Label19});
 
     ui->BitBtn1->setFocus();
-    beltsizer::ReportActions::install(this);
+    installReportActions();
     FormCreate();
 }
 
 TForm1::~TForm1() {
     delete ui;
+}
+
+// The context menu's report actions: each runs "  Calc." first, and a report names the
+// material the density came from while the field still holds its value.
+void TForm1::installReportActions() {
+    auto* actions = new beltsizer::ReportActions(this, [this] { BitBtn1Click(); });
+    actions->setMaterialSource([this]() -> std::optional<beltsizer::MaterialNote> {
+        if (!usedMaterial_)
+            return std::nullopt;
+        return beltsizer::MaterialNote{usedMaterial_->name(),
+                                       usedMaterial_->rangeText(QStringLiteral(" – ")) +
+                                           QStringLiteral(" t/m³")};
+    });
 }
 
 void TForm1::FormCreate() {
@@ -119,15 +132,15 @@ void TForm1::Edit4Change() {
 }
 
 void TForm1::Button1Click() {
-    beltsizer::showModal(Form2);
+    beltsizer::showModal(Form2, this);
 }
 
 void TForm1::Button2Click() {
-    beltsizer::showModal(Form2);
+    beltsizer::showModal(Form2, this);
 }
 
 void TForm1::BitBtn2Click() {
-    beltsizer::showModal(Form3);
+    beltsizer::showModal(Form3, this);
 }
 
 void TForm1::setProgramText(QLineEdit* field, const QString& text) {

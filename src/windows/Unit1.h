@@ -3,7 +3,7 @@
 // idler-set drawing whose annotations follow the inputs.
 #pragma once
 
-#include "materialchoice.h"
+#include "reference/materialchoice.h"
 
 #include <QList>
 #include <QString>
@@ -62,6 +62,7 @@ private:
         QString shown; // as it was put into the field
     };
     void forgetMaterial();
+    void installReportActions();
 
     Ui::TForm1* ui;
     QList<ProgramText> programTexts_;

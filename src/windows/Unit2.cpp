@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Unit2.h"
+#include "windows/Unit2.h"
 #include "ui_Unit2.h"
 
-#include "Unit1.h"
-#include "forms.h"
-#include "materialfinder.h"
-#include "materialpage.h"
+#include "reference/materialfinder.h"
+#include "reference/materialpage.h"
+#include "shell/forms.h"
 #include "shell/handlers.h"
 #include "widgets/pixelfontsizes.h"
 #include "widgets/skinpalette.h"
+#include "windows/Unit1.h"
 
 #include <QColor>
 #include <QComboBox>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Unit3.h"
+#include "windows/Unit3.h"
 #include "ui_Unit3.h"
 
 #include "shell/handlers.h"

@@ -5,8 +5,8 @@
 // main window that looks and works as before.
 #include "testsupport.h"
 
-#include "capacitytext.h"
-#include "capacityview.h"
+#include "capacity/capacitytext.h"
+#include "capacity/capacityview.h"
 #include "engine/capacity_table.h"
 #include "engine/sizing.h"
 

@@ -6,9 +6,9 @@
 #include "testsupport.h"
 
 #include "imaging/picturecache.h"
-#include "materialcatalog.h"
-#include "materialfinder.h"
-#include "materialpage.h"
+#include "reference/materialcatalog.h"
+#include "reference/materialfinder.h"
+#include "reference/materialpage.h"
 #include "shell/numbers.h"
 
 #include <QAccessible>

@@ -2,14 +2,14 @@
 // The sizing report: the PDF's text (read back with pdftotext), its drawing, its fonts and
 // paper, writing failures, the main window's report actions, the print module and the
 // About window.
-#include "Unit1.h"
-#include "aboutbox.h"
-#include "materialchoice.h"
+#include "reference/materialchoice.h"
+#include "report/aboutbox.h"
 #include "report/printloader.h"
+#include "report/reportactions.h"
 #include "report/reportpage.h"
 #include "report/reportwriter.h"
-#include "reportactions.h"
 #include "testsupport.h"
+#include "windows/Unit1.h"
 
 #include <QAction>
 #include <QComboBox>

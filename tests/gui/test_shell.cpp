@@ -442,7 +442,7 @@ private slots:
         const bool opened = watcher().whileModal(
             shownWindow,
             [&] {
-                beltsizer::showModal(shownWindow);
+                beltsizer::showModal(shownWindow, Form1);
                 returned = true;
             },
             [&] {
@@ -470,7 +470,7 @@ private slots:
     void closingMainWindowEndsTheLoop() {
         Form1->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
-        QVERIFY(watcher().whileModal(Form3, [] { beltsizer::showModal(Form3); }));
+        QVERIFY(watcher().whileModal(Form3, [] { beltsizer::showModal(Form3, Form1); }));
         QTimer::singleShot(0, Form1, [] { Form1->close(); });
         QTimer stuck; // only so that a broken quit fails instead of hanging
         stuck.setSingleShot(true);

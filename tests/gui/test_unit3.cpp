@@ -524,7 +524,7 @@ void Test_unit3::stateSurvivesClosingTheModalWindow() {
     const QPoint thumbnail4 = Form3->entries().at(3).thumbnailAt + QPoint(24, 20);
 
     const bool opened = beltsizer::testing::watcher().whileModal(
-        Form3, [] { beltsizer::showModal(Form3); },
+        Form3, [] { beltsizer::showModal(Form3, Form1); },
         [&] {
             QWidget* target = client->childAt(thumbnail4);
             if (target != nullptr)
@@ -537,7 +537,7 @@ void Test_unit3::stateSurvivesClosingTheModalWindow() {
     QString indexText;
     QString titleText;
     const bool reopened = beltsizer::testing::watcher().whileModal(
-        Form3, [] { beltsizer::showModal(Form3); },
+        Form3, [] { beltsizer::showModal(Form3, Form1); },
         [&] {
             if (const QWidget* top = client->childAt(kViewingArea.center()))
                 onTop = top->objectName();
@@ -596,7 +596,7 @@ void Test_unit3::keysInTheModalWindow() {
     bool openAfterEscape = true;
     bool anyDefault = true;
     const bool opened = beltsizer::testing::watcher().whileModal(
-        Form3, [] { beltsizer::showModal(Form3); },
+        Form3, [] { beltsizer::showModal(Form3, Form1); },
         [&] {
             anyDefault = false;
             for (const QPushButton* each : Form3->findChildren<QPushButton*>())

@@ -16,14 +16,14 @@
 // is closed.
 #pragma once
 
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "forms.h"
 #include "shell/application.h"
+#include "shell/forms.h"
 #include "shell/handlers.h"
 #include "shell/modal.h"
 #include "shell/windowset.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
 
 #include <QAbstractButton>
 #include <QApplication>

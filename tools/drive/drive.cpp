@@ -7,10 +7,10 @@
 //   pressed) and are closed; the main window is closed, which ends the program.
 // Every step waits for the window it needs to be exposed, not for a fixed time, so the
 // session runs the same under valgrind's slowdown. Nothing is read from outside.
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "forms.h"
+#include "shell/forms.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -16,12 +16,12 @@
 // (error-300.png, error-32767.png); "dark" gives the application a dark desktop colour
 // scheme first. Meant to run under xvfb-run (tools/screenshot.sh); with no window names
 // all three windows are captured.
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "forms.h"
 #include "shell/application.h"
+#include "shell/forms.h"
 #include "shell/windowset.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
 
 #include <QAbstractButton>
 #include <QAction>

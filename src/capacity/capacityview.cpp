@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "capacityview.h"
+#include "capacity/capacityview.h"
 
-#include "capacitytext.h"
-#include "widgets/capacitychart.h"
+#include "capacity/capacitychart.h"
+#include "capacity/capacitytext.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "widgets/capacitychart.h"
+#include "capacity/capacitychart.h"
 
+#include "capacity/capacitytext.h"
 #include "engine/sizing.h"
-#include "windows/capacitytext.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "capacitytext.h"
+#include "capacity/capacitytext.h"
 
 #include "engine/sizing.h"
 

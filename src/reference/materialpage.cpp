@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "materialpage.h"
+#include "reference/materialpage.h"
 
 #include <QPainter>
 #include <QPen>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "capacityresults.h"
+#include "capacity/capacityresults.h"
 
-#include "capacitytext.h"
-#include "capacityview.h"
+#include "capacity/capacitytext.h"
+#include "capacity/capacityview.h"
 #include "engine/sizing.h"
 
 #include <QAction>

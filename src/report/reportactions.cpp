@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "reportactions.h"
+#include "report/reportactions.h"
 
-#include "Unit1.h"
-#include "aboutbox.h"
+#include "report/aboutbox.h"
 #include "report/printloader.h"
 #include "report/reportpage.h"
 #include "report/reportwriter.h"
@@ -58,18 +57,6 @@ ReportActions::ReportActions(QWidget* window, std::function<void()> runSizing)
               &ReportActions::printReport);
     addAction("actionAbout", QStringLiteral("About beltsizer"), QKeySequence(Qt::Key_F1),
               &ReportActions::showAbout);
-}
-
-ReportActions* ReportActions::install(TForm1* form) {
-    auto* actions = new ReportActions(form, [form] { form->BitBtn1Click(); });
-    actions->setMaterialSource([form]() -> std::optional<MaterialNote> {
-        const auto& used = form->usedMaterial();
-        if (!used)
-            return std::nullopt;
-        return MaterialNote{used->name(),
-                            used->rangeText(QStringLiteral(" – ")) + QStringLiteral(" t/m³")};
-    });
-    return actions;
 }
 
 QAction* ReportActions::addAction(const char* objectName, const QString& text,

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "materialchoice.h"
+#include "reference/materialchoice.h"
 
 #include "shell/numbers.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "materialcatalog.h"
+#include "reference/materialcatalog.h"
 
 #include <QFile>
 

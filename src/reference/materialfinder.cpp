@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "materialfinder.h"
+#include "reference/materialfinder.h"
 
-#include "materialpage.h"
+#include "reference/materialpage.h"
 
 #include <QAccessible>
 #include <QComboBox>

@@ -16,7 +16,6 @@
 class QAction;
 class QDialog;
 class QWidget;
-class TForm1;
 
 namespace beltsizer {
 
@@ -27,9 +26,6 @@ class ReportActions : public QObject {
 public:
     // `runSizing` does what "  Calc." does, and fails as it fails.
     ReportActions(QWidget* window, std::function<void()> runSizing);
-
-    // Adds the actions to the main window.
-    static ReportActions* install(TForm1* form);
 
     // Asks where to save: the parent window and the suggested path; empty when cancelled.
     using FileChooser = std::function<QString(QWidget* parent, const QString& suggestedPath)>;
