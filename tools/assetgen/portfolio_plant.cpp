@@ -568,61 +568,86 @@ void tower(QPainter& p, qreal xl, qreal xr, qreal y0, qreal y1, const QColor& fi
     }
 }
 
-} // namespace
+// The gallery: two trusses between x0 and x1 with chords at yt and yb, the far one set
+// back by `depth`, on two lattice towers each, standing on groundY.
+struct Gallery {
+    qreal groundY = 288, x0 = 30, x1 = 396, yt = 74, yb = 122;
+    QPointF depth{16, -12};
+};
 
-void drawSteelStructure(QPainter& p, int w, int h) {
-    drawSheet(p, w, h);
-    const qreal groundY = 288;
-    const qreal x0 = 30, x1 = 396, yt = 74, yb = 122;
-    const QPointF depth(16, -12); // the far truss of the gallery
-    // far side: truss and towers, darker
+// The far truss and its towers, darker.
+void galleryFarSide(QPainter& p, const Gallery& g) {
     p.save();
-    p.translate(depth);
-    truss(p, x0, x1, yt, yb, 8, ink::shade, false);
-    tower(p, 92, 132, yb, groundY - depth.y() - 12, ink::shade, false);
-    tower(p, 292, 332, yb, groundY - depth.y() - 12, ink::shade, false);
+    p.translate(g.depth);
+    truss(p, g.x0, g.x1, g.yt, g.yb, 8, ink::shade, false);
+    tower(p, 92, 132, g.yb, g.groundY - g.depth.y() - 12, ink::shade, false);
+    tower(p, 292, 332, g.yb, g.groundY - g.depth.y() - 12, ink::shade, false);
     p.restore();
-    // cross girders and the roof sheeting edge between the two trusses
+}
+
+// The cross girders and the roof sheeting's edge between the two trusses.
+void galleryRoof(QPainter& p, const Gallery& g) {
+    const qreal x0 = g.x0, x1 = g.x1, yt = g.yt;
     for (int i = 0; i <= 8; ++i) {
         const qreal x = x0 + i * (x1 - x0) / 8;
-        member(p, QPointF(x, yt), QPointF(x, yt) + depth, 3, ink::steel);
+        member(p, QPointF(x, yt), QPointF(x, yt) + g.depth, 3, ink::steel);
     }
     fillPoly(p,
              poly({QPointF(x0 - 6, yt - 5), QPointF(x1 + 6, yt - 5),
-                   QPointF(x1 + 6, yt - 5) + depth, QPointF(x0 - 6, yt - 5) + depth}),
+                   QPointF(x1 + 6, yt - 5) + g.depth, QPointF(x0 - 6, yt - 5) + g.depth}),
              ink::steel, outlinePen(0.9));
     p.save();
     p.setPen(detailPen(0.5, ink::hi));
     for (qreal x = x0; x < x1 + 4; x += 6)
-        p.drawLine(QPointF(x, yt - 5), QPointF(x, yt - 5) + depth);
+        p.drawLine(QPointF(x, yt - 5), QPointF(x, yt - 5) + g.depth);
     p.restore();
-    // the conveyor inside the gallery (belt and idlers glimpsed through the truss)
-    fillRect(p, QRectF(x0, yb - 14, x1 - x0, 3), ink::hole, detailPen(0.6));
-    for (qreal x = x0 + 12; x < x1; x += 20)
-        fillEllipse(p, QPointF(x, yb - 8), 3, 3, ink::steel, detailPen(0.5));
-    // near side
-    tower(p, 92, 132, yb, groundY, ink::face, true);
-    tower(p, 292, 332, yb, groundY, ink::face, true);
-    truss(p, x0, x1, yt, yb, 8, ink::face, true);
-    groundLine(p, 8, w - 8, groundY);
-    // detail: section of a column, a wide-flange beam
+}
+
+// The conveyor inside the gallery: belt and idlers glimpsed through the truss.
+void galleryConveyor(QPainter& p, const Gallery& g) {
+    fillRect(p, QRectF(g.x0, g.yb - 14, g.x1 - g.x0, 3), ink::hole, detailPen(0.6));
+    for (qreal x = g.x0 + 12; x < g.x1; x += 20)
+        fillEllipse(p, QPointF(x, g.yb - 8), 3, 3, ink::steel, detailPen(0.5));
+}
+
+// The near truss and its towers, with their gussets and base plates.
+void galleryNearSide(QPainter& p, const Gallery& g) {
+    tower(p, 92, 132, g.yb, g.groundY, ink::face, true);
+    tower(p, 292, 332, g.yb, g.groundY, ink::face, true);
+    truss(p, g.x0, g.x1, g.yt, g.yb, 8, ink::face, true);
+}
+
+// A column's section round cc: a wide-flange beam with its width and centre lines.
+void columnSection(QPainter& q, const QPointF& cc) {
+    QPainterPath sec;
+    const qreal bw = 30, hh = 34, tf = 6, tw = 5;
+    sec.addRect(QRectF(cc.x() - bw, cc.y() - hh, 2 * bw, tf));
+    sec.addRect(QRectF(cc.x() - bw, cc.y() + hh - tf, 2 * bw, tf));
+    sec.addRect(QRectF(cc.x() - tw / 2, cc.y() - hh + tf, tw, 2 * hh - 2 * tf));
+    sec = sec.simplified();
+    fillPath(q, sec, ink::steel, outlinePen(1.2));
+    hatch(q, sec, 45, 2.6, detailPen(0.5, ink::hi));
+    dimension(q, QPointF(cc.x() - bw, cc.y() - hh), QPointF(cc.x() + bw, cc.y() - hh), 6);
+    q.save();
+    q.setPen(centrePen());
+    q.drawLine(QPointF(cc.x() - 40, cc.y()), QPointF(cc.x() + 40, cc.y()));
+    q.drawLine(QPointF(cc.x(), cc.y() - 42), QPointF(cc.x(), cc.y() + 42));
+    q.restore();
+}
+
+} // namespace
+
+void drawSteelStructure(QPainter& p, int w, int h) {
+    drawSheet(p, w, h);
+    const Gallery g;
+    galleryFarSide(p, g);
+    galleryRoof(p, g);
+    galleryConveyor(p, g);
+    galleryNearSide(p, g);
+    groundLine(p, 8, w - 8, g.groundY);
+    // detail: section of a column
     const QPointF cc(212, 212);
-    callout(p, cc, 46, QPointF(132, 200), [&](QPainter& q) {
-        QPainterPath sec;
-        const qreal bw = 30, hh = 34, tf = 6, tw = 5;
-        sec.addRect(QRectF(cc.x() - bw, cc.y() - hh, 2 * bw, tf));
-        sec.addRect(QRectF(cc.x() - bw, cc.y() + hh - tf, 2 * bw, tf));
-        sec.addRect(QRectF(cc.x() - tw / 2, cc.y() - hh + tf, tw, 2 * hh - 2 * tf));
-        sec = sec.simplified();
-        fillPath(q, sec, ink::steel, outlinePen(1.2));
-        hatch(q, sec, 45, 2.6, detailPen(0.5, ink::hi));
-        dimension(q, QPointF(cc.x() - bw, cc.y() - hh), QPointF(cc.x() + bw, cc.y() - hh), 6);
-        q.save();
-        q.setPen(centrePen());
-        q.drawLine(QPointF(cc.x() - 40, cc.y()), QPointF(cc.x() + 40, cc.y()));
-        q.drawLine(QPointF(cc.x(), cc.y() - 42), QPointF(cc.x(), cc.y() + 42));
-        q.restore();
-    });
+    callout(p, cc, 46, QPointF(132, 200), [&](QPainter& q) { columnSection(q, cc); });
 }
 
 } // namespace assetgen::pf
