@@ -43,32 +43,50 @@ void ladder(QPainter& p, qreal x, qreal y0, qreal y1, bool cage) {
     p.restore();
 }
 
+// Two legs of 7 wide at x0 + 4 and x1 - 4, from `top` down to the ground.
+void legs(QPainter& p, qreal x0, qreal x1, qreal top, qreal groundY) {
+    for (qreal lx : {x0 + 4, x1 - 4})
+        fillRect(p, QRectF(lx - 3.5, top, 7, groundY - top), ink::shade, outlinePen(0.9));
+}
+
+// The base plates under those legs.
+void footPlates(QPainter& p, qreal x0, qreal x1, qreal groundY) {
+    for (qreal lx : {x0 + 4, x1 - 4})
+        fillRect(p, QRectF(lx - 7, groundY - 3, 14, 3), ink::steel, outlinePen(0.7));
+}
+
+// A cross brace between the legs from y0 to y1: steel flats with an outline round them.
+// Leaves the pen set; the caller keeps the painter's state.
+void crossBrace(QPainter& p, qreal x0, qreal x1, qreal y0, qreal y1) {
+    p.setPen(outlinePen(2.2));
+    p.drawLine(QPointF(x0 + 7, y0), QPointF(x1 - 7, y1));
+    p.drawLine(QPointF(x1 - 7, y0), QPointF(x0 + 7, y1));
+    p.setPen(outlinePen(0.9, ink::steel));
+    p.drawLine(QPointF(x0 + 7, y0), QPointF(x1 - 7, y1));
+    p.drawLine(QPointF(x1 - 7, y0), QPointF(x0 + 7, y1));
+}
+
 // A round silo: roof cone, shell, cone bottom and outlet, on four legs (two seen).
 struct Silo {
     qreal x0, x1, roof, shellBot, coneBot;
+    qreal mid() const { return (x0 + x1) / 2; }
+    qreal diameter() const { return x1 - x0; }
+    qreal outletWidth() const { return diameter() * 0.14; }
 };
 
-void drawSilo(QPainter& p, const Silo& s, qreal groundY, bool cutaway, std::uint32_t seed) {
-    const qreal mid = (s.x0 + s.x1) / 2, d = s.x1 - s.x0;
-    // legs and bracing
-    for (qreal lx : {s.x0 + 4, s.x1 - 4})
-        fillRect(p, QRectF(lx - 3.5, s.shellBot - 10, 7, groundY - s.shellBot + 10), ink::shade,
-                 outlinePen(0.9));
+// The silo's legs, braced bay by bay from the cone's bottom down.
+void siloSupports(QPainter& p, const Silo& s, qreal groundY) {
+    legs(p, s.x0, s.x1, s.shellBot - 10, groundY);
     p.save();
-    for (qreal y0 = s.coneBot - 4; y0 < groundY - 10; y0 += 38) {
-        const qreal y1 = std::min(y0 + 38, groundY - 4);
-        p.setPen(outlinePen(2.2));
-        p.drawLine(QPointF(s.x0 + 7, y0), QPointF(s.x1 - 7, y1));
-        p.drawLine(QPointF(s.x1 - 7, y0), QPointF(s.x0 + 7, y1));
-        p.setPen(outlinePen(0.9, ink::steel));
-        p.drawLine(QPointF(s.x0 + 7, y0), QPointF(s.x1 - 7, y1));
-        p.drawLine(QPointF(s.x1 - 7, y0), QPointF(s.x0 + 7, y1));
-    }
+    for (qreal y0 = s.coneBot - 4; y0 < groundY - 10; y0 += 38)
+        crossBrace(p, s.x0, s.x1, y0, std::min(y0 + 38, groundY - 4));
     p.restore();
-    for (qreal lx : {s.x0 + 4, s.x1 - 4})
-        fillRect(p, QRectF(lx - 7, groundY - 3, 14, 3), ink::steel, outlinePen(0.7));
-    // cone bottom, banded like the shell
-    const qreal ow = d * 0.14;
+    footPlates(p, s.x0, s.x1, groundY);
+}
+
+// The cone bottom, banded like the shell.
+void siloCone(QPainter& p, const Silo& s) {
+    const qreal mid = s.mid(), d = s.diameter(), ow = s.outletWidth();
     QPolygonF cone = poly({QPointF(s.x0, s.shellBot), QPointF(s.x1, s.shellBot),
                            QPointF(mid + ow / 2, s.coneBot), QPointF(mid - ow / 2, s.coneBot)});
     fillPoly(p, cone, ink::face, outlinePen(1.1));
@@ -92,21 +110,32 @@ void drawSilo(QPainter& p, const Silo& s, qreal groundY, bool cutaway, std::uint
     p.setBrush(Qt::NoBrush);
     p.drawPolygon(cone);
     p.restore();
-    // outlet: slide gate and spout
+}
+
+// The outlet under the cone: slide gate and spout.
+void siloOutlet(QPainter& p, const Silo& s) {
+    const qreal mid = s.mid(), ow = s.outletWidth();
     fillRect(p, QRectF(mid - ow / 2 - 4, s.coneBot, ow + 8, 5), ink::steel, outlinePen(0.9));
     fillRect(p, QRectF(mid - ow / 2 - 10, s.coneBot + 5, ow + 20, 7), ink::face, outlinePen(0.9));
     fillRect(p, QRectF(mid - ow / 2 + 1, s.coneBot + 12, ow - 2, 10), ink::shade, outlinePen(0.9));
-    // shell with ring seams
+}
+
+// The shell with its ring seams, and the ring girder at the support level.
+void siloShell(QPainter& p, const Silo& s) {
+    const qreal d = s.diameter();
     cylinderV(p, QRectF(s.x0, s.roof, d, s.shellBot - s.roof));
     p.save();
     p.setPen(detailPen(0.55, ink::deep));
     for (qreal y = s.roof + 16; y < s.shellBot - 2; y += 16)
         p.drawLine(QPointF(s.x0 + 0.6, y), QPointF(s.x1 - 0.6, y));
     p.restore();
-    // ring girder at the support level
     fillRect(p, QRectF(s.x0 - 3, s.shellBot - 12, d + 6, 7), ink::steel, outlinePen(0.9));
     fillRect(p, QRectF(s.x0 - 2, s.shellBot - 11, d + 4, 1.6), ink::hi, Qt::NoPen);
-    // roof cone
+}
+
+// The roof cone with its lit side, and the vent on top.
+void siloRoof(QPainter& p, const Silo& s) {
+    const qreal mid = s.mid(), d = s.diameter();
     QPolygonF roof = poly({QPointF(s.x0 - 3, s.roof + 1), QPointF(mid - 6, s.roof - d * 0.16),
                            QPointF(mid + 6, s.roof - d * 0.16), QPointF(s.x1 + 3, s.roof + 1)});
     fillPoly(p, roof, ink::steel, outlinePen(1.1));
@@ -114,36 +143,51 @@ void drawSilo(QPainter& p, const Silo& s, qreal groundY, bool cutaway, std::uint
              poly({QPointF(s.x0 - 1, s.roof), QPointF(mid - 6, s.roof - d * 0.16 + 1),
                    QPointF(mid - 1, s.roof - d * 0.16 + 1), QPointF(s.x0 + d * 0.3, s.roof)}),
              ink::hi, Qt::NoPen);
-    // vent
     fillRect(p, QRectF(mid - 5, s.roof - d * 0.16 - 9, 10, 9), ink::face, outlinePen(0.9));
     fillRect(p, QRectF(mid - 8, s.roof - d * 0.16 - 12, 16, 3.5), ink::steel, outlinePen(0.8));
-    if (cutaway) {
-        // a window cut into the shell shows the stored material and its level
-        const qreal wx0 = mid + d * 0.06, wx1 = s.x1 - d * 0.12, wy0 = s.roof + 26,
-                    wy1 = s.shellBot - 16;
-        QPainterPath win;
-        win.addRect(QRectF(wx0, wy0, wx1 - wx0, wy1 - wy0));
-        fillPath(p, win, ink::deep, Qt::NoPen);
-        QPainterPath load;
-        load.moveTo(wx0, wy0 + 34);
-        load.lineTo(wx1, wy0 + 20);
-        load.lineTo(wx1, wy1);
-        load.lineTo(wx0, wy1);
-        load.closeSubpath();
-        material(p, load.intersected(win), seed);
-        QPainterPath edge;
-        edge.addRect(QRectF(wx0 - 2.5, wy0 - 2.5, wx1 - wx0 + 5, wy1 - wy0 + 5));
-        edge = edge.subtracted(win);
-        fillPath(p, edge, ink::steel, outlinePen(0.6));
-        hatch(p, edge, 45, 2.0, detailPen(0.4, ink::white));
-        // level mark
-        p.save();
-        p.setPen(dimPen());
-        p.drawLine(QPointF(wx1 + 4, wy0 + 20), QPointF(wx1 + 16, wy0 + 20));
-        QColor c = ink::line;
-        arrowHead(p, QPointF(wx1 + 10, wy0 + 20), QPointF(0, 1), 4, 4 * kArrowHalf, c);
-        p.restore();
-    }
+}
+
+// A level mark pointing down at the material's surface at `at`, to the right of it.
+void levelMark(QPainter& p, const QPointF& at) {
+    p.save();
+    p.setPen(dimPen());
+    p.drawLine(at + QPointF(4, 0), at + QPointF(16, 0));
+    QColor c = ink::line;
+    arrowHead(p, at + QPointF(10, 0), QPointF(0, 1), 4, 4 * kArrowHalf, c);
+    p.restore();
+}
+
+// A window cut into the shell shows the stored material and its level.
+void siloCutaway(QPainter& p, const Silo& s, std::uint32_t seed) {
+    const qreal mid = s.mid(), d = s.diameter();
+    const qreal wx0 = mid + d * 0.06, wx1 = s.x1 - d * 0.12, wy0 = s.roof + 26,
+                wy1 = s.shellBot - 16;
+    QPainterPath win;
+    win.addRect(QRectF(wx0, wy0, wx1 - wx0, wy1 - wy0));
+    fillPath(p, win, ink::deep, Qt::NoPen);
+    QPainterPath load;
+    load.moveTo(wx0, wy0 + 34);
+    load.lineTo(wx1, wy0 + 20);
+    load.lineTo(wx1, wy1);
+    load.lineTo(wx0, wy1);
+    load.closeSubpath();
+    material(p, load.intersected(win), seed);
+    QPainterPath edge;
+    edge.addRect(QRectF(wx0 - 2.5, wy0 - 2.5, wx1 - wx0 + 5, wy1 - wy0 + 5));
+    edge = edge.subtracted(win);
+    fillPath(p, edge, ink::steel, outlinePen(0.6));
+    hatch(p, edge, 45, 2.0, detailPen(0.4, ink::white));
+    levelMark(p, QPointF(wx1, wy0 + 20));
+}
+
+void drawSilo(QPainter& p, const Silo& s, qreal groundY, bool cutaway, std::uint32_t seed) {
+    siloSupports(p, s, groundY);
+    siloCone(p, s);
+    siloOutlet(p, s);
+    siloShell(p, s);
+    siloRoof(p, s);
+    if (cutaway)
+        siloCutaway(p, s, seed);
 }
 
 } // namespace
