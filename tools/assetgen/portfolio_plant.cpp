@@ -190,99 +190,119 @@ void drawSilo(QPainter& p, const Silo& s, qreal groundY, bool cutaway, std::uint
         siloCutaway(p, s, seed);
 }
 
+// The square bin on the right, drawn with its side face in oblique view: the box from top
+// to bot, the hopper down to hopBot, the side face receding by (dx, dy).
+struct SquareBin {
+    qreal x0 = 276, x1 = 370, top = 98, bot = 182, hopBot = 226, dx = 24, dy = -12;
+    qreal ow = 16; // the outlet's width
+    qreal mid() const { return (x0 + x1) / 2; }
+};
+
+// The bin's legs with one cross brace under the hopper.
+void binSupports(QPainter& p, const SquareBin& b, qreal groundY) {
+    legs(p, b.x0, b.x1, b.bot, groundY);
+    p.save();
+    crossBrace(p, b.x0, b.x1, b.hopBot - 10, groundY - 6);
+    p.restore();
+    footPlates(p, b.x0, b.x1, groundY);
+}
+
+// The hopper's side and front faces with their fold lines, and the outlet under it.
+void binHopper(QPainter& p, const SquareBin& b) {
+    const qreal mid = b.mid(), ow = b.ow, bot = b.bot, hopBot = b.hopBot;
+    fillPoly(
+        p,
+        poly({QPointF(b.x1, bot), QPointF(b.x1 + b.dx, bot + b.dy),
+              QPointF(mid + ow / 2 + b.dx / 3, hopBot + b.dy / 3), QPointF(mid + ow / 2, hopBot)}),
+        ink::shade, outlinePen(1.0));
+    fillPoly(p,
+             poly({QPointF(b.x0, bot), QPointF(b.x1, bot), QPointF(mid + ow / 2, hopBot),
+                   QPointF(mid - ow / 2, hopBot)}),
+             ink::steel, outlinePen(1.1));
+    p.save();
+    p.setPen(detailPen(0.6));
+    p.drawLine(QPointF(b.x0 + 24, bot), QPointF(mid - ow / 4, hopBot));
+    p.drawLine(QPointF(b.x1 - 24, bot), QPointF(mid + ow / 4, hopBot));
+    p.restore();
+    fillRect(p, QRectF(mid - ow / 2 - 6, hopBot, ow + 12, 6), ink::face, outlinePen(0.9));
+    fillRect(p, QRectF(mid - ow / 2 + 1, hopBot + 6, ow - 2, 12), ink::shade, outlinePen(0.9));
+}
+
+// The box: side face, front face, roof.
+void binBox(QPainter& p, const SquareBin& b) {
+    const qreal x0 = b.x0, x1 = b.x1, top = b.top, bot = b.bot, dx = b.dx, dy = b.dy;
+    fillPoly(p,
+             poly({QPointF(x1, top), QPointF(x1 + dx, top + dy), QPointF(x1 + dx, bot + dy),
+                   QPointF(x1, bot)}),
+             ink::shade, outlinePen(1.1));
+    fillRect(p, QRectF(x0, top, x1 - x0, bot - top), ink::face, outlinePen(1.1));
+    fillPoly(p,
+             poly({QPointF(x0, top), QPointF(x0 + dx, top + dy), QPointF(x1 + dx, top + dy),
+                   QPointF(x1, top)}),
+             ink::hi, outlinePen(1.1));
+}
+
+// The stiffeners on the front face, carried round onto the side face, and the lit edge.
+void binStiffeners(QPainter& p, const SquareBin& b) {
+    const qreal x0 = b.x0, x1 = b.x1, top = b.top, bot = b.bot;
+    p.save();
+    for (int i = 1; i < 3; ++i) {
+        const qreal x = x0 + (x1 - x0) * i / 3;
+        fillRect(p, QRectF(x - 2, top, 4, bot - top), ink::steel, detailPen(0.6));
+    }
+    for (int i = 1; i < 3; ++i) {
+        const qreal y = top + (bot - top) * i / 3;
+        fillRect(p, QRectF(x0, y - 2, x1 - x0, 4), ink::steel, detailPen(0.6));
+        p.setPen(detailPen(0.6));
+        p.drawLine(QPointF(x1, y), QPointF(x1 + b.dx, y + b.dy));
+    }
+    fillRect(p, QRectF(x0 + 2, top + 2, 5, bot - top - 4), ink::hi, Qt::NoPen);
+    p.restore();
+}
+
+// The roof hatch and inlet, and the handrail round the roof.
+void binRoofHatch(QPainter& p, const SquareBin& b) {
+    const qreal mid = b.mid(), top = b.top;
+    fillPoly(p,
+             poly({QPointF(mid - 4, top - 4), QPointF(mid + 10, top - 10),
+                   QPointF(mid + 26, top - 10), QPointF(mid + 12, top - 4)}),
+             ink::face, outlinePen(0.8));
+    handrail(p, b.x0, b.x1, top, 12, 23.5);
+}
+
+// The catwalk at walkY from the big silo's roof to the small one's, over the roofs and
+// behind the vents, hung from the small silo's roof.
+void catwalk(QPainter& p, const Silo& small, qreal walkY) {
+    const qreal x0 = 86, x1 = 198;
+    fillRect(p, QRectF(x0, walkY, x1 - x0, 4), ink::steel, outlinePen(0.9));
+    p.save();
+    p.setPen(detailPen(0.6));
+    for (qreal x = x0 + 6; x < x1; x += 12)
+        p.drawLine(QPointF(x, walkY + 4), QPointF(x + 6, walkY));
+    p.restore();
+    handrail(p, x0, x1, walkY, 11, 14);
+    fillRect(p, QRectF(x1 - 4, walkY + 4, 4, small.roof - walkY - 14), ink::shade, outlinePen(0.7));
+}
+
 } // namespace
 
 void drawBinSilo(QPainter& p, int w, int h) {
     drawSheet(p, w, h);
     const qreal groundY = 288;
     const Silo big{34, 140, 46, 196, 236}, small{156, 238, 70, 196, 230};
-    // catwalk over the roofs, behind the vents
-    const qreal walkY = 30;
-    // square bin on the right, drawn with its side face in oblique view
-    {
-        const qreal bx0 = 276, bx1 = 370, top = 98, bot = 182, hopBot = 226, dx = 24, dy = -12;
-        const qreal mid = (bx0 + bx1) / 2;
-        for (qreal lx : {bx0 + 4, bx1 - 4})
-            fillRect(p, QRectF(lx - 3.5, bot, 7, groundY - bot), ink::shade, outlinePen(0.9));
-        p.save();
-        p.setPen(outlinePen(2.2));
-        p.drawLine(QPointF(bx0 + 7, hopBot - 10), QPointF(bx1 - 7, groundY - 6));
-        p.drawLine(QPointF(bx1 - 7, hopBot - 10), QPointF(bx0 + 7, groundY - 6));
-        p.setPen(outlinePen(0.9, ink::steel));
-        p.drawLine(QPointF(bx0 + 7, hopBot - 10), QPointF(bx1 - 7, groundY - 6));
-        p.drawLine(QPointF(bx1 - 7, hopBot - 10), QPointF(bx0 + 7, groundY - 6));
-        p.restore();
-        for (qreal lx : {bx0 + 4, bx1 - 4})
-            fillRect(p, QRectF(lx - 7, groundY - 3, 14, 3), ink::steel, outlinePen(0.7));
-        const qreal ow = 16;
-        // hopper: front and side faces
-        fillPoly(
-            p,
-            poly({QPointF(bx1, bot), QPointF(bx1 + dx, bot + dy),
-                  QPointF(mid + ow / 2 + dx / 3, hopBot + dy / 3), QPointF(mid + ow / 2, hopBot)}),
-            ink::shade, outlinePen(1.0));
-        fillPoly(p,
-                 poly({QPointF(bx0, bot), QPointF(bx1, bot), QPointF(mid + ow / 2, hopBot),
-                       QPointF(mid - ow / 2, hopBot)}),
-                 ink::steel, outlinePen(1.1));
-        p.save();
-        p.setPen(detailPen(0.6));
-        p.drawLine(QPointF(bx0 + 24, bot), QPointF(mid - ow / 4, hopBot));
-        p.drawLine(QPointF(bx1 - 24, bot), QPointF(mid + ow / 4, hopBot));
-        p.restore();
-        fillRect(p, QRectF(mid - ow / 2 - 6, hopBot, ow + 12, 6), ink::face, outlinePen(0.9));
-        fillRect(p, QRectF(mid - ow / 2 + 1, hopBot + 6, ow - 2, 12), ink::shade, outlinePen(0.9));
-        // box: side face, front face, roof
-        fillPoly(p,
-                 poly({QPointF(bx1, top), QPointF(bx1 + dx, top + dy), QPointF(bx1 + dx, bot + dy),
-                       QPointF(bx1, bot)}),
-                 ink::shade, outlinePen(1.1));
-        fillRect(p, QRectF(bx0, top, bx1 - bx0, bot - top), ink::face, outlinePen(1.1));
-        fillPoly(p,
-                 poly({QPointF(bx0, top), QPointF(bx0 + dx, top + dy), QPointF(bx1 + dx, top + dy),
-                       QPointF(bx1, top)}),
-                 ink::hi, outlinePen(1.1));
-        // stiffeners
-        p.save();
-        for (int i = 1; i < 3; ++i) {
-            const qreal x = bx0 + (bx1 - bx0) * i / 3;
-            fillRect(p, QRectF(x - 2, top, 4, bot - top), ink::steel, detailPen(0.6));
-        }
-        for (int i = 1; i < 3; ++i) {
-            const qreal y = top + (bot - top) * i / 3;
-            fillRect(p, QRectF(bx0, y - 2, bx1 - bx0, 4), ink::steel, detailPen(0.6));
-            p.setPen(detailPen(0.6));
-            p.drawLine(QPointF(bx1, y), QPointF(bx1 + dx, y + dy));
-        }
-        fillRect(p, QRectF(bx0 + 2, top + 2, 5, bot - top - 4), ink::hi, Qt::NoPen);
-        p.restore();
-        // roof hatch and inlet
-        fillPoly(p,
-                 poly({QPointF(mid - 4, top - 4), QPointF(mid + 10, top - 10),
-                       QPointF(mid + 26, top - 10), QPointF(mid + 12, top - 4)}),
-                 ink::face, outlinePen(0.8));
-        handrail(p, bx0, bx1, top, 12, 23.5);
-    }
+    const SquareBin bin;
+    binSupports(p, bin, groundY);
+    binHopper(p, bin);
+    binBox(p, bin);
+    binStiffeners(p, bin);
+    binRoofHatch(p, bin);
     drawSilo(p, small, groundY, false, 61);
     drawSilo(p, big, groundY, true, 62);
-    // catwalk from the big silo roof to the small one
-    {
-        const qreal x0 = 86, x1 = 198;
-        fillRect(p, QRectF(x0, walkY, x1 - x0, 4), ink::steel, outlinePen(0.9));
-        p.save();
-        p.setPen(detailPen(0.6));
-        for (qreal x = x0 + 6; x < x1; x += 12)
-            p.drawLine(QPointF(x, walkY + 4), QPointF(x + 6, walkY));
-        p.restore();
-        handrail(p, x0, x1, walkY, 11, 14);
-        // hangers to the small silo roof
-        fillRect(p, QRectF(x1 - 4, walkY + 4, 4, small.roof - walkY - 14), ink::shade,
-                 outlinePen(0.7));
-    }
+    catwalk(p, small, 30);
     // caged ladder up the big silo
     ladder(p, big.x0 - 10, big.roof - 4, groundY, true);
     groundLine(p, 8, w - 8, groundY);
-    // height and diameter of the big silo
+    // height of the small silo
     dimension(p, QPointF(small.x1 + 3, groundY), QPointF(small.x1 + 3, small.roof), -10);
 }
 
