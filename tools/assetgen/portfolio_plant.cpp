@@ -436,8 +436,7 @@ void cycloneCone(QPainter& p, const Cyclone& c, qreal groundY) {
     for (qreal lx : {cx - cr + 4, cx + cr - 4})
         fillRect(p, QRectF(lx - 3, barrelBot - 6, 6, groundY - barrelBot + 6), ink::shade,
                  outlinePen(0.8));
-    for (qreal lx : {cx - cr + 4, cx + cr - 4})
-        fillRect(p, QRectF(lx - 7, groundY - 3, 14, 3), ink::steel, outlinePen(0.7));
+    footPlates(p, cx - cr, cx + cr, groundY);
     fillPoly(p,
              poly({QPointF(cx - cr, barrelBot), QPointF(cx + cr, barrelBot),
                    QPointF(cx + 7, coneBot), QPointF(cx - 7, coneBot)}),
