@@ -11,6 +11,9 @@ namespace {
 // ---------------------------------------------------------------------------------------
 // Button pictures, drawn on whole pixels so that they stay crisp.
 
+// The dark rim of both button pictures.
+const QColor kEdge(16, 38, 48);
+
 // Digits of a 3 × 5 pixel font, one bit per pixel, rows top to bottom.
 void pixelDigits(QPainter& p, QPointF at, const char* digits, const QColor& c) {
     static const int glyph[10][5] = {
@@ -37,10 +40,9 @@ void pixelDigits(QPainter& p, QPointF at, const char* digits, const QColor& c) {
 } // namespace
 
 void drawCalculator(QPainter& p, int, int) {
-    const QColor edge(16, 38, 48);
     // Body with a darker rim and a lit top edge.
     p.setPen(Qt::NoPen);
-    p.setBrush(edge);
+    p.setBrush(kEdge);
     p.drawRoundedRect(QRectF(6, 1, 22, 32), 3, 3);
     p.setBrush(palette::brand);
     p.drawRoundedRect(QRectF(7, 2, 20, 30), 2, 2);
@@ -69,21 +71,26 @@ void drawCalculator(QPainter& p, int, int) {
     p.drawRect(QRectF(21, 28, 3, 1));
 }
 
-void drawComputer(QPainter& p, int, int) {
-    const QColor edge(16, 38, 48);
-    const QColor casing(176, 192, 200);
-    const QColor casingDark(120, 140, 150);
-    // Monitor.
+namespace {
+
+// The computer's light grey casing.
+const QColor kCasing(176, 192, 200);
+
+// The monitor's casing and its screen. Leaves the pen off for the parts after it.
+void monitor(QPainter& p) {
     p.setPen(Qt::NoPen);
-    p.setBrush(edge);
+    p.setBrush(kEdge);
     p.drawRoundedRect(QRectF(1, 3, 38, 28), 2, 2);
-    p.setBrush(casing);
+    p.setBrush(kCasing);
     p.drawRoundedRect(QRectF(2, 4, 36, 26), 1.5, 1.5);
-    p.setBrush(edge);
+    p.setBrush(kEdge);
     p.drawRect(QRectF(4, 6, 32, 21));
     p.setBrush(palette::brand);
     p.drawRect(QRectF(5, 7, 30, 19));
-    // On the screen: a troughed belt with its load, and a dimension line.
+}
+
+// On the screen: a troughed belt with its load, and a dimension line.
+void screenDrawing(QPainter& p) {
     p.setBrush(ink::load);
     QPainterPath heap;
     heap.moveTo(11, 15);
@@ -98,27 +105,35 @@ void drawComputer(QPainter& p, int, int) {
     p.setPen(QPen(palette::cyan, 1.0));
     p.drawLine(QPointF(10, 23.5), QPointF(30, 23.5));
     p.setPen(Qt::NoPen);
-    // Stand and foot.
-    p.setBrush(casingDark);
-    p.drawRect(QRectF(15, 31, 8, 4));
-    p.setBrush(edge);
-    p.drawRoundedRect(QRectF(9, 35, 20, 4), 1, 1);
-    p.setBrush(casing);
-    p.drawRect(QRectF(10, 35, 18, 2));
+}
 
-    // Circuit board in front of the monitor's corner.
+// The monitor's stand and foot.
+void monitorStand(QPainter& p) {
+    p.setBrush(QColor(120, 140, 150));
+    p.drawRect(QRectF(15, 31, 8, 4));
+    p.setBrush(kEdge);
+    p.drawRoundedRect(QRectF(9, 35, 20, 4), 1, 1);
+    p.setBrush(kCasing);
+    p.drawRect(QRectF(10, 35, 18, 2));
+}
+
+// The circuit board in front of the monitor's corner, with its traces to the chip.
+void circuitBoard(QPainter& p) {
     p.setBrush(QColor(10, 54, 28));
     p.drawRect(QRectF(26, 25, 21, 21));
     p.setBrush(QColor(34, 130, 64));
     p.drawRect(QRectF(27, 26, 19, 19));
-    // Traces to the chip.
     p.setBrush(QColor(140, 214, 150));
     for (const QRectF& r :
          {QRectF(29, 28, 4, 1), QRectF(29, 28, 1, 4), QRectF(40, 28, 4, 1), QRectF(43, 28, 1, 4),
           QRectF(29, 42, 4, 1), QRectF(29, 39, 1, 4), QRectF(40, 42, 4, 1), QRectF(43, 39, 1, 4)})
         p.drawRect(r);
-    // Chip and its pins.
-    p.setBrush(QColor(214, 178, 60));
+}
+
+// The board's chip with its pins, and the gold fingers of its edge connector.
+void boardChip(QPainter& p) {
+    const QColor gold(214, 178, 60);
+    p.setBrush(gold);
     for (int i = 0; i < 3; ++i) {
         p.drawRect(QRectF(33 + i * 2, 30, 1, 2));
         p.drawRect(QRectF(33 + i * 2, 39, 1, 2));
@@ -129,10 +144,19 @@ void drawComputer(QPainter& p, int, int) {
     p.drawRect(QRectF(33, 32, 6, 7));
     p.setBrush(QColor(70, 76, 82));
     p.drawRect(QRectF(33, 32, 6, 1));
-    // Edge connector.
-    p.setBrush(QColor(214, 178, 60));
+    p.setBrush(gold);
     for (int i = 0; i < 5; ++i)
         p.drawRect(QRectF(28 + i * 4, 44, 2, 1));
+}
+
+} // namespace
+
+void drawComputer(QPainter& p, int, int) {
+    monitor(p);
+    screenDrawing(p);
+    monitorStand(p);
+    circuitBoard(p);
+    boardChip(p);
 }
 
 } // namespace assetgen::mainwin

@@ -30,23 +30,17 @@ const QSize kBackground(684, 459);
 // list and the maker's banner are keyed on it, so it stays flat under both.
 const QColor kBase = palette::brand;
 
-void drawBackground(QPainter& p, int w, int h) {
-    p.fillRect(QRectF(0, 0, w, h), kBase);
-    // viewing area: the same blueprint sheet the work pictures are drawn on
+// The viewing area: the same blueprint sheet the work pictures are drawn on.
+void viewSheet(QPainter& p) {
     p.save();
     p.setClipRect(kViewArea);
     p.translate(kViewArea.topLeft());
-    p.fillRect(QRectF(0, 0, kViewArea.width(), kViewArea.height()), ink::ground);
-    for (int x = 10, i = 1; x < kViewArea.width(); x += 10, ++i) {
-        p.setPen(QPen(i % 5 == 0 ? ink::gridMajor : ink::gridMinor, 0.5));
-        p.drawLine(QPointF(x, 0), QPointF(x, kViewArea.height()));
-    }
-    for (int y = 10, i = 1; y < kViewArea.height(); y += 10, ++i) {
-        p.setPen(QPen(i % 5 == 0 ? ink::gridMajor : ink::gridMinor, 0.5));
-        p.drawLine(QPointF(0, y), QPointF(kViewArea.width(), y));
-    }
+    sheetGround(p, kViewArea.width(), kViewArea.height());
     p.restore();
-    // its frame, just outside, with corner marks
+}
+
+// The viewing area's frame, just outside it, with corner marks. Leaves the brush off.
+void viewFrame(QPainter& p) {
     QColor frame = ink::line;
     frame.setAlpha(110);
     p.setPen(QPen(frame, 0.8));
@@ -60,43 +54,55 @@ void drawBackground(QPainter& p, int w, int h) {
         p.drawLine(c, c + QPointF(sx * 14, 0));
         p.drawLine(c, c + QPointF(0, sy * 14));
     }
-    // header panel: a darker plate under the title, corner marks like the sheet's
-    {
-        QPainterPath panel;
-        panel.addRoundedRect(kHeader, 4, 4);
-        p.fillPath(panel, ink::ground);
-        QColor edge = ink::line;
-        edge.setAlpha(90);
-        p.setPen(QPen(edge, 0.8));
-        p.drawPath(panel);
+}
+
+// The header panel: a darker plate under the title, outlined with the brush still off.
+void headerPanel(QPainter& p) {
+    QPainterPath panel;
+    panel.addRoundedRect(kHeader, 4, 4);
+    p.fillPath(panel, ink::ground);
+    QColor edge = ink::line;
+    edge.setAlpha(90);
+    p.setPen(QPen(edge, 0.8));
+    p.drawPath(panel);
+}
+
+// A thin rule framing the industries list, kept clear of the list's own rectangle.
+void industriesRule(QPainter& p) {
+    QColor edge = ink::line;
+    edge.setAlpha(80);
+    p.setPen(QPen(edge, 0.8));
+    const qreal x = kIndustries.right() + 6;
+    p.drawLine(QPointF(x, kIndustries.top() + 4), QPointF(x, kIndustries.bottom() - 4));
+    edge.setAlpha(200);
+    p.setPen(QPen(edge, 1.4));
+    p.drawLine(QPointF(x, kIndustries.top() + 4), QPointF(x, kIndustries.top() + 22));
+}
+
+// A scale bar under the banner: the calm technical motif of the bottom strip.
+void bannerScale(QPainter& p) {
+    QColor tick = ink::line;
+    tick.setAlpha(70);
+    p.setPen(QPen(tick, 0.7));
+    const qreal y = kBanner.bottom() + 16, x0 = kBanner.left(), x1 = kBanner.right();
+    p.drawLine(QPointF(x0, y), QPointF(x1, y));
+    int i = 0;
+    for (qreal x = x0; x <= x1 + 0.1; x += (x1 - x0) / 50, ++i)
+        p.drawLine(QPointF(x, y), QPointF(x, y - (i % 10 == 0 ? 6 : (i % 5 == 0 ? 4 : 2))));
+    for (int k = 0; k < 5; ++k) {
+        const qreal a = x0 + (x1 - x0) * k / 5, b = x0 + (x1 - x0) * (k + 1) / 5;
+        if (k % 2 == 0)
+            p.fillRect(QRectF(a, y + 1.5, b - a, 2.5), tick);
     }
-    // a thin rule framing the industries list, kept clear of the list's own rectangle
-    {
-        QColor edge = ink::line;
-        edge.setAlpha(80);
-        p.setPen(QPen(edge, 0.8));
-        const qreal x = kIndustries.right() + 6;
-        p.drawLine(QPointF(x, kIndustries.top() + 4), QPointF(x, kIndustries.bottom() - 4));
-        edge.setAlpha(200);
-        p.setPen(QPen(edge, 1.4));
-        p.drawLine(QPointF(x, kIndustries.top() + 4), QPointF(x, kIndustries.top() + 22));
-    }
-    // a scale bar under the banner: the calm technical motif of the bottom strip
-    {
-        QColor tick = ink::line;
-        tick.setAlpha(70);
-        p.setPen(QPen(tick, 0.7));
-        const qreal y = kBanner.bottom() + 16, x0 = kBanner.left(), x1 = kBanner.right();
-        p.drawLine(QPointF(x0, y), QPointF(x1, y));
-        int i = 0;
-        for (qreal x = x0; x <= x1 + 0.1; x += (x1 - x0) / 50, ++i)
-            p.drawLine(QPointF(x, y), QPointF(x, y - (i % 10 == 0 ? 6 : (i % 5 == 0 ? 4 : 2))));
-        for (int k = 0; k < 5; ++k) {
-            const qreal a = x0 + (x1 - x0) * k / 5, b = x0 + (x1 - x0) * (k + 1) / 5;
-            if (k % 2 == 0)
-                p.fillRect(QRectF(a, y + 1.5, b - a, 2.5), tick);
-        }
-    }
+}
+
+void drawBackground(QPainter& p, int w, int h) {
+    p.fillRect(QRectF(0, 0, w, h), kBase);
+    viewSheet(p);
+    viewFrame(p);
+    headerPanel(p);
+    industriesRule(p);
+    bannerScale(p);
 }
 
 // Samples the flat ground under the industries list as the JPEG decoder gives it back.

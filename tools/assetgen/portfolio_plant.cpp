@@ -43,32 +43,50 @@ void ladder(QPainter& p, qreal x, qreal y0, qreal y1, bool cage) {
     p.restore();
 }
 
+// Two legs of 7 wide at x0 + 4 and x1 - 4, from `top` down to the ground.
+void legs(QPainter& p, qreal x0, qreal x1, qreal top, qreal groundY) {
+    for (qreal lx : {x0 + 4, x1 - 4})
+        fillRect(p, QRectF(lx - 3.5, top, 7, groundY - top), ink::shade, outlinePen(0.9));
+}
+
+// The base plates under those legs.
+void footPlates(QPainter& p, qreal x0, qreal x1, qreal groundY) {
+    for (qreal lx : {x0 + 4, x1 - 4})
+        fillRect(p, QRectF(lx - 7, groundY - 3, 14, 3), ink::steel, outlinePen(0.7));
+}
+
+// A cross brace between the legs from y0 to y1: steel flats with an outline round them.
+// Leaves the pen set; the caller keeps the painter's state.
+void crossBrace(QPainter& p, qreal x0, qreal x1, qreal y0, qreal y1) {
+    p.setPen(outlinePen(2.2));
+    p.drawLine(QPointF(x0 + 7, y0), QPointF(x1 - 7, y1));
+    p.drawLine(QPointF(x1 - 7, y0), QPointF(x0 + 7, y1));
+    p.setPen(outlinePen(0.9, ink::steel));
+    p.drawLine(QPointF(x0 + 7, y0), QPointF(x1 - 7, y1));
+    p.drawLine(QPointF(x1 - 7, y0), QPointF(x0 + 7, y1));
+}
+
 // A round silo: roof cone, shell, cone bottom and outlet, on four legs (two seen).
 struct Silo {
     qreal x0, x1, roof, shellBot, coneBot;
+    qreal mid() const { return (x0 + x1) / 2; }
+    qreal diameter() const { return x1 - x0; }
+    qreal outletWidth() const { return diameter() * 0.14; }
 };
 
-void drawSilo(QPainter& p, const Silo& s, qreal groundY, bool cutaway, std::uint32_t seed) {
-    const qreal mid = (s.x0 + s.x1) / 2, d = s.x1 - s.x0;
-    // legs and bracing
-    for (qreal lx : {s.x0 + 4, s.x1 - 4})
-        fillRect(p, QRectF(lx - 3.5, s.shellBot - 10, 7, groundY - s.shellBot + 10), ink::shade,
-                 outlinePen(0.9));
+// The silo's legs, braced bay by bay from the cone's bottom down.
+void siloSupports(QPainter& p, const Silo& s, qreal groundY) {
+    legs(p, s.x0, s.x1, s.shellBot - 10, groundY);
     p.save();
-    for (qreal y0 = s.coneBot - 4; y0 < groundY - 10; y0 += 38) {
-        const qreal y1 = std::min(y0 + 38, groundY - 4);
-        p.setPen(outlinePen(2.2));
-        p.drawLine(QPointF(s.x0 + 7, y0), QPointF(s.x1 - 7, y1));
-        p.drawLine(QPointF(s.x1 - 7, y0), QPointF(s.x0 + 7, y1));
-        p.setPen(outlinePen(0.9, ink::steel));
-        p.drawLine(QPointF(s.x0 + 7, y0), QPointF(s.x1 - 7, y1));
-        p.drawLine(QPointF(s.x1 - 7, y0), QPointF(s.x0 + 7, y1));
-    }
+    for (qreal y0 = s.coneBot - 4; y0 < groundY - 10; y0 += 38)
+        crossBrace(p, s.x0, s.x1, y0, std::min(y0 + 38, groundY - 4));
     p.restore();
-    for (qreal lx : {s.x0 + 4, s.x1 - 4})
-        fillRect(p, QRectF(lx - 7, groundY - 3, 14, 3), ink::steel, outlinePen(0.7));
-    // cone bottom, banded like the shell
-    const qreal ow = d * 0.14;
+    footPlates(p, s.x0, s.x1, groundY);
+}
+
+// The cone bottom, banded like the shell.
+void siloCone(QPainter& p, const Silo& s) {
+    const qreal mid = s.mid(), d = s.diameter(), ow = s.outletWidth();
     QPolygonF cone = poly({QPointF(s.x0, s.shellBot), QPointF(s.x1, s.shellBot),
                            QPointF(mid + ow / 2, s.coneBot), QPointF(mid - ow / 2, s.coneBot)});
     fillPoly(p, cone, ink::face, outlinePen(1.1));
@@ -92,21 +110,32 @@ void drawSilo(QPainter& p, const Silo& s, qreal groundY, bool cutaway, std::uint
     p.setBrush(Qt::NoBrush);
     p.drawPolygon(cone);
     p.restore();
-    // outlet: slide gate and spout
+}
+
+// The outlet under the cone: slide gate and spout.
+void siloOutlet(QPainter& p, const Silo& s) {
+    const qreal mid = s.mid(), ow = s.outletWidth();
     fillRect(p, QRectF(mid - ow / 2 - 4, s.coneBot, ow + 8, 5), ink::steel, outlinePen(0.9));
     fillRect(p, QRectF(mid - ow / 2 - 10, s.coneBot + 5, ow + 20, 7), ink::face, outlinePen(0.9));
     fillRect(p, QRectF(mid - ow / 2 + 1, s.coneBot + 12, ow - 2, 10), ink::shade, outlinePen(0.9));
-    // shell with ring seams
+}
+
+// The shell with its ring seams, and the ring girder at the support level.
+void siloShell(QPainter& p, const Silo& s) {
+    const qreal d = s.diameter();
     cylinderV(p, QRectF(s.x0, s.roof, d, s.shellBot - s.roof));
     p.save();
     p.setPen(detailPen(0.55, ink::deep));
     for (qreal y = s.roof + 16; y < s.shellBot - 2; y += 16)
         p.drawLine(QPointF(s.x0 + 0.6, y), QPointF(s.x1 - 0.6, y));
     p.restore();
-    // ring girder at the support level
     fillRect(p, QRectF(s.x0 - 3, s.shellBot - 12, d + 6, 7), ink::steel, outlinePen(0.9));
     fillRect(p, QRectF(s.x0 - 2, s.shellBot - 11, d + 4, 1.6), ink::hi, Qt::NoPen);
-    // roof cone
+}
+
+// The roof cone with its lit side, and the vent on top.
+void siloRoof(QPainter& p, const Silo& s) {
+    const qreal mid = s.mid(), d = s.diameter();
     QPolygonF roof = poly({QPointF(s.x0 - 3, s.roof + 1), QPointF(mid - 6, s.roof - d * 0.16),
                            QPointF(mid + 6, s.roof - d * 0.16), QPointF(s.x1 + 3, s.roof + 1)});
     fillPoly(p, roof, ink::steel, outlinePen(1.1));
@@ -114,36 +143,145 @@ void drawSilo(QPainter& p, const Silo& s, qreal groundY, bool cutaway, std::uint
              poly({QPointF(s.x0 - 1, s.roof), QPointF(mid - 6, s.roof - d * 0.16 + 1),
                    QPointF(mid - 1, s.roof - d * 0.16 + 1), QPointF(s.x0 + d * 0.3, s.roof)}),
              ink::hi, Qt::NoPen);
-    // vent
     fillRect(p, QRectF(mid - 5, s.roof - d * 0.16 - 9, 10, 9), ink::face, outlinePen(0.9));
     fillRect(p, QRectF(mid - 8, s.roof - d * 0.16 - 12, 16, 3.5), ink::steel, outlinePen(0.8));
-    if (cutaway) {
-        // a window cut into the shell shows the stored material and its level
-        const qreal wx0 = mid + d * 0.06, wx1 = s.x1 - d * 0.12, wy0 = s.roof + 26,
-                    wy1 = s.shellBot - 16;
-        QPainterPath win;
-        win.addRect(QRectF(wx0, wy0, wx1 - wx0, wy1 - wy0));
-        fillPath(p, win, ink::deep, Qt::NoPen);
-        QPainterPath load;
-        load.moveTo(wx0, wy0 + 34);
-        load.lineTo(wx1, wy0 + 20);
-        load.lineTo(wx1, wy1);
-        load.lineTo(wx0, wy1);
-        load.closeSubpath();
-        material(p, load.intersected(win), seed);
-        QPainterPath edge;
-        edge.addRect(QRectF(wx0 - 2.5, wy0 - 2.5, wx1 - wx0 + 5, wy1 - wy0 + 5));
-        edge = edge.subtracted(win);
-        fillPath(p, edge, ink::steel, outlinePen(0.6));
-        hatch(p, edge, 45, 2.0, detailPen(0.4, ink::white));
-        // level mark
-        p.save();
-        p.setPen(dimPen());
-        p.drawLine(QPointF(wx1 + 4, wy0 + 20), QPointF(wx1 + 16, wy0 + 20));
-        QColor c = ink::line;
-        arrowHead(p, QPointF(wx1 + 10, wy0 + 20), QPointF(0, 1), 4, 4 * kArrowHalf, c);
-        p.restore();
+}
+
+// A level mark pointing down at the material's surface at `at`, to the right of it.
+void levelMark(QPainter& p, const QPointF& at) {
+    p.save();
+    p.setPen(dimPen());
+    p.drawLine(at + QPointF(4, 0), at + QPointF(16, 0));
+    QColor c = ink::line;
+    arrowHead(p, at + QPointF(10, 0), QPointF(0, 1), 4, 4 * kArrowHalf, c);
+    p.restore();
+}
+
+// A window cut into the shell shows the stored material and its level.
+void siloCutaway(QPainter& p, const Silo& s, std::uint32_t seed) {
+    const qreal mid = s.mid(), d = s.diameter();
+    const qreal wx0 = mid + d * 0.06, wx1 = s.x1 - d * 0.12, wy0 = s.roof + 26,
+                wy1 = s.shellBot - 16;
+    QPainterPath win;
+    win.addRect(QRectF(wx0, wy0, wx1 - wx0, wy1 - wy0));
+    fillPath(p, win, ink::deep, Qt::NoPen);
+    QPainterPath load;
+    load.moveTo(wx0, wy0 + 34);
+    load.lineTo(wx1, wy0 + 20);
+    load.lineTo(wx1, wy1);
+    load.lineTo(wx0, wy1);
+    load.closeSubpath();
+    material(p, load.intersected(win), seed);
+    QPainterPath edge;
+    edge.addRect(QRectF(wx0 - 2.5, wy0 - 2.5, wx1 - wx0 + 5, wy1 - wy0 + 5));
+    edge = edge.subtracted(win);
+    fillPath(p, edge, ink::steel, outlinePen(0.6));
+    hatch(p, edge, 45, 2.0, detailPen(0.4, ink::white));
+    levelMark(p, QPointF(wx1, wy0 + 20));
+}
+
+void drawSilo(QPainter& p, const Silo& s, qreal groundY, bool cutaway, std::uint32_t seed) {
+    siloSupports(p, s, groundY);
+    siloCone(p, s);
+    siloOutlet(p, s);
+    siloShell(p, s);
+    siloRoof(p, s);
+    if (cutaway)
+        siloCutaway(p, s, seed);
+}
+
+// The square bin on the right, drawn with its side face in oblique view: the box from top
+// to bot, the hopper down to hopBot, the side face receding by (dx, dy).
+struct SquareBin {
+    qreal x0 = 276, x1 = 370, top = 98, bot = 182, hopBot = 226, dx = 24, dy = -12;
+    qreal ow = 16; // the outlet's width
+    qreal mid() const { return (x0 + x1) / 2; }
+};
+
+// The bin's legs with one cross brace under the hopper.
+void binSupports(QPainter& p, const SquareBin& b, qreal groundY) {
+    legs(p, b.x0, b.x1, b.bot, groundY);
+    p.save();
+    crossBrace(p, b.x0, b.x1, b.hopBot - 10, groundY - 6);
+    p.restore();
+    footPlates(p, b.x0, b.x1, groundY);
+}
+
+// The hopper's side and front faces with their fold lines, and the outlet under it.
+void binHopper(QPainter& p, const SquareBin& b) {
+    const qreal mid = b.mid(), ow = b.ow, bot = b.bot, hopBot = b.hopBot;
+    fillPoly(
+        p,
+        poly({QPointF(b.x1, bot), QPointF(b.x1 + b.dx, bot + b.dy),
+              QPointF(mid + ow / 2 + b.dx / 3, hopBot + b.dy / 3), QPointF(mid + ow / 2, hopBot)}),
+        ink::shade, outlinePen(1.0));
+    fillPoly(p,
+             poly({QPointF(b.x0, bot), QPointF(b.x1, bot), QPointF(mid + ow / 2, hopBot),
+                   QPointF(mid - ow / 2, hopBot)}),
+             ink::steel, outlinePen(1.1));
+    p.save();
+    p.setPen(detailPen(0.6));
+    p.drawLine(QPointF(b.x0 + 24, bot), QPointF(mid - ow / 4, hopBot));
+    p.drawLine(QPointF(b.x1 - 24, bot), QPointF(mid + ow / 4, hopBot));
+    p.restore();
+    fillRect(p, QRectF(mid - ow / 2 - 6, hopBot, ow + 12, 6), ink::face, outlinePen(0.9));
+    fillRect(p, QRectF(mid - ow / 2 + 1, hopBot + 6, ow - 2, 12), ink::shade, outlinePen(0.9));
+}
+
+// The box: side face, front face, roof.
+void binBox(QPainter& p, const SquareBin& b) {
+    const qreal x0 = b.x0, x1 = b.x1, top = b.top, bot = b.bot, dx = b.dx, dy = b.dy;
+    fillPoly(p,
+             poly({QPointF(x1, top), QPointF(x1 + dx, top + dy), QPointF(x1 + dx, bot + dy),
+                   QPointF(x1, bot)}),
+             ink::shade, outlinePen(1.1));
+    fillRect(p, QRectF(x0, top, x1 - x0, bot - top), ink::face, outlinePen(1.1));
+    fillPoly(p,
+             poly({QPointF(x0, top), QPointF(x0 + dx, top + dy), QPointF(x1 + dx, top + dy),
+                   QPointF(x1, top)}),
+             ink::hi, outlinePen(1.1));
+}
+
+// The stiffeners on the front face, carried round onto the side face, and the lit edge.
+void binStiffeners(QPainter& p, const SquareBin& b) {
+    const qreal x0 = b.x0, x1 = b.x1, top = b.top, bot = b.bot;
+    p.save();
+    for (int i = 1; i < 3; ++i) {
+        const qreal x = x0 + (x1 - x0) * i / 3;
+        fillRect(p, QRectF(x - 2, top, 4, bot - top), ink::steel, detailPen(0.6));
     }
+    for (int i = 1; i < 3; ++i) {
+        const qreal y = top + (bot - top) * i / 3;
+        fillRect(p, QRectF(x0, y - 2, x1 - x0, 4), ink::steel, detailPen(0.6));
+        p.setPen(detailPen(0.6));
+        p.drawLine(QPointF(x1, y), QPointF(x1 + b.dx, y + b.dy));
+    }
+    fillRect(p, QRectF(x0 + 2, top + 2, 5, bot - top - 4), ink::hi, Qt::NoPen);
+    p.restore();
+}
+
+// The roof hatch and inlet, and the handrail round the roof.
+void binRoofHatch(QPainter& p, const SquareBin& b) {
+    const qreal mid = b.mid(), top = b.top;
+    fillPoly(p,
+             poly({QPointF(mid - 4, top - 4), QPointF(mid + 10, top - 10),
+                   QPointF(mid + 26, top - 10), QPointF(mid + 12, top - 4)}),
+             ink::face, outlinePen(0.8));
+    handrail(p, b.x0, b.x1, top, 12, 23.5);
+}
+
+// The catwalk at walkY from the big silo's roof to the small one's, over the roofs and
+// behind the vents, hung from the small silo's roof.
+void catwalk(QPainter& p, const Silo& small, qreal walkY) {
+    const qreal x0 = 86, x1 = 198;
+    fillRect(p, QRectF(x0, walkY, x1 - x0, 4), ink::steel, outlinePen(0.9));
+    p.save();
+    p.setPen(detailPen(0.6));
+    for (qreal x = x0 + 6; x < x1; x += 12)
+        p.drawLine(QPointF(x, walkY + 4), QPointF(x + 6, walkY));
+    p.restore();
+    handrail(p, x0, x1, walkY, 11, 14);
+    fillRect(p, QRectF(x1 - 4, walkY + 4, 4, small.roof - walkY - 14), ink::shade, outlinePen(0.7));
 }
 
 } // namespace
@@ -152,93 +290,19 @@ void drawBinSilo(QPainter& p, int w, int h) {
     drawSheet(p, w, h);
     const qreal groundY = 288;
     const Silo big{34, 140, 46, 196, 236}, small{156, 238, 70, 196, 230};
-    // catwalk over the roofs, behind the vents
-    const qreal walkY = 30;
-    // square bin on the right, drawn with its side face in oblique view
-    {
-        const qreal bx0 = 276, bx1 = 370, top = 98, bot = 182, hopBot = 226, dx = 24, dy = -12;
-        const qreal mid = (bx0 + bx1) / 2;
-        for (qreal lx : {bx0 + 4, bx1 - 4})
-            fillRect(p, QRectF(lx - 3.5, bot, 7, groundY - bot), ink::shade, outlinePen(0.9));
-        p.save();
-        p.setPen(outlinePen(2.2));
-        p.drawLine(QPointF(bx0 + 7, hopBot - 10), QPointF(bx1 - 7, groundY - 6));
-        p.drawLine(QPointF(bx1 - 7, hopBot - 10), QPointF(bx0 + 7, groundY - 6));
-        p.setPen(outlinePen(0.9, ink::steel));
-        p.drawLine(QPointF(bx0 + 7, hopBot - 10), QPointF(bx1 - 7, groundY - 6));
-        p.drawLine(QPointF(bx1 - 7, hopBot - 10), QPointF(bx0 + 7, groundY - 6));
-        p.restore();
-        for (qreal lx : {bx0 + 4, bx1 - 4})
-            fillRect(p, QRectF(lx - 7, groundY - 3, 14, 3), ink::steel, outlinePen(0.7));
-        const qreal ow = 16;
-        // hopper: front and side faces
-        fillPoly(
-            p,
-            poly({QPointF(bx1, bot), QPointF(bx1 + dx, bot + dy),
-                  QPointF(mid + ow / 2 + dx / 3, hopBot + dy / 3), QPointF(mid + ow / 2, hopBot)}),
-            ink::shade, outlinePen(1.0));
-        fillPoly(p,
-                 poly({QPointF(bx0, bot), QPointF(bx1, bot), QPointF(mid + ow / 2, hopBot),
-                       QPointF(mid - ow / 2, hopBot)}),
-                 ink::steel, outlinePen(1.1));
-        p.save();
-        p.setPen(detailPen(0.6));
-        p.drawLine(QPointF(bx0 + 24, bot), QPointF(mid - ow / 4, hopBot));
-        p.drawLine(QPointF(bx1 - 24, bot), QPointF(mid + ow / 4, hopBot));
-        p.restore();
-        fillRect(p, QRectF(mid - ow / 2 - 6, hopBot, ow + 12, 6), ink::face, outlinePen(0.9));
-        fillRect(p, QRectF(mid - ow / 2 + 1, hopBot + 6, ow - 2, 12), ink::shade, outlinePen(0.9));
-        // box: side face, front face, roof
-        fillPoly(p,
-                 poly({QPointF(bx1, top), QPointF(bx1 + dx, top + dy), QPointF(bx1 + dx, bot + dy),
-                       QPointF(bx1, bot)}),
-                 ink::shade, outlinePen(1.1));
-        fillRect(p, QRectF(bx0, top, bx1 - bx0, bot - top), ink::face, outlinePen(1.1));
-        fillPoly(p,
-                 poly({QPointF(bx0, top), QPointF(bx0 + dx, top + dy), QPointF(bx1 + dx, top + dy),
-                       QPointF(bx1, top)}),
-                 ink::hi, outlinePen(1.1));
-        // stiffeners
-        p.save();
-        for (int i = 1; i < 3; ++i) {
-            const qreal x = bx0 + (bx1 - bx0) * i / 3;
-            fillRect(p, QRectF(x - 2, top, 4, bot - top), ink::steel, detailPen(0.6));
-        }
-        for (int i = 1; i < 3; ++i) {
-            const qreal y = top + (bot - top) * i / 3;
-            fillRect(p, QRectF(bx0, y - 2, bx1 - bx0, 4), ink::steel, detailPen(0.6));
-            p.setPen(detailPen(0.6));
-            p.drawLine(QPointF(bx1, y), QPointF(bx1 + dx, y + dy));
-        }
-        fillRect(p, QRectF(bx0 + 2, top + 2, 5, bot - top - 4), ink::hi, Qt::NoPen);
-        p.restore();
-        // roof hatch and inlet
-        fillPoly(p,
-                 poly({QPointF(mid - 4, top - 4), QPointF(mid + 10, top - 10),
-                       QPointF(mid + 26, top - 10), QPointF(mid + 12, top - 4)}),
-                 ink::face, outlinePen(0.8));
-        handrail(p, bx0, bx1, top, 12, 23.5);
-    }
+    const SquareBin bin;
+    binSupports(p, bin, groundY);
+    binHopper(p, bin);
+    binBox(p, bin);
+    binStiffeners(p, bin);
+    binRoofHatch(p, bin);
     drawSilo(p, small, groundY, false, 61);
     drawSilo(p, big, groundY, true, 62);
-    // catwalk from the big silo roof to the small one
-    {
-        const qreal x0 = 86, x1 = 198;
-        fillRect(p, QRectF(x0, walkY, x1 - x0, 4), ink::steel, outlinePen(0.9));
-        p.save();
-        p.setPen(detailPen(0.6));
-        for (qreal x = x0 + 6; x < x1; x += 12)
-            p.drawLine(QPointF(x, walkY + 4), QPointF(x + 6, walkY));
-        p.restore();
-        handrail(p, x0, x1, walkY, 11, 14);
-        // hangers to the small silo roof
-        fillRect(p, QRectF(x1 - 4, walkY + 4, 4, small.roof - walkY - 14), ink::shade,
-                 outlinePen(0.7));
-    }
+    catwalk(p, small, 30);
     // caged ladder up the big silo
     ladder(p, big.x0 - 10, big.roof - 4, groundY, true);
     groundLine(p, 8, w - 8, groundY);
-    // height and diameter of the big silo
+    // height of the small silo
     dimension(p, QPointF(small.x1 + 3, groundY), QPointF(small.x1 + 3, small.roof), -10);
 }
 
@@ -372,8 +436,7 @@ void cycloneCone(QPainter& p, const Cyclone& c, qreal groundY) {
     for (qreal lx : {cx - cr + 4, cx + cr - 4})
         fillRect(p, QRectF(lx - 3, barrelBot - 6, 6, groundY - barrelBot + 6), ink::shade,
                  outlinePen(0.8));
-    for (qreal lx : {cx - cr + 4, cx + cr - 4})
-        fillRect(p, QRectF(lx - 7, groundY - 3, 14, 3), ink::steel, outlinePen(0.7));
+    footPlates(p, cx - cr, cx + cr, groundY);
     fillPoly(p,
              poly({QPointF(cx - cr, barrelBot), QPointF(cx + cr, barrelBot),
                    QPointF(cx + 7, coneBot), QPointF(cx - 7, coneBot)}),
@@ -568,61 +631,86 @@ void tower(QPainter& p, qreal xl, qreal xr, qreal y0, qreal y1, const QColor& fi
     }
 }
 
-} // namespace
+// The gallery: two trusses between x0 and x1 with chords at yt and yb, the far one set
+// back by `depth`, on two lattice towers each, standing on groundY.
+struct Gallery {
+    qreal groundY = 288, x0 = 30, x1 = 396, yt = 74, yb = 122;
+    QPointF depth{16, -12};
+};
 
-void drawSteelStructure(QPainter& p, int w, int h) {
-    drawSheet(p, w, h);
-    const qreal groundY = 288;
-    const qreal x0 = 30, x1 = 396, yt = 74, yb = 122;
-    const QPointF depth(16, -12); // the far truss of the gallery
-    // far side: truss and towers, darker
+// The far truss and its towers, darker.
+void galleryFarSide(QPainter& p, const Gallery& g) {
     p.save();
-    p.translate(depth);
-    truss(p, x0, x1, yt, yb, 8, ink::shade, false);
-    tower(p, 92, 132, yb, groundY - depth.y() - 12, ink::shade, false);
-    tower(p, 292, 332, yb, groundY - depth.y() - 12, ink::shade, false);
+    p.translate(g.depth);
+    truss(p, g.x0, g.x1, g.yt, g.yb, 8, ink::shade, false);
+    tower(p, 92, 132, g.yb, g.groundY - g.depth.y() - 12, ink::shade, false);
+    tower(p, 292, 332, g.yb, g.groundY - g.depth.y() - 12, ink::shade, false);
     p.restore();
-    // cross girders and the roof sheeting edge between the two trusses
+}
+
+// The cross girders and the roof sheeting's edge between the two trusses.
+void galleryRoof(QPainter& p, const Gallery& g) {
+    const qreal x0 = g.x0, x1 = g.x1, yt = g.yt;
     for (int i = 0; i <= 8; ++i) {
         const qreal x = x0 + i * (x1 - x0) / 8;
-        member(p, QPointF(x, yt), QPointF(x, yt) + depth, 3, ink::steel);
+        member(p, QPointF(x, yt), QPointF(x, yt) + g.depth, 3, ink::steel);
     }
     fillPoly(p,
              poly({QPointF(x0 - 6, yt - 5), QPointF(x1 + 6, yt - 5),
-                   QPointF(x1 + 6, yt - 5) + depth, QPointF(x0 - 6, yt - 5) + depth}),
+                   QPointF(x1 + 6, yt - 5) + g.depth, QPointF(x0 - 6, yt - 5) + g.depth}),
              ink::steel, outlinePen(0.9));
     p.save();
     p.setPen(detailPen(0.5, ink::hi));
     for (qreal x = x0; x < x1 + 4; x += 6)
-        p.drawLine(QPointF(x, yt - 5), QPointF(x, yt - 5) + depth);
+        p.drawLine(QPointF(x, yt - 5), QPointF(x, yt - 5) + g.depth);
     p.restore();
-    // the conveyor inside the gallery (belt and idlers glimpsed through the truss)
-    fillRect(p, QRectF(x0, yb - 14, x1 - x0, 3), ink::hole, detailPen(0.6));
-    for (qreal x = x0 + 12; x < x1; x += 20)
-        fillEllipse(p, QPointF(x, yb - 8), 3, 3, ink::steel, detailPen(0.5));
-    // near side
-    tower(p, 92, 132, yb, groundY, ink::face, true);
-    tower(p, 292, 332, yb, groundY, ink::face, true);
-    truss(p, x0, x1, yt, yb, 8, ink::face, true);
-    groundLine(p, 8, w - 8, groundY);
-    // detail: section of a column, a wide-flange beam
+}
+
+// The conveyor inside the gallery: belt and idlers glimpsed through the truss.
+void galleryConveyor(QPainter& p, const Gallery& g) {
+    fillRect(p, QRectF(g.x0, g.yb - 14, g.x1 - g.x0, 3), ink::hole, detailPen(0.6));
+    for (qreal x = g.x0 + 12; x < g.x1; x += 20)
+        fillEllipse(p, QPointF(x, g.yb - 8), 3, 3, ink::steel, detailPen(0.5));
+}
+
+// The near truss and its towers, with their gussets and base plates.
+void galleryNearSide(QPainter& p, const Gallery& g) {
+    tower(p, 92, 132, g.yb, g.groundY, ink::face, true);
+    tower(p, 292, 332, g.yb, g.groundY, ink::face, true);
+    truss(p, g.x0, g.x1, g.yt, g.yb, 8, ink::face, true);
+}
+
+// A column's section round cc: a wide-flange beam with its width and centre lines.
+void columnSection(QPainter& q, const QPointF& cc) {
+    QPainterPath sec;
+    const qreal bw = 30, hh = 34, tf = 6, tw = 5;
+    sec.addRect(QRectF(cc.x() - bw, cc.y() - hh, 2 * bw, tf));
+    sec.addRect(QRectF(cc.x() - bw, cc.y() + hh - tf, 2 * bw, tf));
+    sec.addRect(QRectF(cc.x() - tw / 2, cc.y() - hh + tf, tw, 2 * hh - 2 * tf));
+    sec = sec.simplified();
+    fillPath(q, sec, ink::steel, outlinePen(1.2));
+    hatch(q, sec, 45, 2.6, detailPen(0.5, ink::hi));
+    dimension(q, QPointF(cc.x() - bw, cc.y() - hh), QPointF(cc.x() + bw, cc.y() - hh), 6);
+    q.save();
+    q.setPen(centrePen());
+    q.drawLine(QPointF(cc.x() - 40, cc.y()), QPointF(cc.x() + 40, cc.y()));
+    q.drawLine(QPointF(cc.x(), cc.y() - 42), QPointF(cc.x(), cc.y() + 42));
+    q.restore();
+}
+
+} // namespace
+
+void drawSteelStructure(QPainter& p, int w, int h) {
+    drawSheet(p, w, h);
+    const Gallery g;
+    galleryFarSide(p, g);
+    galleryRoof(p, g);
+    galleryConveyor(p, g);
+    galleryNearSide(p, g);
+    groundLine(p, 8, w - 8, g.groundY);
+    // detail: section of a column
     const QPointF cc(212, 212);
-    callout(p, cc, 46, QPointF(132, 200), [&](QPainter& q) {
-        QPainterPath sec;
-        const qreal bw = 30, hh = 34, tf = 6, tw = 5;
-        sec.addRect(QRectF(cc.x() - bw, cc.y() - hh, 2 * bw, tf));
-        sec.addRect(QRectF(cc.x() - bw, cc.y() + hh - tf, 2 * bw, tf));
-        sec.addRect(QRectF(cc.x() - tw / 2, cc.y() - hh + tf, tw, 2 * hh - 2 * tf));
-        sec = sec.simplified();
-        fillPath(q, sec, ink::steel, outlinePen(1.2));
-        hatch(q, sec, 45, 2.6, detailPen(0.5, ink::hi));
-        dimension(q, QPointF(cc.x() - bw, cc.y() - hh), QPointF(cc.x() + bw, cc.y() - hh), 6);
-        q.save();
-        q.setPen(centrePen());
-        q.drawLine(QPointF(cc.x() - 40, cc.y()), QPointF(cc.x() + 40, cc.y()));
-        q.drawLine(QPointF(cc.x(), cc.y() - 42), QPointF(cc.x(), cc.y() + 42));
-        q.restore();
-    });
+    callout(p, cc, 46, QPointF(132, 200), [&](QPainter& q) { columnSection(q, cc); });
 }
 
 } // namespace assetgen::pf

@@ -37,8 +37,7 @@ QPen dimPen() {
     return QPen(c, 0.5);
 }
 
-void drawSheet(QPainter& p, int w, int h) {
-    p.save();
+void sheetGround(QPainter& p, qreal w, qreal h) {
     p.fillRect(QRectF(0, 0, w, h), ink::ground);
     for (int x = 10, i = 1; x < w; x += 10, ++i) {
         p.setPen(QPen(i % 5 == 0 ? ink::gridMajor : ink::gridMinor, 0.5));
@@ -48,6 +47,11 @@ void drawSheet(QPainter& p, int w, int h) {
         p.setPen(QPen(i % 5 == 0 ? ink::gridMajor : ink::gridMinor, 0.5));
         p.drawLine(QPointF(0, y), QPointF(w, y));
     }
+}
+
+void drawSheet(QPainter& p, int w, int h) {
+    p.save();
+    sheetGround(p, w, h);
     // Thin frame and corner marks, as on a drawing sheet.
     QColor frame = ink::line;
     frame.setAlpha(70);

@@ -45,6 +45,8 @@ QPen dimPen();
 
 // The sheet: ground, fine grid and a thin frame with corner marks.
 void drawSheet(QPainter& p, int w, int h);
+// Only its ground and grid over (0, 0, w, h); the pen is left on the last grid line's.
+void sheetGround(QPainter& p, qreal w, qreal h);
 
 // Cylinders shaded in flat bands (no gradients): lit side, body, shadow side.
 void cylinderH(QPainter& p, const QRectF& r, bool outline = true); // axis horizontal
