@@ -24,6 +24,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <tuple>
+#include <utility>
 
 namespace assetgen {
 namespace {
@@ -135,16 +137,8 @@ namespace banner {
 constexpr int W = 509;
 constexpr int H = 60;
 
-void draw(QPainter& p, int w, int h) {
-    p.fillRect(QRectF(0, 0, w, h), palette::brand);
-    blueprintGrid(p, QRectF(0, 0, w, h), QPointF(0, 0), 10, QColor(34, 78, 95),
-                  QColor(38, 84, 102));
-    p.setPen(QPen(palette::steel, 1.0));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
-    p.setPen(QPen(palette::cyan, 1.0));
-    p.drawLine(QPointF(4, h - 4.5), QPointF(w - 4, h - 4.5));
-
+// The maker's mark and name, with the line of business under the name.
+void drawMaker(QPainter& p) {
     p.save();
     p.translate(8, 5);
     drawMark(p, 46);
@@ -158,8 +152,10 @@ void draw(QPainter& p, int w, int h) {
     business.setLetterSpacing(QFont::AbsoluteSpacing, 1.15);
     drawText(p, QRectF(65, 37, 260, 14), "BULK MATERIAL HANDLING ENGINEERING", business,
              palette::cyan, Qt::AlignLeft | Qt::AlignVCenter);
+}
 
-    // What the program is for, in Persian and English, right-aligned after a divider.
+// What the program is for, in Persian and English, right-aligned after a divider.
+void drawPurpose(QPainter& p) {
     p.setPen(QPen(palette::steel, 1.0));
     p.drawLine(QPointF(340.5, 10), QPointF(340.5, 49));
     p.save();
@@ -176,6 +172,19 @@ void draw(QPainter& p, int w, int h) {
     en.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
     drawText(p, QRectF(346, 36, 158, 14), "Belt Conveyor Design", en, palette::cyan,
              Qt::AlignHCenter | Qt::AlignVCenter);
+}
+
+void draw(QPainter& p, int w, int h) {
+    p.fillRect(QRectF(0, 0, w, h), palette::brand);
+    blueprintGrid(p, QRectF(0, 0, w, h), QPointF(0, 0), 10, QColor(34, 78, 95),
+                  QColor(38, 84, 102));
+    p.setPen(QPen(palette::steel, 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
+    p.setPen(QPen(palette::cyan, 1.0));
+    p.drawLine(QPointF(4, h - 4.5), QPointF(w - 4, h - 4.5));
+    drawMaker(p);
+    drawPurpose(p);
 }
 } // namespace banner
 
@@ -320,104 +329,128 @@ void writeCaptions(const Output& out) {
 // Application icon and the maker's mark: a troughed belt with its load on a three-roll
 // idler set, in a rounded brand tile. Drawn on a 64-unit grid, simplified below 48 pixels.
 
-void drawMark(QPainter& p, double size) {
-    const bool small = size < 48;
-    p.save();
-    p.scale(size / 64.0, size / 64.0);
+// The rounded brand tile, squared off by a faint grid when there is room for it.
+void markTile(QPainter& p, double size, bool small) {
     QPainterPath tile;
     tile.addRoundedRect(QRectF(1.5, 1.5, 61, 61), 12, 12);
     p.setPen(QPen(palette::steel, small ? 1.6 : 1.2));
     p.setBrush(palette::brand);
     p.drawPath(tile);
-    if (!small) {
-        p.save();
-        p.setClipPath(tile);
-        p.setPen(QPen(QColor(40, 88, 106), 64.0 / size));
-        for (double g = 8; g < 64; g += 8) {
-            p.drawLine(QPointF(g, 0), QPointF(g, 64));
-            p.drawLine(QPointF(0, g), QPointF(64, g));
-        }
-        p.restore();
+    if (small)
+        return;
+    p.save();
+    p.setClipPath(tile);
+    p.setPen(QPen(QColor(40, 88, 106), 64.0 / size));
+    for (double g = 8; g < 64; g += 8) {
+        p.drawLine(QPointF(g, 0), QPointF(g, 64));
+        p.drawLine(QPointF(0, g), QPointF(64, g));
     }
+    p.restore();
+}
 
-    // The belt's inner face: flat over the centre roll, inclined over the wings.
-    const QPointF a(21, 43), b(43, 43);  // bends
-    const QPointF el(8, 27), er(56, 27); // edges
-    const double beltW = small ? 4.6 : 3.6;
-    const double r = small ? 3.8 : 3.4;     // roll radius
-    const double off = beltW / 2 + r - 0.2; // belt centre to roll axis
+// Where the mark's belt and rolls lie. The belt's inner face is flat over the centre roll
+// and inclined over the wings; the wing rolls lie under the inclined parts.
+struct MarkTrough {
+    bool small;
+    QPointF a{21, 43}, b{43, 43};  // bends
+    QPointF el{8, 27}, er{56, 27}; // edges
+    double beltW = small ? 4.6 : 3.6;
+    double r = small ? 3.8 : 3.4;       // roll radius
+    double off = beltW / 2 + r - 0.2;   // belt centre to roll axis
+    QPointF lw0{}, lw1{}, rw0{}, rw1{}; // ends of the wing rolls' axes
+};
 
-    // Base and brackets.
-    p.setPen(Qt::NoPen);
-    p.setBrush(palette::steel);
-    p.drawRect(QRectF(9, 54, 46, small ? 5 : 4));
-    const QPointF ul = normalised(el - a), ur = normalised(er - b);
+MarkTrough markTrough(bool small) {
+    MarkTrough t{small};
+    const QPointF ul = normalised(t.el - t.a), ur = normalised(t.er - t.b);
     const QPointF nl(ul.y(), -ul.x()), nr(-ur.y(), ur.x()); // away from the trough
     const auto rollAxis = [&](const QPointF& from, const QPointF& u, const QPointF& n, double s0,
                               double s1) {
-        return std::pair{from + off * n + s0 * u, from + off * n + s1 * u};
+        return std::pair{from + t.off * n + s0 * u, from + t.off * n + s1 * u};
     };
-    const auto [lw0, lw1] = rollAxis(a, ul, nl, 0.6, 17.0);
-    const auto [rw0, rw1] = rollAxis(b, ur, nr, 0.6, 17.0);
-    if (!small) {
-        p.setBrush(QColor(58, 112, 140));
-        for (const QPointF& top :
-             {lw1, rw1, QPointF(a.x() + 1, a.y() + off), QPointF(b.x() - 1, b.y() + off)})
-            p.drawRect(QRectF(top.x() - 1.5, top.y(), 3, 54 - top.y()));
-    }
+    std::tie(t.lw0, t.lw1) = rollAxis(t.a, ul, nl, 0.6, 17.0);
+    std::tie(t.rw0, t.rw1) = rollAxis(t.b, ur, nr, 0.6, 17.0);
+    return t;
+}
 
-    // Load, heaped to its surcharge arc.
+void markBaseAndBrackets(QPainter& p, const MarkTrough& t) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(palette::steel);
+    p.drawRect(QRectF(9, 54, 46, t.small ? 5 : 4));
+    if (t.small)
+        return;
+    p.setBrush(QColor(58, 112, 140));
+    for (const QPointF& top : {t.lw1, t.rw1, QPointF(t.a.x() + 1, t.a.y() + t.off),
+                               QPointF(t.b.x() - 1, t.b.y() + t.off)})
+        p.drawRect(QRectF(top.x() - 1.5, top.y(), 3, 54 - top.y()));
+}
+
+// Load, heaped to its surcharge arc.
+void markLoad(QPainter& p, const MarkTrough& t) {
     QPainterPath load;
-    const QPointF ll = el + 3.0 * normalised(a - el), lr = er + 3.0 * normalised(b - er);
+    const QPointF ll = t.el + 3.0 * normalised(t.a - t.el);
+    const QPointF lr = t.er + 3.0 * normalised(t.b - t.er);
     load.moveTo(ll);
-    load.lineTo(a);
-    load.lineTo(b);
+    load.lineTo(t.a);
+    load.lineTo(t.b);
     load.lineTo(lr);
     load.quadTo(32, 11, ll.x(), ll.y());
     p.setBrush(ink::load);
     p.drawPath(load);
-    if (!small) {
-        p.save();
-        p.setClipPath(load);
-        p.setBrush(QColor(232, 196, 128));
-        p.drawEllipse(QPointF(25, 17), 17, 6); // lit side of the heap
-        p.setBrush(ink::loadShade);
-        for (const QPointF& g :
-             {QPointF(18, 30), QPointF(27, 29), QPointF(36, 32), QPointF(45, 30), QPointF(28, 38),
-              QPointF(39, 25), QPointF(33, 37), QPointF(23, 35)})
-            p.drawEllipse(g, 1.2, 1.1);
-        p.restore();
-    }
+    if (t.small)
+        return;
+    p.save();
+    p.setClipPath(load);
+    p.setBrush(QColor(232, 196, 128));
+    p.drawEllipse(QPointF(25, 17), 17, 6); // lit side of the heap
+    p.setBrush(ink::loadShade);
+    for (const QPointF& g : {QPointF(18, 30), QPointF(27, 29), QPointF(36, 32), QPointF(45, 30),
+                             QPointF(28, 38), QPointF(39, 25), QPointF(33, 37), QPointF(23, 35)})
+        p.drawEllipse(g, 1.2, 1.1);
+    p.restore();
+}
 
-    // Belt.
-    QPen belt(ink::belt, beltW);
+void markBelt(QPainter& p, const MarkTrough& t) {
+    QPen belt(ink::belt, t.beltW);
     belt.setJoinStyle(Qt::MiterJoin);
     belt.setCapStyle(Qt::FlatCap);
     p.setPen(belt);
     p.setBrush(Qt::NoBrush);
-    p.drawPolyline(QPolygonF{el, a, b, er});
+    p.drawPolyline(QPolygonF{t.el, t.a, t.b, t.er});
+}
 
-    // Rolls.
+// One roll from axis end `s` to axis end `e`, in the painter's current pen.
+void markRoll(QPainter& p, const MarkTrough& t, QPointF s, QPointF e) {
+    const QPointF u = normalised(e - s);
+    const double len = length(e - s);
+    p.save();
+    p.translate(s);
+    p.rotate(std::atan2(u.y(), u.x()) * 180 / kPi);
+    p.setBrush(t.small ? QColor(112, 184, 212) : palette::cyan);
+    p.drawRoundedRect(QRectF(0, -t.r, len, 2 * t.r), 1.2, 1.2);
+    if (!t.small) { // end caps of the tube
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(110, 180, 205));
+        p.drawRect(QRectF(0.6, -t.r + 0.6, 1.4, 2 * t.r - 1.2));
+        p.drawRect(QRectF(len - 2.0, -t.r + 0.6, 1.4, 2 * t.r - 1.2));
+    }
+    p.restore();
+}
+
+void drawMark(QPainter& p, double size) {
+    const bool small = size < 48;
+    p.save();
+    p.scale(size / 64.0, size / 64.0);
+    markTile(p, size, small);
+    const MarkTrough t = markTrough(small);
+    markBaseAndBrackets(p, t);
+    markLoad(p, t);
+    markBelt(p, t);
     p.setPen(small ? Qt::NoPen : QPen(QColor(16, 38, 48), 0.9));
-    const auto roll = [&](QPointF s, QPointF e) {
-        const QPointF u = normalised(e - s);
-        const double len = length(e - s);
-        p.save();
-        p.translate(s);
-        p.rotate(std::atan2(u.y(), u.x()) * 180 / kPi);
-        p.setBrush(small ? QColor(112, 184, 212) : palette::cyan);
-        p.drawRoundedRect(QRectF(0, -r, len, 2 * r), 1.2, 1.2);
-        if (!small) { // end caps of the tube
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(110, 180, 205));
-            p.drawRect(QRectF(0.6, -r + 0.6, 1.4, 2 * r - 1.2));
-            p.drawRect(QRectF(len - 2.0, -r + 0.6, 1.4, 2 * r - 1.2));
-        }
-        p.restore();
-    };
-    roll(QPointF(a.x() + 1.2, a.y() + off), QPointF(b.x() - 1.2, b.y() + off));
-    roll(lw0, lw1);
-    roll(rw0, rw1);
+    markRoll(p, t, QPointF(t.a.x() + 1.2, t.a.y() + t.off),
+             QPointF(t.b.x() - 1.2, t.b.y() + t.off));
+    markRoll(p, t, t.lw0, t.lw1);
+    markRoll(p, t, t.rw0, t.rw1);
     p.restore();
 }
 
