@@ -79,17 +79,16 @@ qreal centredBaseline(const QFont& font, qreal top, qreal height) {
     return std::round(top + (height + QFontMetricsF(font).capHeight()) / 2);
 }
 
-// Fills one column group: its header strip, row slots and cells.
-void layoutGroup(PageLayout& page, const std::vector<MaterialRow>& rows, RowSpan span,
-                 std::size_t group) {
-    const qreal x = groupLeft(group);
-    page.groupRects.emplace_back(x, kHeaderTop, kGroupWidth, kRowsBottom - kHeaderTop);
-    page.headerRects.emplace_back(x, kHeaderTop, kGroupWidth, kHeaderHeight);
-    const qreal densityX = x + kMaterialWidth;
-    const qreal surchargeX = densityX + kDensityWidth;
+// The left edges of a column group and of its number columns.
+struct GroupColumns {
+    qreal x;
+    qreal densityX = x + kMaterialWidth;
+    qreal surchargeX = densityX + kDensityWidth;
+};
 
-    // Column headers: "Material" on one line, the other two over two lines, right-aligned
-    // like the numbers below them.
+// Column headers: "Material" on one line, the other two over two lines, right-aligned like
+// the numbers below them.
+void layoutHeaders(PageLayout& page, const GroupColumns& col) {
     const QFont hf = headerFont();
     const QColor white(255, 255, 255);
     const qreal line1 = kHeaderTop + 13, line2 = kHeaderTop + 25;
@@ -97,7 +96,7 @@ void layoutGroup(PageLayout& page, const std::vector<MaterialRow>& rows, RowSpan
     using R = TextCell::Role;
     page.cells.push_back(
         cell(R::Header, "Material", hf, white,
-             {x + kTextInset, kHeaderTop, kMaterialWidth - 2 * kTextInset, kHeaderHeight},
+             {col.x + kTextInset, kHeaderTop, kMaterialWidth - 2 * kTextInset, kHeaderHeight},
              centredBaseline(hf, kHeaderTop, kHeaderHeight), Qt::AlignLeft));
     auto twoLines = [&](qreal left, qreal width, const QString& a, const QString& b) {
         const qreal boxLeft = left + 3, boxWidth = width - 3 - kNumberInset;
@@ -108,68 +107,85 @@ void layoutGroup(PageLayout& page, const std::vector<MaterialRow>& rows, RowSpan
                                   {boxLeft, split, boxWidth, kHeaderTop + kHeaderHeight - split},
                                   line2, Qt::AlignRight));
     };
-    twoLines(densityX, kDensityWidth, "Bulk Density", QStringLiteral("\u03c1 (t/m\u00b3)"));
-    twoLines(surchargeX, kSurchargeWidth, "Surcharge", QStringLiteral("Angle \u03b2 (\u00b0)"));
+    twoLines(col.densityX, kDensityWidth, "Bulk Density", QStringLiteral("\u03c1 (t/m\u00b3)"));
+    twoLines(col.surchargeX, kSurchargeWidth, "Surcharge", QStringLiteral("Angle \u03b2 (\u00b0)"));
+}
 
-    // Rules between the columns: light over the rows, a lighter steel in the header strip.
-    page.columnRules.emplace_back(densityX, kRowsTop, 1, kRowsBottom - kRowsTop);
-    page.columnRules.emplace_back(surchargeX, kRowsTop, 1, kRowsBottom - kRowsTop);
-    page.headerRules.emplace_back(densityX, kHeaderTop + 4, 1, kHeaderHeight - 8);
-    page.headerRules.emplace_back(surchargeX, kHeaderTop + 4, 1, kHeaderHeight - 8);
+// Rules between the columns: light over the rows, a lighter steel in the header strip.
+void layoutColumnRules(PageLayout& page, const GroupColumns& col) {
+    page.columnRules.emplace_back(col.densityX, kRowsTop, 1, kRowsBottom - kRowsTop);
+    page.columnRules.emplace_back(col.surchargeX, kRowsTop, 1, kRowsBottom - kRowsTop);
+    page.headerRules.emplace_back(col.densityX, kHeaderTop + 4, 1, kHeaderHeight - 8);
+    page.headerRules.emplace_back(col.surchargeX, kHeaderTop + 4, 1, kHeaderHeight - 8);
+}
 
+// The name as the file has it, or the first shorter spelling that fits its cell.
+TextCell nameCell(const MaterialRow& row, const QRectF& nameBox, qreal baseline) {
+    TextCell name =
+        cell(TextCell::Role::Material, {}, bodyFont(), kInk, nameBox, baseline, Qt::AlignLeft);
+    for (const auto& candidate : nameCandidates(row.material)) {
+        name.text = q(candidate); // the last one stays if none fits; the check reports it
+        if (inkRect(name).width() <= nameBox.width())
+            break;
+    }
+    return name;
+}
+
+TextCell surchargeCell(const MaterialRow& row, const GroupColumns& col, qreal top, qreal baseline) {
     const QFont bf = bodyFont();
-    const QFontMetricsF bm(bf);
-    const qreal twoDigits = bm.horizontalAdvance("00");
-    for (std::size_t i = 0; i < kRowsPerGroup; ++i) {
-        const Box slot = rowSlot(group, i);
-        const qreal top = slot.top;
-        page.rowRects.emplace_back(slot.left, slot.top, slot.width, slot.height);
-        if (i >= span.count)
-            continue;
-        const std::size_t r = span.first + i;
-        const MaterialRow& row = rows[r];
-        const qreal baseline = centredBaseline(bf, top, kRowHeight);
+    TextCell surcharge =
+        cell(TextCell::Role::Surcharge, q(surchargeText(row)), bf, kInk,
+             {col.surchargeX + 3, top, kSurchargeWidth - 3 - kNumberInset, kRowHeight}, baseline,
+             Qt::AlignRight);
+    if (row.surcharge.empty()) {
+        // the dash stands centred where a two-digit angle would
+        surcharge.box.setLeft(surcharge.box.right() - QFontMetricsF(bf).horizontalAdvance("00"));
+        surcharge.align = Qt::AlignHCenter;
+        surcharge.ink = kDashInk;
+    }
+    return surcharge;
+}
 
-        // The name as the file has it, or the first shorter spelling that fits its cell.
-        const QRectF nameBox(x + kTextInset, top, kMaterialWidth - kTextInset - 2, kRowHeight);
-        TextCell nameCell = cell(R::Material, {}, bf, kInk, nameBox, baseline, Qt::AlignLeft);
-        nameCell.row = r;
-        for (const auto& candidate : nameCandidates(row.material)) {
-            nameCell.text = q(candidate); // the last one stays if none fits; the check reports it
-            if (inkRect(nameCell).width() <= nameBox.width())
-                break;
-        }
-        page.cells.push_back(nameCell);
-
-        TextCell density = cell(R::Density, q(densityText(row)), bf, kInk,
-                                {densityX + 3, top, kDensityWidth - 3 - kNumberInset, kRowHeight},
-                                baseline, Qt::AlignRight);
-        density.row = r;
-        page.cells.push_back(density);
-
-        TextCell surcharge =
-            cell(R::Surcharge, q(surchargeText(row)), bf, kInk,
-                 {surchargeX + 3, top, kSurchargeWidth - 3 - kNumberInset, kRowHeight}, baseline,
-                 Qt::AlignRight);
-        surcharge.row = r;
-        if (row.surcharge.empty()) {
-            // the dash stands centred where a two-digit angle would
-            surcharge.box.setLeft(surcharge.box.right() - twoDigits);
-            surcharge.align = Qt::AlignHCenter;
-            surcharge.ink = kDashInk;
-        }
-        page.cells.push_back(surcharge);
+// The cells of row `r` of the file, in the row slot starting at `top`.
+void layoutRow(PageLayout& page, const std::vector<MaterialRow>& rows, std::size_t r,
+               const GroupColumns& col, qreal top) {
+    const MaterialRow& row = rows[r];
+    const qreal baseline = centredBaseline(bodyFont(), top, kRowHeight);
+    const QRectF nameBox(col.x + kTextInset, top, kMaterialWidth - kTextInset - 2, kRowHeight);
+    TextCell name = nameCell(row, nameBox, baseline);
+    TextCell density = cell(TextCell::Role::Density, q(densityText(row)), bodyFont(), kInk,
+                            {col.densityX + 3, top, kDensityWidth - 3 - kNumberInset, kRowHeight},
+                            baseline, Qt::AlignRight);
+    TextCell surcharge = surchargeCell(row, col, top, baseline);
+    for (TextCell* c : {&name, &density, &surcharge}) {
+        c->row = r;
+        page.cells.push_back(*c);
     }
 }
 
-PageLayout layoutPage(const std::vector<MaterialRow>& rows, const PageSplit& split, int number) {
-    PageLayout page;
-    page.number = number;
-    using R = TextCell::Role;
+// Fills one column group: its header strip, row slots and cells.
+void layoutGroup(PageLayout& page, const std::vector<MaterialRow>& rows, RowSpan span,
+                 std::size_t group) {
+    const GroupColumns col{groupLeft(group)};
+    page.groupRects.emplace_back(col.x, kHeaderTop, kGroupWidth, kRowsBottom - kHeaderTop);
+    page.headerRects.emplace_back(col.x, kHeaderTop, kGroupWidth, kHeaderHeight);
+    layoutHeaders(page, col);
+    layoutColumnRules(page, col);
+    for (std::size_t i = 0; i < kRowsPerGroup; ++i) {
+        const Box slot = rowSlot(group, i);
+        page.rowRects.emplace_back(slot.left, slot.top, slot.width, slot.height);
+        if (i < span.count)
+            layoutRow(page, rows, span.first + i, col, slot.top);
+    }
+}
 
+// The dark band across the top: the page number, the letters its materials start with, and
+// the subtitle on the right.
+void layoutBand(PageLayout& page, const std::vector<MaterialRow>& rows, const PageSplit& split) {
+    using R = TextCell::Role;
     const QFont tf = titleFont();
     const qreal titleBaseline = centredBaseline(tf, 0, kBandHeight);
-    const QString title = QStringLiteral("Page %1").arg(number);
+    const QString title = QStringLiteral("Page %1").arg(page.number);
     const qreal titleX = 12;
     const qreal titleWidth = advance(tf, title);
     page.cells.push_back(cell(R::Title, title, tf, kBandText,
@@ -189,18 +205,27 @@ PageLayout layoutPage(const std::vector<MaterialRow>& rows, const PageSplit& spl
         cell(R::Subtitle, kSubtitle, sf, kBandSubtext,
              {kPageWidth - 12 - subtitleWidth - 1, 0, subtitleWidth + 1, kBandHeight},
              titleBaseline, Qt::AlignRight));
+}
 
-    layoutGroup(page, rows, split.left, 0);
-    layoutGroup(page, rows, split.right, 1);
-
+// The footnote on the values and the line naming their sources, under the tables.
+void layoutNotes(PageLayout& page) {
     const QFont nf = noteFont();
     const qreal noteLeft = kMargin + kTextInset, noteWidth = kPageWidth - kMargin - 2 - noteLeft;
-    page.cells.push_back(cell(R::Note, kNote, nf, kNoteInk,
+    page.cells.push_back(cell(TextCell::Role::Note, kNote, nf, kNoteInk,
                               {noteLeft, kRowsBottom + 3, noteWidth, 20}, kNoteBaseline,
                               Qt::AlignLeft));
-    page.cells.push_back(cell(R::Note, kSources, nf, kSourceInk,
+    page.cells.push_back(cell(TextCell::Role::Note, kSources, nf, kSourceInk,
                               {noteLeft, kRowsBottom + 23, noteWidth, 18}, kSourceBaseline,
                               Qt::AlignLeft));
+}
+
+PageLayout layoutPage(const std::vector<MaterialRow>& rows, const PageSplit& split, int number) {
+    PageLayout page;
+    page.number = number;
+    layoutBand(page, rows, split);
+    layoutGroup(page, rows, split.left, 0);
+    layoutGroup(page, rows, split.right, 1);
+    layoutNotes(page);
     return page;
 }
 
