@@ -253,6 +253,74 @@ const char* roleName(TextCell::Role role) {
     return "?";
 }
 
+// What is wrong with the face of `c`: not installed, or lacking a character of its text.
+void addFaceFaults(const TextCell& c, std::vector<QString>& faults) {
+    const QFontInfo info(c.font);
+    if (info.family() != c.font.family())
+        faults.push_back(QStringLiteral("face %1 is not installed (got %2)")
+                             .arg(c.font.family(), info.family()));
+    const QFontMetricsF fm(c.font);
+    for (const char32_t ch : c.text.toUcs4()) {
+        if (ch != U' ' && !fm.inFontUcs4(ch))
+            faults.push_back(QStringLiteral("%1 lacks U+%2")
+                                 .arg(c.font.family())
+                                 .arg(static_cast<uint>(ch), 4, 16, QLatin1Char('0')));
+    }
+}
+
+// What is wrong with where the ink of `c` lies: wider than its cell, out of it, or off the
+// picture.
+void addPlaceFaults(const TextCell& c, const QRectF& canvas, std::vector<QString>& faults) {
+    const QRectF ink = inkRect(c);
+    const qreal slack = 0.01; // rounding in the font metrics
+    if (ink.width() > c.box.width() + slack)
+        faults.push_back(QStringLiteral("%1 px wide, its cell %2 px")
+                             .arg(ink.width(), 0, 'f', 1)
+                             .arg(c.box.width(), 0, 'f', 1));
+    else if (!c.box.adjusted(-slack, -slack, slack, slack).contains(ink))
+        faults.push_back(QStringLiteral("runs out of its cell"));
+    if (!canvas.contains(ink))
+        faults.push_back(QStringLiteral("runs off the picture"));
+}
+
+void paintTexts(QPainter& p, const std::vector<TextCell>& cells) {
+    for (const TextCell& c : cells) {
+        p.setFont(c.font);
+        p.setPen(c.ink);
+        p.drawText(QPointF(textX(c), c.baseline), c.text);
+    }
+}
+
+// The banner's mark: the load's surcharge arc over a belt troughed on three rolls.
+void paintBannerMark(QPainter& p) {
+    const qreal cx = 27, beltY = 33;
+    const qreal flat = 8;               // half the centre roll
+    const qreal wingX = 11, wingY = 14; // run of each inclined roll
+    const QPointF l0(cx - flat - wingX, beltY - wingY), l1(cx - flat, beltY);
+    const QPointF r1(cx + flat, beltY), r0(cx + flat + wingX, beltY - wingY);
+    QPainterPath load;
+    load.moveTo(l0);
+    load.lineTo(l1);
+    load.lineTo(r1);
+    load.lineTo(r0);
+    load.quadTo(QPointF(cx, beltY - wingY - 13), l0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(palette::steel);
+    p.drawPath(load);
+    QPen belt(QColor(255, 255, 255), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(belt);
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF({l0, l1, r1, r0}));
+    QPen roll(palette::cyan, 3.2, Qt::SolidLine, Qt::RoundCap);
+    p.setPen(roll);
+    const QPointF down(0, 3.6);
+    const qreal t = 0.12; // rolls stop short of the belt's corners
+    auto along = [](QPointF a, QPointF b, qreal f) { return a + (b - a) * f; };
+    p.drawLine(along(l0, l1, t) + QPointF(-2.4, 2.0), along(l0, l1, 1 - t) + QPointF(-2.4, 2.0));
+    p.drawLine(along(l1, r1, t) + down, along(l1, r1, 1 - t) + down);
+    p.drawLine(along(r1, r0, t) + QPointF(2.4, 2.0), along(r1, r0, 1 - t) + QPointF(2.4, 2.0));
+}
+
 } // namespace
 
 std::vector<PageLayout> layoutPages(const std::vector<MaterialRow>& rows) {
@@ -291,27 +359,11 @@ std::vector<std::string> cellProblems(const std::vector<TextCell>& cells, const 
                                .toStdString());
     };
     for (const TextCell& c : cells) {
-        const QFontInfo info(c.font);
-        if (info.family() != c.font.family())
-            say(c, QStringLiteral("face %1 is not installed (got %2)")
-                       .arg(c.font.family(), info.family()));
-        const QFontMetricsF fm(c.font);
-        for (const char32_t ch : c.text.toUcs4()) {
-            if (ch != U' ' && !fm.inFontUcs4(ch))
-                say(c, QStringLiteral("%1 lacks U+%2")
-                           .arg(c.font.family())
-                           .arg(static_cast<uint>(ch), 4, 16, QLatin1Char('0')));
-        }
-        const QRectF ink = inkRect(c);
-        const qreal slack = 0.01; // rounding in the font metrics
-        if (ink.width() > c.box.width() + slack)
-            say(c, QStringLiteral("%1 px wide, its cell %2 px")
-                       .arg(ink.width(), 0, 'f', 1)
-                       .arg(c.box.width(), 0, 'f', 1));
-        else if (!c.box.adjusted(-slack, -slack, slack, slack).contains(ink))
-            say(c, QStringLiteral("runs out of its cell"));
-        if (!canvas.contains(ink))
-            say(c, QStringLiteral("runs off the picture"));
+        std::vector<QString> faults;
+        addFaceFaults(c, faults);
+        addPlaceFaults(c, canvas, faults);
+        for (const QString& what : faults)
+            say(c, what);
     }
     std::vector<QRectF> inks;
     for (const TextCell& c : cells)
@@ -349,11 +401,7 @@ void paintPage(QPainter& p, const PageLayout& page) {
     for (const QRectF& g : page.groupRects)
         p.fillRect(QRectF(g.left(), g.bottom(), g.width(), 1), palette::brand);
 
-    for (const TextCell& c : page.cells) {
-        p.setFont(c.font);
-        p.setPen(c.ink);
-        p.drawText(QPointF(textX(c), c.baseline), c.text);
-    }
+    paintTexts(p, page.cells);
 }
 
 // The banner: a small mark (a loaded troughed idler set), the maker's name, a rule, and two
@@ -388,44 +436,14 @@ std::vector<TextCell> bannerCells() {
 void paintBanner(QPainter& p, const std::vector<TextCell>& cells) {
     p.fillRect(QRectF(0, 0, kBannerWidth, kBannerHeight), kBannerKey);
 
-    // The mark: the load's surcharge arc over a belt troughed on three rolls.
-    const qreal cx = 27, beltY = 33;
-    const qreal flat = 8;               // half the centre roll
-    const qreal wingX = 11, wingY = 14; // run of each inclined roll
-    const QPointF l0(cx - flat - wingX, beltY - wingY), l1(cx - flat, beltY);
-    const QPointF r1(cx + flat, beltY), r0(cx + flat + wingX, beltY - wingY);
-    QPainterPath load;
-    load.moveTo(l0);
-    load.lineTo(l1);
-    load.lineTo(r1);
-    load.lineTo(r0);
-    load.quadTo(QPointF(cx, beltY - wingY - 13), l0);
-    p.setPen(Qt::NoPen);
-    p.setBrush(palette::steel);
-    p.drawPath(load);
-    QPen belt(QColor(255, 255, 255), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    p.setPen(belt);
-    p.setBrush(Qt::NoBrush);
-    p.drawPolyline(QPolygonF({l0, l1, r1, r0}));
-    QPen roll(palette::cyan, 3.2, Qt::SolidLine, Qt::RoundCap);
-    p.setPen(roll);
-    const QPointF down(0, 3.6);
-    const qreal t = 0.12; // rolls stop short of the belt's corners
-    auto along = [](QPointF a, QPointF b, qreal f) { return a + (b - a) * f; };
-    p.drawLine(along(l0, l1, t) + QPointF(-2.4, 2.0), along(l0, l1, 1 - t) + QPointF(-2.4, 2.0));
-    p.drawLine(along(l1, r1, t) + down, along(l1, r1, 1 - t) + down);
-    p.drawLine(along(r1, r0, t) + QPointF(2.4, 2.0), along(r1, r0, 1 - t) + QPointF(2.4, 2.0));
+    paintBannerMark(p);
 
     // the rule between the name and the line of business
     const TextCell& maker = cells.front();
     const qreal ruleX = std::round(maker.box.right() + 10);
     p.fillRect(QRectF(ruleX, 9, 1, kBannerShownHeight - 18), palette::cyan);
 
-    for (const TextCell& c : cells) {
-        p.setFont(c.font);
-        p.setPen(c.ink);
-        p.drawText(QPointF(textX(c), c.baseline), c.text);
-    }
+    paintTexts(p, cells);
 }
 
 } // namespace assetgen::materials
