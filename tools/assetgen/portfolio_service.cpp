@@ -449,11 +449,8 @@ void detectorBody(QPainter& p, const QRectF& dev) {
     fillPath(p, lit.subtracted(litCut), ink::hi, Qt::NoPen);
 }
 
-// The detector's screen: grid, the A-scan trace and the gate.
-void aScanScreen(QPainter& p, const QRectF& scr) {
-    fillRect(p, scr.adjusted(-3, -3, 3, 3), ink::deep, outlinePen(0.9));
-    fillRect(p, scr, ink::hole, detailPen(0.6));
-    p.save();
+// The screen's graticule: ten divisions across, eight down, in faint signal green.
+void aScanGraticule(QPainter& p, const QRectF& scr) {
     QColor gl = ink::signal;
     gl.setAlpha(60);
     p.setPen(QPen(gl, 0.5));
@@ -463,30 +460,44 @@ void aScanScreen(QPainter& p, const QRectF& scr) {
     for (int i = 1; i < 8; ++i)
         p.drawLine(QPointF(scr.left(), scr.top() + scr.height() * i / 8),
                    QPointF(scr.right(), scr.top() + scr.height() * i / 8));
-    // the trace: initial pulse, noise, the flaw echo inside the gate
-    const qreal base = scr.bottom() - 8;
+}
+
+// An echo of height `hgt` at x on the trace's base line.
+void echoPeak(QPainterPath& tr, qreal x, qreal base, qreal hgt) {
+    tr.lineTo(x - 2.5, base);
+    tr.lineTo(x - 1.2, base - hgt * 0.55);
+    tr.lineTo(x - 0.4, base - hgt * 0.2);
+    tr.lineTo(x + 0.4, base - hgt);
+    tr.lineTo(x + 1.4, base - hgt * 0.35);
+    tr.lineTo(x + 2.2, base - hgt * 0.6);
+    tr.lineTo(x + 3.6, base);
+}
+
+// The trace: initial pulse, noise, the flaw echo inside the gate.
+void aScanTrace(QPainter& p, const QRectF& scr, qreal base) {
     QPainterPath tr;
     Rng rng(17);
     tr.moveTo(scr.left() + 2, base);
-    auto peak = [&](qreal x, qreal hgt) {
-        tr.lineTo(x - 2.5, base);
-        tr.lineTo(x - 1.2, base - hgt * 0.55);
-        tr.lineTo(x - 0.4, base - hgt * 0.2);
-        tr.lineTo(x + 0.4, base - hgt);
-        tr.lineTo(x + 1.4, base - hgt * 0.35);
-        tr.lineTo(x + 2.2, base - hgt * 0.6);
-        tr.lineTo(x + 3.6, base);
-    };
-    peak(scr.left() + 10, 70);
+    echoPeak(tr, scr.left() + 10, base, 70);
     for (qreal x = scr.left() + 18; x < scr.left() + 68; x += 2.4)
         tr.lineTo(x, base - rng.range(0, 2.6));
-    peak(scr.left() + 74, 50);
+    echoPeak(tr, scr.left() + 74, base, 50);
     for (qreal x = scr.left() + 80; x < scr.right() - 4; x += 2.4)
         tr.lineTo(x, base - rng.range(0, 2.2));
     tr.lineTo(scr.right() - 2, base);
     p.setPen(outlinePen(1.1, ink::signal));
     p.setBrush(Qt::NoBrush);
     p.drawPath(tr);
+}
+
+// The detector's screen: grid, the A-scan trace and the gate.
+void aScanScreen(QPainter& p, const QRectF& scr) {
+    fillRect(p, scr.adjusted(-3, -3, 3, 3), ink::deep, outlinePen(0.9));
+    fillRect(p, scr, ink::hole, detailPen(0.6));
+    p.save();
+    aScanGraticule(p, scr);
+    const qreal base = scr.bottom() - 8;
+    aScanTrace(p, scr, base);
     // gate
     p.setPen(outlinePen(1.2, palette::yellow));
     p.drawLine(QPointF(scr.left() + 62, base - 28), QPointF(scr.left() + 88, base - 28));
@@ -663,20 +674,23 @@ struct Iso {
     }
 };
 
-// A vertical cylinder (axis z) in isometric view: walls and top, optional bore.
-void isoCylinder(QPainter& p, const Iso& iso, qreal x, qreal y, qreal z0, qreal z1, qreal r,
-                 qreal bore, bool shaded) {
-    const int n = 48;
-    auto ring = [&](qreal z, qreal rr) {
-        QPolygonF q;
-        for (int i = 0; i < n; ++i) {
-            const qreal a = 2 * M_PI * i / n;
-            q << iso(x + rr * std::cos(a), y + rr * std::sin(a), z);
-        }
-        return q;
-    };
-    const QPolygonF bot = ring(z0, r), top = ring(z1, r);
-    // walls: the silhouette is at ±(1,-1)/√2 in plan; draw facet by facet on the front half
+constexpr int kCylinderFacets = 48;
+
+// The circle of radius `rr` round (x, y) at height z, as a polygon of the cylinder's facets.
+QPolygonF isoRing(const Iso& iso, qreal x, qreal y, qreal z, qreal rr) {
+    const int n = kCylinderFacets;
+    QPolygonF q;
+    for (int i = 0; i < n; ++i) {
+        const qreal a = 2 * M_PI * i / n;
+        q << iso(x + rr * std::cos(a), y + rr * std::sin(a), z);
+    }
+    return q;
+}
+
+// The walls between the rings `bot` and `top`: the silhouette is at ±(1,-1)/√2 in plan, so
+// only the facets of the front half are drawn, shaded by the side they face.
+void isoCylinderWalls(QPainter& p, const QPolygonF& bot, const QPolygonF& top, bool shaded) {
+    const int n = kCylinderFacets;
     for (int i = 0; i < n; ++i) {
         const qreal a = 2 * M_PI * (i + 0.5) / n;
         const qreal facing = (std::cos(a) + std::sin(a)) / std::sqrt(2.0); // towards the viewer
@@ -692,19 +706,18 @@ void isoCylinder(QPainter& p, const Iso& iso, qreal x, qreal y, qreal z0, qreal 
         p.drawPolygon(poly({bot[i], bot[(i + 1) % n], top[(i + 1) % n], top[i]}));
         p.restore();
     }
-    fillPoly(p, top, shaded ? ink::hi : ink::ground, outlinePen(1.0));
-    if (bore > 0) {
-        const QPolygonF b = ring(z1, bore);
-        fillPoly(p, b, ink::hole, outlinePen(0.9));
-    }
-    // silhouette lines
+}
+
+// The cylinder's outline: the two silhouette lines and the front half of the bottom ellipse.
+void isoCylinderOutline(QPainter& p, const Iso& iso, qreal x, qreal y, qreal z0, qreal z1,
+                        qreal r) {
+    const int n = kCylinderFacets;
     p.save();
     p.setPen(outlinePen(1.0));
     p.drawLine(iso(x + r * std::cos(M_PI * 0.75), y + r * std::sin(M_PI * 0.75), z0),
                iso(x + r * std::cos(M_PI * 0.75), y + r * std::sin(M_PI * 0.75), z1));
     p.drawLine(iso(x + r * std::cos(-M_PI * 0.25), y + r * std::sin(-M_PI * 0.25), z0),
                iso(x + r * std::cos(-M_PI * 0.25), y + r * std::sin(-M_PI * 0.25), z1));
-    // the front half of the bottom ellipse
     QPolygonF front;
     for (int i = 0; i <= n / 2; ++i) {
         const qreal a = -M_PI * 0.25 + M_PI * i / (n / 2);
@@ -712,6 +725,17 @@ void isoCylinder(QPainter& p, const Iso& iso, qreal x, qreal y, qreal z0, qreal 
     }
     p.drawPolyline(front);
     p.restore();
+}
+
+// A vertical cylinder (axis z) in isometric view: walls and top, optional bore.
+void isoCylinder(QPainter& p, const Iso& iso, qreal x, qreal y, qreal z0, qreal z1, qreal r,
+                 qreal bore, bool shaded) {
+    const QPolygonF top = isoRing(iso, x, y, z1, r);
+    isoCylinderWalls(p, isoRing(iso, x, y, z0, r), top, shaded);
+    fillPoly(p, top, shaded ? ink::hi : ink::ground, outlinePen(1.0));
+    if (bore > 0)
+        fillPoly(p, isoRing(iso, x, y, z1, bore), ink::hole, outlinePen(0.9));
+    isoCylinderOutline(p, iso, x, y, z0, z1, r);
 }
 
 // A box from (x0,y0,z0) to (x1,y1,z1) in isometric view, three visible faces.
