@@ -116,8 +116,8 @@ QColor decodedKey(const Output& out, const QString& rel, qreal scale) {
     return img.pixelColor(c);
 }
 
-// The green arrow of a browse button, pointing up or down.
-void drawArrow(QPainter& p, int w, int h, bool up) {
+// The arrow's outline, rounded by half a stroke; the down arrow is the up one mirrored.
+QPainterPath arrowShape(int w, int h, bool up) {
     const qreal cx = w / 2.0;
     QPainterPath arrow;
     arrow.moveTo(cx, 3.5);
@@ -133,8 +133,6 @@ void drawArrow(QPainter& p, int w, int h, bool up) {
     QPainterPathStroker round;
     round.setWidth(3);
     round.setJoinStyle(Qt::RoundJoin);
-    // the outline rounded by half a stroke; the down arrow is the up one mirrored, but it
-    // keeps the light from above
     QPainterPath s = arrow.united(round.createStroke(arrow)).simplified();
     if (!up) {
         QTransform flip;
@@ -142,15 +140,16 @@ void drawArrow(QPainter& p, int w, int h, bool up) {
         flip.scale(1, -1);
         s = flip.map(s);
     }
-    // soft drop shadow, then the body, a lighter upper half and a darker rim
-    QPainterPath shadow = s.translated(0.8, 1.2);
-    p.fillPath(shadow, QColor(0, 0, 0, 70));
-    const QColor green = palette::green;
-    p.fillPath(s, green);
+    return s;
+}
+
+// The light from above, whichever way the arrow points: a lighter upper half and a gloss
+// streak along the upper left edge.
+void arrowLight(QPainter& p, const QPainterPath& s, int w, bool up) {
+    const qreal cx = w / 2.0;
     p.save();
     p.setClipPath(s);
     p.fillRect(QRectF(0, 0, w, s.boundingRect().center().y() - 1), QColor(96, 196, 112));
-    // a gloss streak along the upper left edge
     QPen gloss(QColor(214, 244, 218, 200), 1.4);
     gloss.setCapStyle(Qt::RoundCap);
     p.setPen(gloss);
@@ -160,17 +159,24 @@ void drawArrow(QPainter& p, int w, int h, bool up) {
     else
         p.drawLine(QPointF(cx - 5, b.top() + 3), QPointF(cx - 5, b.top() + 14));
     p.restore();
+}
+
+// The green arrow of a browse button, pointing up or down: a soft drop shadow, then the
+// body, its light and a darker rim.
+void drawArrow(QPainter& p, int w, int h, bool up) {
+    const QPainterPath s = arrowShape(w, h, up);
+    QPainterPath shadow = s.translated(0.8, 1.2);
+    p.fillPath(shadow, QColor(0, 0, 0, 70));
+    const QColor green = palette::green;
+    p.fillPath(s, green);
+    arrowLight(p, s, w, up);
     p.setPen(QPen(QColor(22, 96, 38), 1.0));
     p.setBrush(Qt::NoBrush);
     p.drawPath(s);
 }
 
-// The industries served, right-aligned Persian lines on the key colour.
-void drawIndustries(QPainter& p, int w, int h, const QColor& key) {
-    p.fillRect(QRectF(0, 0, w, h), key);
-    p.setLayoutDirection(Qt::RightToLeft);
-    const qreal right = w - 3;
-    // heading
+// The heading, and under it a rule: a strong stroke on the right, a faint one to the left.
+void industriesHeading(QPainter& p, qreal right) {
     QFont head("Titr");
     head.setPixelSize(19);
     head.setHintingPreference(QFont::PreferNoHinting);
@@ -178,12 +184,14 @@ void drawIndustries(QPainter& p, int w, int h, const QColor& key) {
     p.setPen(QColor(255, 255, 255));
     p.drawText(QRectF(0, 0, right, 30), Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter,
                QString::fromUtf8("صنایع"));
-    // rule under the heading: a strong stroke on the right, a faint one to the left
     p.fillRect(QRectF(right - 34, 31, 34, 1.6), palette::cyan);
     QColor faint = palette::cyan;
     faint.setAlpha(90);
     p.fillRect(QRectF(18, 31.4, right - 34 - 20, 0.8), faint);
-    // the list
+}
+
+// The list under the heading, each line with a small diamond bullet at the right.
+void industriesList(QPainter& p, int h, qreal right) {
     const QStringList lines = {
         QString::fromUtf8("سیمان"),    QString::fromUtf8("فولاد"),
         QString::fromUtf8("معدن"),     QString::fromUtf8("نیروگاه"),
@@ -195,7 +203,6 @@ void drawIndustries(QPainter& p, int w, int h, const QColor& key) {
     const qreal top = 38, step = (h - top - 4) / lines.size();
     for (int i = 0; i < lines.size(); ++i) {
         const qreal y = top + i * step;
-        // a small diamond bullet at the right
         const QPointF b(right - 4, y + step / 2 + 1);
         p.setPen(Qt::NoPen);
         p.setBrush(palette::cyan);
@@ -205,6 +212,15 @@ void drawIndustries(QPainter& p, int w, int h, const QColor& key) {
         p.drawText(QRectF(0, y, right - 12, step),
                    Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter, lines[i]);
     }
+}
+
+// The industries served, right-aligned Persian lines on the key colour.
+void drawIndustries(QPainter& p, int w, int h, const QColor& key) {
+    p.fillRect(QRectF(0, 0, w, h), key);
+    p.setLayoutDirection(Qt::RightToLeft);
+    const qreal right = w - 3;
+    industriesHeading(p, right);
+    industriesList(p, h, right);
 }
 
 } // namespace
