@@ -239,20 +239,24 @@ void drawStructure(QPainter& p, const Trough& t) {
     drawOuterBrackets(p, t);
 }
 
-void drawLoadAndBelt(QPainter& p, const Trough& t) {
-    // The load: on the belt between its edges, topped by the surcharge arc.
+// The circle whose arc tops the load at the surcharge angle.
+QRectF surchargeCircle(const Trough& t) {
+    return QRectF(t.arcC.x() - t.arcR, t.arcC.y() - t.arcR, 2 * t.arcR, 2 * t.arcR);
+}
+
+// The load: on the belt between its edges, topped by the surcharge arc; translucent, with
+// grains in a fixed pattern.
+void drawLoad(QPainter& p, const Trough& t) {
     QPainterPath load;
     load.moveTo(t.beltTop.at(0));
     for (int i = 1; i < t.beltTop.size(); ++i)
         load.lineTo(t.beltTop.at(i));
-    const QRectF circle(t.arcC.x() - t.arcR, t.arcC.y() - t.arcR, 2 * t.arcR, 2 * t.arcR);
-    load.arcTo(circle, 90 - surcharge, 2 * surcharge);
+    load.arcTo(surchargeCircle(t), 90 - surcharge, 2 * surcharge);
     load.closeSubpath();
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(ink::load.red(), ink::load.green(), ink::load.blue(), 135));
     p.drawPath(load);
-    // Grains, in a fixed pattern.
     p.setClipPath(load);
     QRandomGenerator rng(20130410);
     const QRectF r = load.boundingRect();
@@ -264,11 +268,15 @@ void drawLoadAndBelt(QPainter& p, const Trough& t) {
         p.drawEllipse(g, s, s * 0.8);
     }
     p.restore();
+}
+
+void drawLoadAndBelt(QPainter& p, const Trough& t) {
+    drawLoad(p, t);
     p.setPen(outlinePen(1.2, ink::loadDot));
     p.setBrush(Qt::NoBrush);
     QPainterPath arc;
     arc.moveTo(t.er);
-    arc.arcTo(circle, 90 - surcharge, 2 * surcharge);
+    arc.arcTo(surchargeCircle(t), 90 - surcharge, 2 * surcharge);
     p.drawPath(arc);
 
     // The belt over the rolls.
