@@ -1234,14 +1234,9 @@ void chainFromAbove(QPainter& q, const QPointF& cc) {
     bolt(q, QPointF(cc.x(), y + 16), 1.6);
 }
 
-} // namespace
-
-void drawDragChain(QPainter& p, int w, int h) {
-    drawSheet(p, w, h);
-    const DragChain d;
-    chainSupports(p, d);
-    chainOutlet(p, d);
-    // the casing in section
+// The casing in section: inside it the bed, the return rail, the flights and the chain;
+// round it the hatched walls.
+void chainCasing(QPainter& p, const DragChain& d) {
     QPainterPath outer;
     outer.addRoundedRect(QRectF(d.x0, d.top, d.x1 - d.x0, d.bot - d.top), 10, 10);
     const QPainterPath inner = chainCasingInside(d);
@@ -1258,6 +1253,16 @@ void drawDragChain(QPainter& p, int w, int h) {
     const QPainterPath walls = outer.subtracted(inner);
     fillPath(p, walls, ink::steel, outlinePen(1.0));
     hatch(p, walls, 45, 2.4, detailPen(0.45, ink::hi));
+}
+
+} // namespace
+
+void drawDragChain(QPainter& p, int w, int h) {
+    drawSheet(p, w, h);
+    const DragChain d;
+    chainSupports(p, d);
+    chainOutlet(p, d);
+    chainCasing(p, d);
     chainInlet(p, d.top);
     // flange bolts along the casing
     for (qreal x = d.x0 + 14; x < d.x1 - 10; x += 24) {

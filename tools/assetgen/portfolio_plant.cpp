@@ -334,20 +334,22 @@ void ductRun(QPainter& p, const QPointF& a, const QPointF& b, qreal r) {
     p.restore();
 }
 
+// The part of the ring round c between radii rin and rout, from angle s0 to s1 (degrees).
+QPainterPath ringSector(const QPointF& c, qreal rin, qreal rout, qreal s0, qreal s1) {
+    QPainterPath path;
+    const QRectF outer(c.x() - rout, c.y() - rout, 2 * rout, 2 * rout);
+    const QRectF inner(c.x() - rin, c.y() - rin, 2 * rin, 2 * rin);
+    path.arcMoveTo(outer, s0);
+    path.arcTo(outer, s0, s1 - s0);
+    path.arcTo(inner, s1, s0 - s1);
+    path.closeSubpath();
+    return path;
+}
+
 // A segmented (gored) elbow of radius r around centre c, bend radius R, from angle a0 to
 // a1 (degrees, Qt's convention: counter-clockwise, 0 = east), with `gores` pieces.
 void ductElbow(QPainter& p, const QPointF& c, qreal R, qreal r, qreal a0, qreal a1, int gores,
                bool litOutside) {
-    auto ring = [&](qreal rin, qreal rout, qreal s0, qreal s1) {
-        QPainterPath path;
-        const QRectF outer(c.x() - rout, c.y() - rout, 2 * rout, 2 * rout);
-        const QRectF inner(c.x() - rin, c.y() - rin, 2 * rin, 2 * rin);
-        path.arcMoveTo(outer, s0);
-        path.arcTo(outer, s0, s1 - s0);
-        path.arcTo(inner, s1, s0 - s1);
-        path.closeSubpath();
-        return path;
-    };
     for (int i = 0; i < 5; ++i) {
         qreal f0 = bandsAt[i], f1 = bandsAt[i + 1];
         // band 0 is on the lit side: outside of the bend or inside
@@ -359,12 +361,12 @@ void ductElbow(QPainter& p, const QPointF& c, qreal R, qreal r, qreal a0, qreal 
             rin = R - r + 2 * r * f0;
             rout = R - r + 2 * r * f1;
         }
-        fillPath(p, ring(rin, rout, a0, a1), *bandColour(i), Qt::NoPen);
+        fillPath(p, ringSector(c, rin, rout, a0, a1), *bandColour(i), Qt::NoPen);
     }
     p.save();
     p.setBrush(Qt::NoBrush);
     p.setPen(outlinePen(1.1));
-    p.drawPath(ring(R - r, R + r, a0, a1));
+    p.drawPath(ringSector(c, R - r, R + r, a0, a1));
     p.setPen(detailPen(0.8));
     for (int g = 1; g < gores; ++g) {
         const qreal a = (a0 + (a1 - a0) * g / gores) * M_PI / 180;
