@@ -38,9 +38,8 @@ QString widthText(std::int32_t width) {
 // The requirement as a share of a capacity, in percent; none for a capacity that carries
 // nothing.
 QString fillText(Real required, Real capacity) {
-    if (!(capacity > 0))
-        return QStringLiteral("–");
-    return fixedText(required / capacity * 100, 0);
+    const auto fill = fillPercent(required, capacity);
+    return fill ? fixedText(*fill, 0) : QStringLiteral("–");
 }
 
 QString percentText(const QString& fill) {

@@ -146,17 +146,6 @@ std::string fixedText(Real x, int decimals) {
     return std::string(buffer, r.ptr);
 }
 
-std::optional<Real> fillPercent(Real requiredCapacity, Real capacity) {
-    if (!(capacity > 0)) {
-        return std::nullopt;
-    }
-    const Real fill = requiredCapacity / capacity * 100;
-    if (!std::isfinite(fill)) {
-        return std::nullopt;
-    }
-    return fill;
-}
-
 void writeDutyReport(std::ostream& out, const Options& options, const DutyResult& result,
                      const std::optional<CapacityTable>& table) {
     switch (options.format) {

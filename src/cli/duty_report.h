@@ -18,8 +18,4 @@ void writeDutyReport(std::ostream& out, const Options& options, const DutyResult
 // Fixed-point text with "." and the given number of decimals, whatever the locale.
 std::string fixedText(Real x, int decimals);
 
-// How full a width's belt runs: requirement ÷ capacity, in percent; nothing when the
-// capacity is not above 0.
-std::optional<Real> fillPercent(Real requiredCapacity, Real capacity);
-
 } // namespace beltsizer::cli

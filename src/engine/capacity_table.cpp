@@ -5,6 +5,8 @@
 
 #include "engine/capacity_model.h"
 
+#include <cmath>
+
 namespace beltsizer {
 
 SizingInputs inputsOf(const SizingState& s) {
@@ -42,6 +44,17 @@ Real speedToCarry(const SizingInputs& in, std::int32_t B) {
     SizingInputs atUnitSpeed = in;
     atUnitSpeed.beltSpeed = 1;
     return checkedDiv(in.requiredCapacity, modelForWidth(atUnitSpeed, B).capacity);
+}
+
+std::optional<Real> fillPercent(Real requiredCapacity, Real capacity) {
+    if (!(capacity > 0)) {
+        return std::nullopt;
+    }
+    const Real fill = requiredCapacity / capacity * 100;
+    if (!std::isfinite(fill)) {
+        return std::nullopt;
+    }
+    return fill;
 }
 
 } // namespace beltsizer

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace beltsizer {
 
@@ -49,6 +50,10 @@ WidthModel modelForWidth(const SizingInputs& in, std::int32_t B);
 inline bool carriesRequirement(Real capacity, Real requiredCapacity) {
     return capacity > requiredCapacity;
 }
+
+// How full a width's belt runs: the requirement as a share of its capacity, in per cent;
+// nothing when the capacity is not above 0 or the share is not finite.
+std::optional<Real> fillPercent(Real requiredCapacity, Real capacity);
 
 struct CapacityRow {
     std::int32_t width = 0;    // mm

@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -258,6 +260,26 @@ TEST_F(CapacityTableTest, SpeedToCarryIsWhereTheWidthStartsToQualify) {
     EXPECT_NEAR(speedToCarry(startupInputs(), 800), 200 / 307.66L, 1e-5L);
     in.density = 0;
     EXPECT_EQ(faultOf([&] { speedToCarry(in, 800); }), kDivisionByZero);
+}
+
+// The fill every view of the table shows (window, report, command line): a share only
+// where the capacity carries something and the share is a number.
+TEST(FillPercent, IsAShareOnlyWhereThereIsOne) {
+    constexpr Real inf = std::numeric_limits<Real>::infinity();
+    constexpr Real nan = std::numeric_limits<Real>::quiet_NaN();
+    struct Case {
+        Real required, capacity;
+        std::optional<Real> fill;
+    };
+    const Case cases[] = {
+        {200, 400, 50}, {200, 200, 100},  {0, 307.66L, 0}, {-100, 200, -50},
+        {200, 0, {}},   {200, -0.0L, {}}, {200, -5, {}},   {200, nan, {}},
+        {inf, 200, {}}, {nan, 200, {}},   {200, inf, 0},   {1e4000L, 1e-4000L, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.required << " / " << c.capacity);
+        EXPECT_EQ(fillPercent(c.required, c.capacity), c.fill);
+    }
 }
 
 } // namespace
