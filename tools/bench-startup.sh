@@ -6,7 +6,8 @@
 #
 # Builds in Release into build-bench-startup/, then
 #   1. on a virtual X server (xvfb-run, the xcb platform as on a desktop), starts the real
-#      program and a bare Qt 6 window program in turn, RUNS times each, and reports the
+#      program (as built into one piece, and as shipped: the launcher and its windows
+#      module) and a bare Qt 6 window program in turn, RUNS times each, and reports the
 #      median time from process start to the first painted frame of the main window, the
 #      median peak resident memory, and both as ratios to the bare window (a third
 #      program, the bare window with one label, shows what the toolkit's text costs);
@@ -26,13 +27,14 @@ runs="${1:-30}"
 build=build-bench-startup
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBELTSIZER_BENCH=ON >/dev/null
 cmake --build "$build" --target bench_startup_program bench_startup_bare bench_startup_bare_label \
-  bench_startup_launch bench_calc_latency bench_startup_phases
+  bench_startup_launch bench_startup_launcher bench_calc_latency bench_startup_phases
 
 bin="$build/bench/startup"
 echo "== start-up and peak memory (xcb on Xvfb)"
 xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96" env QT_QPA_PLATFORM=xcb \
   "$bin/bench_startup_launch" "$runs" 3 bare="$bin/bench_startup_bare" \
-  bare+label="$bin/bench_startup_bare_label" beltsizer="$bin/bench_startup_program"
+  bare+label="$bin/bench_startup_bare_label" beltsizer="$bin/bench_startup_program" \
+  shipped="$bin/shipped/beltsizer"
 echo "== where the program's start-up goes (medians of 7 starts; decoding measured apart)"
 for i in 1 2 3 4 5 6 7; do
   xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96" env QT_QPA_PLATFORM=xcb \
