@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace beltsizer::cli {
@@ -87,30 +88,17 @@ std::string tooLongError(std::size_t line, std::size_t limit) {
                            " bytes");
 }
 
-} // namespace
+// The outcome of a run stopped by its input or output; the rows counted so far are kept.
+BatchOutcome unreadable(BatchOutcome outcome, std::string message) {
+    outcome.status = BatchStatus::Unreadable;
+    outcome.message = std::move(message);
+    return outcome;
+}
 
-BatchOutcome runBatch(std::istream& in, std::ostream& out, std::string_view fileName) {
-    BatchOutcome outcome;
-    CsvReader reader(in);
-    std::vector<std::string> header;
-    if (!reader.next(header)) {
-        outcome.status = BatchStatus::Unreadable;
-        outcome.message = located(fileName, 1,
-                                  reader.readError() ? "cannot be read"
-                                                     : std::string("the file is empty; ") +
-                                                           std::string(kHeaderRule));
-        return outcome;
-    }
-    const auto columns = reader.tooLong() ? std::nullopt : inputColumns(header);
-    if (!columns) {
-        outcome.status = BatchStatus::Unreadable;
-        outcome.message = located(fileName, reader.line(), kHeaderRule);
-        return outcome;
-    }
-    const std::size_t width = header.size();
-    const char32_t decimal = reader.separator() == ';' ? U',' : U'.';
-
-    CsvWriter writer(out, reader.separator(), reader.crlf());
+// The header written back: the input's names, then the three result columns, behind the
+// byte-order mark when the input had one (so that a spreadsheet reads it the same way).
+void writeHeader(CsvWriter& writer, const CsvReader& reader,
+                 const std::vector<std::string>& header) {
     if (reader.byteOrderMark()) {
         writer.raw("\xEF\xBB\xBF");
     }
@@ -121,9 +109,65 @@ BatchOutcome runBatch(std::istream& in, std::ostream& out, std::string_view file
     writer.field("volume");
     writer.field("error");
     writer.endRecord();
+}
 
+// One row's run; a row too long or with more fields than the header fails without one.
+// Fields missing at the end of a short row are read as empty.
+DutyResult sizeRow(const CsvReader& reader, const std::vector<std::string>& fields,
+                   const std::array<std::size_t, 5>& columns, std::size_t width, char32_t decimal,
+                   WidthSearch& search) {
+    DutyResult result;
+    if (reader.tooLong()) {
+        result.error = tooLongError(reader.line(), CsvReader::kDefaultRecordLimit);
+    } else if (fields.size() > width) {
+        result.error = rowShapeError(reader.line(), fields.size(), width);
+    } else {
+        const auto text = [&](std::size_t k) -> std::string_view {
+            const std::size_t i = columns[k];
+            return i < fields.size() ? std::string_view(fields[i]) : std::string_view();
+        };
+        result = sizeDuty({text(0), text(1), text(2), text(3), text(4)}, decimal, search);
+    }
+    return result;
+}
+
+// The row as read, padded to the header's width, then its result.
+void writeRow(CsvWriter& writer, const std::vector<std::string>& fields, std::size_t width,
+              const DutyResult& result) {
+    static const std::string empty;
+    for (std::size_t i = 0; i < width; ++i) {
+        writer.field(i < fields.size() ? fields[i] : empty);
+    }
+    writer.field(result.width);
+    writer.field(result.volume);
+    writer.field(result.error);
+    writer.endRecord();
+}
+
+// The header row and where the input columns are in it, or the outcome that stops the run.
+std::optional<BatchOutcome> readHeader(CsvReader& reader, std::vector<std::string>& header,
+                                       std::array<std::size_t, 5>& columns,
+                                       std::string_view fileName) {
+    if (!reader.next(header)) {
+        return unreadable({}, located(fileName, 1,
+                                      reader.readError() ? "cannot be read"
+                                                         : std::string("the file is empty; ") +
+                                                               std::string(kHeaderRule)));
+    }
+    const auto found = reader.tooLong() ? std::nullopt : inputColumns(header);
+    if (!found) {
+        return unreadable({}, located(fileName, reader.line(), kHeaderRule));
+    }
+    columns = *found;
+    return std::nullopt;
+}
+
+// Sizes every row after the header, writing each back as soon as it is read. A file
+// separated by ";" comes from where "," is the decimal separator.
+void sizeRows(CsvReader& reader, CsvWriter& writer, const std::array<std::size_t, 5>& columns,
+              std::size_t width, BatchOutcome& outcome) {
+    const char32_t decimal = reader.separator() == ';' ? U',' : U'.';
     std::vector<std::string> fields;
-    const std::string empty;
     WidthSearch search;
     while (reader.next(fields)) {
         if (reader.blank()) {
@@ -131,38 +175,32 @@ BatchOutcome runBatch(std::istream& in, std::ostream& out, std::string_view file
             continue;
         }
         ++outcome.rows;
-        DutyResult result;
-        if (reader.tooLong()) {
-            result.error = tooLongError(reader.line(), CsvReader::kDefaultRecordLimit);
-        } else if (fields.size() > width) {
-            result.error = rowShapeError(reader.line(), fields.size(), width);
-        } else {
-            const auto text = [&](std::size_t k) -> std::string_view {
-                const std::size_t i = (*columns)[k];
-                return i < fields.size() ? std::string_view(fields[i]) : std::string_view();
-            };
-            result = sizeDuty({text(0), text(1), text(2), text(3), text(4)}, decimal, search);
-        }
-        for (std::size_t i = 0; i < width; ++i) {
-            writer.field(i < fields.size() ? fields[i] : empty);
-        }
-        writer.field(result.width);
-        writer.field(result.volume);
-        writer.field(result.error);
-        writer.endRecord();
+        const DutyResult result = sizeRow(reader, fields, columns, width, decimal, search);
+        writeRow(writer, fields, width, result);
         if (!result.ok()) {
             ++outcome.failedRows;
         }
     }
+}
+
+} // namespace
+
+BatchOutcome runBatch(std::istream& in, std::ostream& out, std::string_view fileName) {
+    CsvReader reader(in);
+    std::vector<std::string> header;
+    std::array<std::size_t, 5> columns{};
+    if (auto stop = readHeader(reader, header, columns, fileName)) {
+        return *stop;
+    }
+    CsvWriter writer(out, reader.separator(), reader.crlf());
+    writeHeader(writer, reader, header);
+    BatchOutcome outcome;
+    sizeRows(reader, writer, columns, header.size(), outcome);
     if (reader.readError()) {
-        outcome.status = BatchStatus::Unreadable;
-        outcome.message = located(fileName, reader.line(), "cannot be read");
-        return outcome;
+        return unreadable(outcome, located(fileName, reader.line(), "cannot be read"));
     }
     if (!writer.flush()) {
-        outcome.status = BatchStatus::Unreadable;
-        outcome.message = "cannot write the results";
-        return outcome;
+        return unreadable(outcome, "cannot write the results");
     }
     outcome.status = outcome.failedRows == 0 ? BatchStatus::AllSized : BatchStatus::SomeRowFailed;
     return outcome;

@@ -99,28 +99,38 @@ std::string fileError(std::string_view path, std::string_view what) {
     return std::string(path) + ": " + std::string(what) + ": " + std::strerror(errno);
 }
 
-int sizeBatch(const Options& options, std::istream& stdIn, std::ostream& out, std::ostream& err) {
-    const bool fromStdin = options.batchFile == "-";
-    std::ifstream file;
-    if (!fromStdin) {
-        file.open(options.batchFile, std::ios::binary);
-        if (!file.is_open()) {
-            complain(err, fileError(options.batchFile, "cannot be read"));
-            return kExitUsage;
-        }
+// The list's file, unless it is the standard input ("-"); false, said on `err`, when it
+// cannot be opened.
+bool openBatchInput(const std::string& path, std::ifstream& file, std::ostream& err) {
+    if (path == "-") {
+        return true;
     }
-    std::istream& in = fromStdin ? stdIn : file;
-    const std::string name = fromStdin ? "standard input" : options.batchFile;
+    file.open(path, std::ios::binary);
+    if (!file.is_open()) {
+        complain(err, fileError(path, "cannot be read"));
+        return false;
+    }
+    return true;
+}
 
-    std::optional<AtomicFile> output;
-    if (options.outputFile) {
-        output.emplace(*options.outputFile);
-        if (!output->open()) {
-            complain(err, fileError(*options.outputFile, "cannot be written"));
-            return kExitUsage;
-        }
+// The results' file when one is named; false, said on `err`, when it cannot be made.
+bool openBatchOutput(const std::optional<std::string>& path, std::optional<AtomicFile>& output,
+                     std::ostream& err) {
+    if (!path) {
+        return true;
     }
-    const BatchOutcome outcome = runBatch(in, output ? output->stream() : out, name);
+    output.emplace(*path);
+    if (!output->open()) {
+        complain(err, fileError(*path, "cannot be written"));
+        return false;
+    }
+    return true;
+}
+
+// The exit status of a run that read its list; the results' file is kept only when the
+// whole list was read.
+int batchExit(const BatchOutcome& outcome, std::optional<AtomicFile>& output,
+              const Options& options, std::ostream& err) {
     if (outcome.status == BatchStatus::Unreadable) {
         complain(err, outcome.message);
         return kExitUsage;
@@ -135,6 +145,22 @@ int sizeBatch(const Options& options, std::istream& stdIn, std::ostream& out, st
         return kExitRunFailed;
     }
     return kExitSized;
+}
+
+int sizeBatch(const Options& options, std::istream& stdIn, std::ostream& out, std::ostream& err) {
+    std::ifstream file;
+    if (!openBatchInput(options.batchFile, file, err)) {
+        return kExitUsage;
+    }
+    const bool fromStdin = options.batchFile == "-";
+    std::istream& in = fromStdin ? stdIn : file;
+    const std::string name = fromStdin ? "standard input" : options.batchFile;
+    std::optional<AtomicFile> output;
+    if (!openBatchOutput(options.outputFile, output, err)) {
+        return kExitUsage;
+    }
+    const BatchOutcome outcome = runBatch(in, output ? output->stream() : out, name);
+    return batchExit(outcome, output, options, err);
 }
 
 } // namespace

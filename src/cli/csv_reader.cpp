@@ -12,6 +12,17 @@ constexpr std::size_t kChunk = std::size_t{64} << 10;
 // How far the first line is looked at for its separator.
 constexpr std::size_t kSeparatorLookahead = std::size_t{1} << 20;
 
+// The next field of a record, emptied: one of the strings of the last record when there is
+// one, so that reading a file does not allocate for every field.
+std::string& reuseField(std::vector<std::string>& fields, std::size_t& count) {
+    if (count == fields.size()) {
+        fields.emplace_back();
+    }
+    std::string& field = fields[count++];
+    field.clear();
+    return field;
+}
+
 } // namespace
 
 CsvReader::CsvReader(std::istream& in, std::size_t recordLimit)
@@ -103,54 +114,37 @@ bool CsvReader::next(std::vector<std::string>& fields) {
     recordLine_ = line_;
     recordBytes_ = 0;
     tooLong_ = false;
+    bool anyQuote = false;
+    std::size_t count = readRecord(fields, anyQuote);
+    blank_ = count == 1 && recordBytes_ == 0 && !anyQuote;
+    if (tooLong_) {
+        count = 0;
+    }
+    fields.resize(count);
+    return true;
+}
+
+// Reads one record up to and with its line end into the front of `fields`; gives how many
+// fields it has. A quote opens a quoted part only at the start of a field; elsewhere it is
+// an ordinary byte.
+std::size_t CsvReader::readRecord(std::vector<std::string>& fields, bool& anyQuote) {
     std::size_t count = 0;
-    auto newField = [&]() -> std::string& {
-        if (count == fields.size()) {
-            fields.emplace_back();
-        }
-        std::string& f = fields[count++];
-        f.clear();
-        return f;
-    };
-    std::string* field = &newField();
+    std::string* field = &reuseField(fields, count);
     bool fieldStart = true; // nothing of this field read yet
     bool quoted = false;    // inside a quoted part
-    bool anyQuote = false;
     const int sep = static_cast<unsigned char>(separator_);
-
     for (int c = get(); c != kEnd; c = get()) {
         if (quoted) {
-            if (c == '"') {
-                // "" is one quote; any other quote ends the quoted part.
-                if (peek() == '"') {
-                    get();
-                    append(*field, '"');
-                } else {
-                    quoted = false;
-                }
-            } else {
-                if (c == '\n') {
-                    ++line_;
-                }
-                append(*field, static_cast<char>(c));
-            }
+            quoted = readQuoted(c, *field);
             continue;
         }
         if (c == sep) {
-            field = &newField();
+            field = &reuseField(fields, count);
             fieldStart = true;
             continue;
         }
         if (c == '\n' || c == '\r') {
-            // "\r\n", "\n" or a lone "\r" ends the record.
-            const bool crlf = c == '\r' && peek() == '\n';
-            if (crlf) {
-                get();
-            }
-            if (recordLine_ == 1) {
-                crlf_ = crlf;
-            }
-            ++line_;
+            endLine(c);
             break;
         }
         if (c == '"' && fieldStart) {
@@ -161,12 +155,38 @@ bool CsvReader::next(std::vector<std::string>& fields) {
         }
         fieldStart = false;
     }
-    blank_ = count == 1 && recordBytes_ == 0 && !anyQuote;
-    if (tooLong_) {
-        count = 0;
+    return count;
+}
+
+// One byte `c` inside a quoted part, line ends included; whether the part goes on.
+bool CsvReader::readQuoted(int c, std::string& field) {
+    if (c != '"') {
+        if (c == '\n') {
+            ++line_;
+        }
+        append(field, static_cast<char>(c));
+        return true;
     }
-    fields.resize(count);
-    return true;
+    // "" is one quote; any other quote ends the quoted part.
+    if (peek() == '"') {
+        get();
+        append(field, '"');
+        return true;
+    }
+    return false;
+}
+
+// "\r\n", "\n" or a lone "\r" (`c` is its first byte) ends the record; the first record's
+// line end is the one the results are written with.
+void CsvReader::endLine(int c) {
+    const bool crlf = c == '\r' && peek() == '\n';
+    if (crlf) {
+        get();
+    }
+    if (recordLine_ == 1) {
+        crlf_ = crlf;
+    }
+    ++line_;
 }
 
 } // namespace beltsizer::cli

@@ -58,6 +58,9 @@ private:
     void startFile();
     char detectSeparator();
     void append(std::string& field, char c);
+    std::size_t readRecord(std::vector<std::string>& fields, bool& anyQuote);
+    bool readQuoted(int c, std::string& field);
+    void endLine(int c);
 
     std::istream& in_;
     std::size_t recordLimit_;

@@ -97,41 +97,36 @@ const OptionSpec* findSpec(std::string_view name) {
 constexpr std::array<std::string_view, 7> kSizeOnly{
     "--capacity", "--speed", "--density", "--surcharge", "--trough", "--table", "--format"};
 
-} // namespace
-
-Options parseOptions(std::span<const std::string_view> args) {
-    Options options;
-    if (args.empty()) {
-        return options;
+// The option at args[i] applied to `options`; its value comes after "=" or is the next
+// argument, which `i` then steps over. Gives the option's name.
+std::string_view applyOption(std::span<const std::string_view> args, std::size_t& i,
+                             Options& options) {
+    std::string_view arg = args[i];
+    std::optional<std::string_view> value;
+    if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+        value = arg.substr(eq + 1);
+        arg = arg.substr(0, eq);
     }
-    std::vector<std::string_view> given;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string_view arg = args[i];
-        std::optional<std::string_view> value;
-        if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
-            value = arg.substr(eq + 1);
-            arg = arg.substr(0, eq);
-        }
-        const OptionSpec* spec = findSpec(arg);
-        if (spec == nullptr) {
-            usage(arg.starts_with("-") ? "unknown option " + quoted(arg)
-                                       : "unexpected argument " + quoted(arg));
-        }
-        if (spec->takesValue && !value) {
-            if (i + 1 == args.size()) {
-                usage(std::string(arg) + " needs a value");
-            }
-            value = args[++i];
-        } else if (!spec->takesValue && value) {
-            usage(std::string(arg) + " takes no value");
-        }
-        spec->apply(options, value.value_or(std::string_view()));
-        if (options.command == Command::Help || options.command == Command::Version) {
-            return options;
-        }
-        given.push_back(spec->name);
+    const OptionSpec* spec = findSpec(arg);
+    if (spec == nullptr) {
+        usage(arg.starts_with("-") ? "unknown option " + quoted(arg)
+                                   : "unexpected argument " + quoted(arg));
     }
+    if (spec->takesValue && !value) {
+        if (i + 1 == args.size()) {
+            usage(std::string(arg) + " needs a value");
+        }
+        value = args[++i];
+    } else if (!spec->takesValue && value) {
+        usage(std::string(arg) + " takes no value");
+    }
+    spec->apply(options, value.value_or(std::string_view()));
+    return spec->name;
+}
 
+// What to do, from the options given (by name): a report, a list of duties or one duty,
+// each refusing the options that belong to another.
+Command commandOf(const std::vector<std::string_view>& given) {
     const auto has = [&](std::string_view name) {
         return std::find(given.begin(), given.end(), name) != given.end();
     };
@@ -141,8 +136,7 @@ Options parseOptions(std::span<const std::string_view> args) {
                 usage(std::string(name) + " cannot be used with --report");
             }
         }
-        options.command = Command::Report;
-        return options;
+        return Command::Report;
     }
     if (has("--batch")) {
         for (const std::string_view name : kSizeOnly) {
@@ -150,13 +144,29 @@ Options parseOptions(std::span<const std::string_view> args) {
                 usage(std::string(name) + " cannot be used with --batch");
             }
         }
-        options.command = Command::Batch;
-    } else {
-        if (has("--output")) {
-            usage("--output needs --batch");
-        }
-        options.command = Command::Size;
+        return Command::Batch;
     }
+    if (has("--output")) {
+        usage("--output needs --batch");
+    }
+    return Command::Size;
+}
+
+} // namespace
+
+Options parseOptions(std::span<const std::string_view> args) {
+    Options options;
+    if (args.empty()) {
+        return options;
+    }
+    std::vector<std::string_view> given;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        given.push_back(applyOption(args, i, options));
+        if (options.command == Command::Help || options.command == Command::Version) {
+            return options;
+        }
+    }
+    options.command = commandOf(given);
     return options;
 }
 

@@ -40,6 +40,71 @@ void replaceAll(std::string& s, const std::string& from, const std::string& to) 
         s.replace(pos, from.size(), to);
 }
 
+// Where parsing is in the text, and on which line of the file.
+struct Scan {
+    std::string_view text;
+    std::size_t pos = 0;
+    std::size_t line = 1;
+
+    bool atEnd() const { return pos >= text.size(); }
+    // Whether the next character is `c`.
+    bool next(char c) const { return !atEnd() && text[pos] == c; }
+    bool atFieldEnd() const { return atEnd() || next(',') || next('\n') || next('\r'); }
+};
+
+// A field in quotes, from its opening quote: "" inside is one quote, line ends are kept.
+std::string quotedField(Scan& scan) {
+    const std::size_t openedOn = scan.line;
+    std::string field;
+    ++scan.pos;
+    for (;;) {
+        if (scan.atEnd())
+            throw DataError(lineText(openedOn) + "quoted field not closed");
+        if (scan.next('"')) {
+            ++scan.pos;
+            if (!scan.next('"'))
+                break;
+            field += '"';
+            ++scan.pos;
+            continue;
+        }
+        if (scan.next('\n'))
+            ++scan.line;
+        field += scan.text[scan.pos++];
+    }
+    if (!scan.atFieldEnd())
+        throw DataError(lineText(scan.line) + "text after a closing quote");
+    return field;
+}
+
+std::string plainField(Scan& scan) {
+    std::string field;
+    while (!scan.atFieldEnd()) {
+        if (scan.next('"'))
+            throw DataError(lineText(scan.line) + "quote inside an unquoted field");
+        field += scan.text[scan.pos++];
+    }
+    return field;
+}
+
+// Steps over what ends a field; whether that also ends the record (a line end or the end of
+// the text) rather than a comma.
+bool endsRecord(Scan& scan) {
+    if (scan.next(',')) {
+        ++scan.pos;
+        return false;
+    }
+    if (scan.next('\r')) {
+        ++scan.pos;
+        if (!scan.atEnd() && !scan.next('\n'))
+            throw DataError(lineText(scan.line) + "carriage return without line feed");
+    }
+    if (scan.next('\n'))
+        ++scan.pos;
+    ++scan.line;
+    return true;
+}
+
 } // namespace
 
 std::vector<std::vector<std::string>> parseCsv(std::string_view text) {
@@ -47,59 +112,15 @@ std::vector<std::vector<std::string>> parseCsv(std::string_view text) {
         text.remove_prefix(3);
     std::vector<std::vector<std::string>> records;
     std::vector<std::string> record;
-    std::string field;
-    std::size_t line = 1;
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    while (i < n) {
-        // one field
-        if (text[i] == '"') {
-            const std::size_t openedOn = line;
-            ++i;
-            for (;;) {
-                if (i >= n)
-                    throw DataError(lineText(openedOn) + "quoted field not closed");
-                if (text[i] == '"') {
-                    if (i + 1 < n && text[i + 1] == '"') {
-                        field += '"';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                if (text[i] == '\n')
-                    ++line;
-                field += text[i++];
-            }
-            if (i < n && text[i] != ',' && text[i] != '\n' && text[i] != '\r')
-                throw DataError(lineText(line) + "text after a closing quote");
-        } else {
-            while (i < n && text[i] != ',' && text[i] != '\n' && text[i] != '\r') {
-                if (text[i] == '"')
-                    throw DataError(lineText(line) + "quote inside an unquoted field");
-                field += text[i++];
-            }
+    Scan scan{text};
+    while (!scan.atEnd()) {
+        record.push_back(scan.next('"') ? quotedField(scan) : plainField(scan));
+        if (endsRecord(scan)) {
+            records.push_back(std::move(record));
+            record.clear();
+        } else if (scan.atEnd()) {
+            record.emplace_back(); // a final comma: one more, empty field
         }
-        record.push_back(std::move(field));
-        field.clear();
-        // what ends it
-        if (i < n && text[i] == ',') {
-            ++i;
-            if (i == n) // a final comma: one more, empty field
-                record.emplace_back();
-            continue;
-        }
-        if (i < n && text[i] == '\r') {
-            ++i;
-            if (i < n && text[i] != '\n')
-                throw DataError(lineText(line) + "carriage return without line feed");
-        }
-        if (i < n && text[i] == '\n')
-            ++i;
-        ++line;
-        records.push_back(std::move(record));
-        record.clear();
     }
     if (!record.empty())
         records.push_back(std::move(record));

@@ -215,43 +215,48 @@ bool MaterialFinder::pageEvent(int page, QEvent* event) {
     case QEvent::Leave:
         point(-1);
         return false;
-    case QEvent::MouseButtonPress: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        const int row = catalog().rowAt(page, mouse->position());
-        if (mouse->button() == Qt::LeftButton && row >= 0) {
-            match_ = static_cast<int>(matches_.indexOf(row));
-            choose(row);
-            // The keyboard goes on from the field: Enter uses the row.
-            field_->setFocus(Qt::MouseFocusReason);
-        }
+    case QEvent::MouseButtonPress:
+        pagePress(page, *static_cast<QMouseEvent*>(event));
         return false;
-    }
     case QEvent::MouseButtonDblClick: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton)
             use(catalog().rowAt(page, mouse->position()));
         return true;
     }
-    case QEvent::ToolTip: {
-        const auto* help = static_cast<QHelpEvent*>(event);
-        const int row = catalog().rowAt(page, help->pos());
-        if (row < 0) {
-            QToolTip::hideText();
-            return true;
-        }
-        const MaterialChoice material = catalog().choice(row);
-        const QString use =
-            material.usable()
-                ? QStringLiteral("Double-click uses ") + material.writes()
-                : QStringLiteral("This row cannot be used: %1.").arg(material.problem());
-        QToolTip::showText(help->globalPos(), describe(row) + QLatin1Char('\n') + use,
-                           pages_.at(static_cast<std::size_t>(page)),
-                           catalog().band(row).toAlignedRect());
+    case QEvent::ToolTip:
+        pageToolTip(page, *static_cast<QHelpEvent*>(event));
         return true;
-    }
     default:
         return false;
     }
+}
+
+// A left click chooses the row under the mouse, as if found.
+void MaterialFinder::pagePress(int page, const QMouseEvent& mouse) {
+    const int row = catalog().rowAt(page, mouse.position());
+    if (mouse.button() != Qt::LeftButton || row < 0)
+        return;
+    match_ = static_cast<int>(matches_.indexOf(row));
+    choose(row);
+    // The keyboard goes on from the field: Enter uses the row.
+    field_->setFocus(Qt::MouseFocusReason);
+}
+
+// The row under the mouse read out, with what a double-click would do with it.
+void MaterialFinder::pageToolTip(int page, const QHelpEvent& help) {
+    const int row = catalog().rowAt(page, help.pos());
+    if (row < 0) {
+        QToolTip::hideText();
+        return;
+    }
+    const MaterialChoice material = catalog().choice(row);
+    const QString use =
+        material.usable() ? QStringLiteral("Double-click uses ") + material.writes()
+                          : QStringLiteral("This row cannot be used: %1.").arg(material.problem());
+    QToolTip::showText(help.globalPos(), describe(row) + QLatin1Char('\n') + use,
+                       pages_.at(static_cast<std::size_t>(page)),
+                       catalog().band(row).toAlignedRect());
 }
 
 } // namespace beltsizer

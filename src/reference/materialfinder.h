@@ -14,8 +14,10 @@
 #include <optional>
 
 class QComboBox;
+class QHelpEvent;
 class QLabel;
 class QLineEdit;
+class QMouseEvent;
 class QWidget;
 
 namespace beltsizer {
@@ -53,6 +55,8 @@ private:
     void say(const QString& line1, const QString& line2 = {});
     QString describe(int row) const;
     bool pageEvent(int page, QEvent* event);
+    void pagePress(int page, const QMouseEvent& mouse);
+    void pageToolTip(int page, const QHelpEvent& help);
     bool windowKey(QEvent* event);
 
     QWidget* window_;

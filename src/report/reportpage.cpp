@@ -172,6 +172,14 @@ double paintLines(QPainter& p, double left, double width, double y, const QStrin
     return y;
 }
 
+// A small note under a block of values; gives where the next goes.
+double paintNote(QPainter& p, double left, double width, double y, const QString& note) {
+    return y + (drawText(p, QRectF(left, y + 2, width, 40), Qt::AlignLeft | Qt::TextWordWrap, note,
+                         kSmall)
+                    .height() +
+                2);
+}
+
 double paintInputs(QPainter& p, const Frame& f, double y, const ReportData& data) {
     const SizingInputs& in = data.inputs;
     const double width = f.split - 18 - f.left;
@@ -189,23 +197,15 @@ double paintInputs(QPainter& p, const Frame& f, double y, const ReportData& data
             {QStringLiteral("Trough angle"), qText(formatGeneral(in.troughAngle)),
              QStringLiteral("°"), QStringLiteral("زاویه رولیک ها")},
         });
-    if (data.material) {
-        const QString note = QStringLiteral("Density of %1 (%2), from the material reference.")
-                                 .arg(data.material->name, data.material->densityRange);
-        y += drawText(p, QRectF(f.left, y + 2, width, 40), Qt::AlignLeft | Qt::TextWordWrap, note,
-                      kSmall)
-                 .height() +
-             2;
-    }
+    if (data.material)
+        y = paintNote(p, f.left, width, y,
+                      QStringLiteral("Density of %1 (%2), from the material reference.")
+                          .arg(data.material->name, data.material->densityRange));
     return y;
 }
 
-double paintResult(QPainter& p, const Frame& f, double y, const ReportData& data) {
-    const double left = f.split;
-    const double width = f.right - left;
-    drawText(p, QRectF(left, y, width, 14), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Result"),
-             kHeading);
-    y += 17;
+// The belt width, large and in the result's red, on a line of its own.
+double paintWidthLine(QPainter& p, double left, double width, double y, const ReportData& data) {
     const QRectF widthRow(left, y, width, 20);
     drawText(p, widthRow.adjusted(0, 3, 0, 0), Qt::AlignLeft | Qt::AlignTop,
              QStringLiteral("Belt width"), kBody);
@@ -214,7 +214,12 @@ double paintResult(QPainter& p, const Frame& f, double y, const ReportData& data
              QStringLiteral("mm"), kBody);
     drawText(p, widthRow, Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter,
              QStringLiteral("عرض نوار نقاله"), kPersian, Qt::RightToLeft);
-    y += 21;
+    return y + 21;
+}
+
+// The values under the width: the volume flow, and the capacity and fill of the width
+// selected when there is one.
+std::vector<Line> resultLines(const ReportData& data) {
     std::vector<Line> lines{{QStringLiteral("Volume flow"), data.volumeText, QStringLiteral("m³/h"),
                              QStringLiteral("حجم مواد")}};
     if (const CapacityRow* row = selectedRow(data)) {
@@ -227,16 +232,21 @@ double paintResult(QPainter& p, const Frame& f, double y, const ReportData& data
                          QStringLiteral("%"),
                          {}});
     }
-    y = paintLines(p, left, width, y, QString(), lines); // goes on under the width
+    return lines;
+}
 
-    if (selectedRow(data) == nullptr) {
-        y += drawText(p, QRectF(left, y + 2, width, 40), Qt::AlignLeft | Qt::TextWordWrap,
+double paintResult(QPainter& p, const Frame& f, double y, const ReportData& data) {
+    const double left = f.split;
+    const double width = f.right - left;
+    drawText(p, QRectF(left, y, width, 14), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Result"),
+             kHeading);
+    y += 17;
+    y = paintWidthLine(p, left, width, y, data);
+    y = paintLines(p, left, width, y, QString(), resultLines(data)); // goes on under the width
+    if (selectedRow(data) == nullptr)
+        y = paintNote(p, left, width, y,
                       QStringLiteral("No standard width from 500 to 2000 mm carries the required "
-                                     "capacity."),
-                      kSmall)
-                 .height() +
-             2;
-    }
+                                     "capacity."));
     return y;
 }
 
@@ -281,39 +291,61 @@ void paintDrawing(QPainter& p, const QRectF& box, const ReportData& data) {
     p.restore();
 }
 
-double paintTable(QPainter& p, double left, double width, double y, const ReportData& data) {
-    drawText(p, QRectF(left, y, width, 14), Qt::AlignLeft | Qt::AlignTop,
+// Where the capacity table goes: its left edge and width, and the right edges of its four
+// number columns (the last is also where the mark of the selection starts).
+struct TablePlace {
+    static constexpr double kColumnWidth = 70;
+
+    double left;
+    double width;
+    std::array<double, 4> edges;
+
+    double right() const { return left + width; }
+    // Column `c` of a line at `y`.
+    QRectF cell(std::size_t c, double y, double height) const {
+        return QRectF(edges[c] - kColumnWidth, y, kColumnWidth, height);
+    }
+};
+
+double paintTableHead(QPainter& p, const TablePlace& place, double y) {
+    drawText(p, QRectF(place.left, y, place.width, 14), Qt::AlignLeft | Qt::AlignTop,
              QStringLiteral("Capacity of every width"), kHeading);
     y += 19;
-    // Right edges of the four number columns, and where the mark of the selection starts.
-    const double edges[] = {left + 32, left + 106, left + 156, left + 184};
-    const double columnWidth = 70;
     const QString headers[] = {QStringLiteral("Width\nmm"), QStringLiteral("Cross-section\ncm²"),
                                QStringLiteral("Capacity\nt/h"), QStringLiteral("Fill\n%")};
     for (std::size_t c = 0; c < std::size(headers); ++c)
-        drawText(p, QRectF(edges[c] - columnWidth, y, columnWidth, 24),
-                 Qt::AlignRight | Qt::AlignTop, headers[c], kBodyBold);
+        drawText(p, place.cell(c, y, 24), Qt::AlignRight | Qt::AlignTop, headers[c], kBodyBold);
     y += 25;
-    rule(p, left, left + width, y);
-    y += 3;
+    rule(p, place.left, place.right(), y);
+    return y + 3;
+}
+
+// One width's line; the selected one in bold on a band, and marked.
+double paintTableRow(QPainter& p, const TablePlace& place, double y, const CapacityRow& row,
+                     const ReportData& data) {
+    const bool selected = row.width == data.table.selectedWidth;
+    if (selected)
+        p.fillRect(QRectF(place.left, y - 1.5, place.width, 16), colour::band);
+    const QString cells[] = {QString::number(row.width), fixed(row.crossSectionArea, 2),
+                             fixed(row.capacity, 2), fillText(data.inputs, row.capacity)};
+    for (std::size_t c = 0; c < std::size(cells); ++c)
+        drawText(p, place.cell(c, y, 14), Qt::AlignRight | Qt::AlignTop, cells[c],
+                 selected ? kBodyBold : kBody);
+    if (selected)
+        drawText(p, QRectF(place.edges[3] + 6, y, place.right() - place.edges[3] - 6, 14),
+                 Qt::AlignLeft | Qt::AlignTop, QStringLiteral("\u25c0 selected"), kBody);
+    return y + 17;
+}
+
+double paintTable(QPainter& p, double left, double width, double y, const ReportData& data) {
+    const TablePlace place{left, width, {left + 32, left + 106, left + 156, left + 184}};
+    y = paintTableHead(p, place, y);
     // Narrowest first, as the capacity view lists them.
     std::array<CapacityRow, 9> rows = data.table.rows;
     std::sort(rows.begin(), rows.end(),
               [](const CapacityRow& a, const CapacityRow& b) { return a.width < b.width; });
-    for (const CapacityRow& row : rows) {
-        const bool selected = row.width == data.table.selectedWidth;
-        if (selected)
-            p.fillRect(QRectF(left, y - 1.5, width, 16), colour::band);
-        const QString cells[] = {QString::number(row.width), fixed(row.crossSectionArea, 2),
-                                 fixed(row.capacity, 2), fillText(data.inputs, row.capacity)};
-        for (std::size_t c = 0; c < std::size(cells); ++c)
-            drawText(p, QRectF(edges[c] - columnWidth, y, columnWidth, 14),
-                     Qt::AlignRight | Qt::AlignTop, cells[c], selected ? kBodyBold : kBody);
-        if (selected)
-            drawText(p, QRectF(edges[3] + 6, y, left + width - edges[3] - 6, 14),
-                     Qt::AlignLeft | Qt::AlignTop, QStringLiteral("\u25c0 selected"), kBody);
-        y += 17;
-    }
+    for (const CapacityRow& row : rows)
+        y = paintTableRow(p, place, y, row, data);
     rule(p, left, left + width, y);
     y += 4;
     y += drawText(p, QRectF(left, y, width, 40), Qt::AlignLeft | Qt::TextWordWrap,

@@ -129,6 +129,137 @@ QPalette darkDesktopPalette() {
     return dark;
 }
 
+// What the command line asks for: the output directory, the windows to capture and the
+// optional steps.
+struct Request {
+    QString dir;
+    QStringList wanted; // window names
+    bool calc = false;
+    bool error = false;
+    bool capacity = false;
+    bool dark = false;
+    bool longTexts = false;
+    QString find;
+    QString required;
+};
+
+// Whether `name` was asked for, taking it out of `wanted`.
+bool takeFlag(QStringList& wanted, const QString& name) {
+    return wanted.removeAll(name) > 0;
+}
+
+// The text of the last "prefix=TEXT" asked for, taking every one of them out of `wanted`.
+QString takeValue(QStringList& wanted, const QString& prefix) {
+    QString value;
+    for (const QString& argument : std::as_const(wanted))
+        if (argument.startsWith(prefix))
+            value = argument.mid(prefix.size());
+    wanted.removeIf([&prefix](const QString& a) { return a.startsWith(prefix); });
+    return value;
+}
+
+Request readRequest(const QStringList& arguments) {
+    Request request;
+    request.dir = arguments.first();
+    request.wanted = arguments.mid(1);
+    QStringList& wanted = request.wanted;
+    request.calc = takeFlag(wanted, QStringLiteral("calc"));
+    request.error = takeFlag(wanted, QStringLiteral("error"));
+    request.find = takeValue(wanted, QStringLiteral("find="));
+    request.capacity = takeFlag(wanted, QStringLiteral("capacity"));
+    request.required = takeValue(wanted, QStringLiteral("required="));
+    request.dark = takeFlag(wanted, QStringLiteral("dark"));
+    request.longTexts = takeFlag(wanted, QStringLiteral("long"));
+    // Nothing else asked for: the three windows.
+    if (wanted.isEmpty() && !request.error && !request.capacity && !request.longTexts &&
+        request.find.isEmpty())
+        wanted = {QStringLiteral("Form1"), QStringLiteral("Form2"), QStringLiteral("Form3")};
+    return request;
+}
+
+// The main window up, with the required capacity typed and the sizing run when asked.
+void showMain(const Request& request) {
+    Form1->show();
+    settle(Form1);
+    if (!request.required.isEmpty()) {
+        if (auto* field = Form1->findChild<QLineEdit*>(QStringLiteral("Edit2")))
+            field->setText(request.required);
+    }
+    if (request.calc) {
+        if (auto* button = Form1->findChild<QAbstractButton*>(QStringLiteral("BitBtn1")))
+            button->click();
+        settle(Form1);
+    }
+}
+
+// The main window with a long surcharge text, and the error boxes of long speed texts.
+bool captureLongTexts(const QString& dir) {
+    if (auto* surcharge = Form1->findChild<QLineEdit*>(QStringLiteral("Edit4")))
+        surcharge->setText(QString(300, QLatin1Char('W')));
+    settle(Form1);
+    bool ok = save(grabWindow(Form1), dir + QStringLiteral("/Form1-long.png"));
+    ok = captureErrorBox(dir, QString(300, QLatin1Char('W')), QStringLiteral("error-300")) && ok;
+    return captureErrorBox(dir, QString(32767, QLatin1Char('W')), QStringLiteral("error-32767")) &&
+           ok;
+}
+
+// A secondary window, opened by the main window's button `openerName`.
+bool captureSecondary(QWidget* window, const QString& openerName, const QString& dir,
+                      const QString& name) {
+    auto* opener = Form1->findChild<QAbstractButton*>(openerName);
+    return opener != nullptr && captureModal(window, opener, dir, name);
+}
+
+// The reference with a text typed into its find field: the found row marked. The field is
+// emptied afterwards.
+bool captureFound(const QString& dir, const QString& find) {
+    auto* opener = Form1->findChild<QAbstractButton*>(QStringLiteral("Button2"));
+    auto* field = Form2->findChild<QLineEdit*>(QStringLiteral("materialFind"));
+    const bool ok = opener != nullptr && field != nullptr &&
+                    captureModal(Form2, opener, dir, QStringLiteral("Form2-find"), [field, &find] {
+                        field->setFocus();
+                        field->setText(find);
+                    });
+    if (field != nullptr)
+        field->clear();
+    return ok;
+}
+
+// The capacity of every width, opened beside the main window.
+bool captureCapacityView(const QString& dir) {
+    auto* open = Form1->findChild<QAction*>(QStringLiteral("actionCapacityTable"));
+    if (open == nullptr)
+        return false;
+    open->trigger();
+    auto* view = Form1->findChild<QWidget*>(QStringLiteral("CapacityView"));
+    if (view == nullptr)
+        return true;
+    settle(view);
+    const bool ok = save(grabWindow(view), dir + QStringLiteral("/CapacityView.png"));
+    return save(grabScreen(view), dir + QStringLiteral("/CapacityView-beside-main.png")) && ok;
+}
+
+// Every capture asked for, in a fixed order; whether all of them were written.
+bool captureAll(const Request& request) {
+    const QString& dir = request.dir;
+    bool ok = true;
+    if (request.longTexts)
+        ok = captureLongTexts(dir) && ok;
+    if (request.wanted.contains(QStringLiteral("Form1")))
+        ok = save(grabWindow(Form1), dir + QStringLiteral("/Form1.png")) && ok;
+    if (request.wanted.contains(QStringLiteral("Form2")))
+        ok = captureSecondary(Form2, QStringLiteral("Button2"), dir, QStringLiteral("Form2")) && ok;
+    if (!request.find.isEmpty())
+        ok = captureFound(dir, request.find) && ok;
+    if (request.wanted.contains(QStringLiteral("Form3")))
+        ok = captureSecondary(Form3, QStringLiteral("BitBtn2"), dir, QStringLiteral("Form3")) && ok;
+    if (request.error)
+        ok = captureErrorBox(dir, QStringLiteral("abc"), QStringLiteral("error")) && ok;
+    if (request.capacity)
+        ok = captureCapacityView(dir) && ok;
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -139,95 +270,11 @@ int main(int argc, char** argv) {
                              "[calc] [error] [long] [dark]\n");
         return 2;
     }
-    const QString dir = arguments.first();
-    QDir().mkpath(dir);
-    QStringList wanted = arguments.mid(1);
-    const bool calc = wanted.removeAll(QStringLiteral("calc")) > 0;
-    const bool error = wanted.removeAll(QStringLiteral("error")) > 0;
-    QString find;
-    for (const QString& a : wanted)
-        if (a.startsWith(QStringLiteral("find=")))
-            find = a.mid(5);
-    wanted.removeIf([](const QString& a) { return a.startsWith(QStringLiteral("find=")); });
-    const bool capacity = wanted.removeAll(QStringLiteral("capacity")) > 0;
-    QString required;
-    for (const QString& argument : std::as_const(wanted)) {
-        if (argument.startsWith(QLatin1String("required=")))
-            required = argument.mid(9);
-    }
-    wanted.removeIf([](const QString& a) { return a.startsWith(QLatin1String("required=")); });
-    const bool dark = wanted.removeAll(QStringLiteral("dark")) > 0;
-    const bool longTexts = wanted.removeAll(QStringLiteral("long")) > 0;
-    if (dark)
+    const Request request = readRequest(arguments);
+    QDir().mkpath(request.dir);
+    if (request.dark)
         QApplication::setPalette(darkDesktopPalette());
-    if (wanted.isEmpty() && !error && !capacity && !longTexts && find.isEmpty())
-        wanted = {QStringLiteral("Form1"), QStringLiteral("Form2"), QStringLiteral("Form3")};
-
     beltsizer::createWindows();
-    Form1->show();
-    settle(Form1);
-    if (!required.isEmpty()) {
-        if (auto* field = Form1->findChild<QLineEdit*>(QStringLiteral("Edit2")))
-            field->setText(required);
-    }
-    if (calc) {
-        if (auto* button = Form1->findChild<QAbstractButton*>(QStringLiteral("BitBtn1")))
-            button->click();
-        settle(Form1);
-    }
-
-    bool ok = true;
-    if (longTexts) {
-        if (auto* surcharge = Form1->findChild<QLineEdit*>(QStringLiteral("Edit4")))
-            surcharge->setText(QString(300, QLatin1Char('W')));
-        settle(Form1);
-        ok = save(grabWindow(Form1), dir + QStringLiteral("/Form1-long.png")) && ok;
-        ok =
-            captureErrorBox(dir, QString(300, QLatin1Char('W')), QStringLiteral("error-300")) && ok;
-        ok =
-            captureErrorBox(dir, QString(32767, QLatin1Char('W')), QStringLiteral("error-32767")) &&
-            ok;
-    }
-    if (wanted.contains(QStringLiteral("Form1")))
-        ok = save(grabWindow(Form1), dir + QStringLiteral("/Form1.png")) && ok;
-    if (wanted.contains(QStringLiteral("Form2"))) {
-        auto* opener = Form1->findChild<QAbstractButton*>(QStringLiteral("Button2"));
-        ok = opener != nullptr && captureModal(Form2, opener, dir, QStringLiteral("Form2")) && ok;
-    }
-    if (!find.isEmpty()) {
-        // The reference with a text typed into its find field: the found row marked.
-        auto* opener = Form1->findChild<QAbstractButton*>(QStringLiteral("Button2"));
-        auto* field = Form2->findChild<QLineEdit*>(QStringLiteral("materialFind"));
-        ok = opener != nullptr && field != nullptr &&
-             captureModal(Form2, opener, dir, QStringLiteral("Form2-find"),
-                          [field, &find] {
-                              field->setFocus();
-                              field->setText(find);
-                          }) &&
-             ok;
-        if (field != nullptr)
-            field->clear();
-    }
-    if (wanted.contains(QStringLiteral("Form3"))) {
-        auto* opener = Form1->findChild<QAbstractButton*>(QStringLiteral("BitBtn2"));
-        ok = opener != nullptr && captureModal(Form3, opener, dir, QStringLiteral("Form3")) && ok;
-    }
-    if (error)
-        ok = captureErrorBox(dir, QStringLiteral("abc"), QStringLiteral("error")) && ok;
-    if (capacity) {
-        auto* open = Form1->findChild<QAction*>(QStringLiteral("actionCapacityTable"));
-        if (open != nullptr) {
-            open->trigger();
-            auto* view = Form1->findChild<QWidget*>(QStringLiteral("CapacityView"));
-            if (view != nullptr) {
-                settle(view);
-                ok = save(grabWindow(view), dir + QStringLiteral("/CapacityView.png")) && ok;
-                ok =
-                    save(grabScreen(view), dir + QStringLiteral("/CapacityView-beside-main.png")) &&
-                    ok;
-            }
-        }
-        ok = open != nullptr && ok;
-    }
-    return ok ? 0 : 1;
+    showMain(request);
+    return captureAll(request) ? 0 : 1;
 }
