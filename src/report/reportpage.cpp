@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/reportpage.h"
 
+#include "capacity/capacitytext.h"
 #include "report/reporttexts.h"
 #include "shell/numbers.h"
 
@@ -13,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <langinfo.h>
+#include <optional>
 
 namespace beltsizer {
 
@@ -97,26 +99,17 @@ QString qText(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// A value with a fixed number of decimals and the program's decimal separator.
-QString fixed(Real value, int decimals) {
-    QString text = QString::number(static_cast<double>(value), 'f', decimals);
-    const char32_t separator = decimalSeparator();
-    return text.replace(QLatin1Char('.'), QString::fromUcs4(&separator, 1));
+// The table's texts as the capacity view shows them, narrowest width first.
+QList<CapacityRowText> rowTexts(const ReportData& data) {
+    return capacityRowsText(data.table, data.inputs.requiredCapacity);
 }
 
-// The required capacity as a share of a width's capacity, in per cent; none for a
-// capacity that carries nothing.
-QString fillText(const SizingInputs& in, Real capacity) {
-    if (!(capacity > 0))
-        return QStringLiteral("\u2013");
-    return fixed(in.requiredCapacity / capacity * 100, 0);
-}
-
-const CapacityRow* selectedRow(const ReportData& data) {
-    for (const CapacityRow& row : data.table.rows)
-        if (row.width == data.table.selectedWidth)
-            return &row;
-    return nullptr;
+// The selected width's texts; none when no width carries the requirement.
+std::optional<CapacityRowText> selectedRowText(const ReportData& data) {
+    for (const CapacityRowText& row : rowTexts(data))
+        if (row.selected)
+            return row;
+    return std::nullopt;
 }
 
 // The page's frame: margins and the two columns.
@@ -222,13 +215,13 @@ double paintWidthLine(QPainter& p, double left, double width, double y, const Re
 std::vector<Line> resultLines(const ReportData& data) {
     std::vector<Line> lines{{QStringLiteral("Volume flow"), data.volumeText, QStringLiteral("m³/h"),
                              QStringLiteral("حجم مواد")}};
-    if (const CapacityRow* row = selectedRow(data)) {
-        lines.push_back({QStringLiteral("Capacity at %1 mm").arg(row->width),
-                         fixed(row->capacity, 2),
+    if (const auto row = selectedRowText(data)) {
+        lines.push_back({QStringLiteral("Capacity at %1 mm").arg(row->widthText),
+                         row->capacity,
                          QStringLiteral("t/h"),
                          {}});
-        lines.push_back({QStringLiteral("Fill at %1 mm").arg(row->width),
-                         fillText(data.inputs, row->capacity),
+        lines.push_back({QStringLiteral("Fill at %1 mm").arg(row->widthText),
+                         row->fill,
                          QStringLiteral("%"),
                          {}});
     }
@@ -243,7 +236,7 @@ double paintResult(QPainter& p, const Frame& f, double y, const ReportData& data
     y += 17;
     y = paintWidthLine(p, left, width, y, data);
     y = paintLines(p, left, width, y, QString(), resultLines(data)); // goes on under the width
-    if (selectedRow(data) == nullptr)
+    if (!selectedRowText(data))
         y = paintNote(p, left, width, y,
                       QStringLiteral("No standard width from 500 to 2000 mm carries the required "
                                      "capacity."));
@@ -321,13 +314,11 @@ double paintTableHead(QPainter& p, const TablePlace& place, double y) {
 }
 
 // One width's line; the selected one in bold on a band, and marked.
-double paintTableRow(QPainter& p, const TablePlace& place, double y, const CapacityRow& row,
-                     const ReportData& data) {
-    const bool selected = row.width == data.table.selectedWidth;
+double paintTableRow(QPainter& p, const TablePlace& place, double y, const CapacityRowText& row) {
+    const bool selected = row.selected;
     if (selected)
         p.fillRect(QRectF(place.left, y - 1.5, place.width, 16), colour::band);
-    const QString cells[] = {QString::number(row.width), fixed(row.crossSectionArea, 2),
-                             fixed(row.capacity, 2), fillText(data.inputs, row.capacity)};
+    const QString cells[] = {row.widthText, row.area, row.capacity, row.fill};
     for (std::size_t c = 0; c < std::size(cells); ++c)
         drawText(p, place.cell(c, y, 14), Qt::AlignRight | Qt::AlignTop, cells[c],
                  selected ? kBodyBold : kBody);
@@ -340,12 +331,8 @@ double paintTableRow(QPainter& p, const TablePlace& place, double y, const Capac
 double paintTable(QPainter& p, double left, double width, double y, const ReportData& data) {
     const TablePlace place{left, width, {left + 32, left + 106, left + 156, left + 184}};
     y = paintTableHead(p, place, y);
-    // Narrowest first, as the capacity view lists them.
-    std::array<CapacityRow, 9> rows = data.table.rows;
-    std::sort(rows.begin(), rows.end(),
-              [](const CapacityRow& a, const CapacityRow& b) { return a.width < b.width; });
-    for (const CapacityRow& row : rows)
-        y = paintTableRow(p, place, y, row, data);
+    for (const CapacityRowText& row : rowTexts(data))
+        y = paintTableRow(p, place, y, row);
     rule(p, left, left + width, y);
     y += 4;
     y += drawText(p, QRectF(left, y, width, 40), Qt::AlignLeft | Qt::TextWordWrap,
