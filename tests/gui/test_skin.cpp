@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The three windows are a skin: the same colours on a dark desktop as on a light one, so
 // every text keeps its contrast against what lies behind it.
+#include "fixtures/darkdesktoppalette.h"
 #include "testsupport.h"
 
 #include <QAbstractButton>
@@ -17,19 +18,7 @@
 
 namespace {
 
-// A dark desktop colour scheme, as qt6ct's "darker" gives the application.
-QPalette darkDesktopPalette() {
-    QPalette dark(QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::WindowText, QColor(0xe6, 0xe6, 0xe6));
-    dark.setColor(QPalette::Base, QColor(0x25, 0x25, 0x25));
-    dark.setColor(QPalette::Text, QColor(0xe6, 0xe6, 0xe6));
-    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::ButtonText, QColor(0xe6, 0xe6, 0xe6));
-    dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
-    dark.setColor(QPalette::HighlightedText, Qt::black);
-    return dark;
-}
+using beltsizer::fixtures::darkDesktopPalette;
 
 // Relative luminance and contrast ratio as the web's accessibility guidelines define them.
 double luminance(QRgb rgb) {

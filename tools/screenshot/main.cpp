@@ -16,6 +16,7 @@
 // (error-300.png, error-32767.png); "dark" gives the application a dark desktop colour
 // scheme first. Meant to run under xvfb-run (tools/screenshot.sh); with no window names
 // all three windows are captured.
+#include "fixtures/darkdesktoppalette.h"
 #include "shell/application.h"
 #include "shell/forms.h"
 #include "shell/windowset.h"
@@ -114,20 +115,7 @@ bool captureErrorBox(const QString& dir, const QString& speedText, const QString
     return ok;
 }
 
-// A dark desktop colour scheme, as qt6ct's "darker" gives the application.
-QPalette darkDesktopPalette() {
-    QPalette dark(QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::WindowText, QColor(0xe6, 0xe6, 0xe6));
-    dark.setColor(QPalette::Base, QColor(0x25, 0x25, 0x25));
-    dark.setColor(QPalette::AlternateBase, QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::Text, QColor(0xe6, 0xe6, 0xe6));
-    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::ButtonText, QColor(0xe6, 0xe6, 0xe6));
-    dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
-    dark.setColor(QPalette::HighlightedText, Qt::black);
-    return dark;
-}
+using beltsizer::fixtures::darkDesktopPalette;
 
 // What the command line asks for: the output directory, the windows to capture and the
 // optional steps.
