@@ -585,32 +585,47 @@ void coverAndFlanges(QPainter& p, const Screw& s) {
         fillRect(p, QRectF(fx - 3, top - 6, 6, s.bot - top + 10), ink::steel, outlinePen(1.0));
 }
 
-// The inlet hopper on the cover, `iy` its foot, heaped with material.
-void inletHopper(QPainter& p, qreal iy) {
-    const qreal ix0 = 70, ix1 = 118;
-    fillPoly(p,
-             poly({QPointF(ix0 - 22, iy - 52), QPointF(ix1 + 22, iy - 52), QPointF(ix1, iy - 14),
-                   QPointF(ix1, iy), QPointF(ix0, iy), QPointF(ix0, iy - 14)}),
-             ink::face, outlinePen(1.1));
+// An inlet hopper: its throat from `x0` to `x1`, its mouth `flare` wider each side at `mouth`
+// above the foot, the lit and shaded inner faces reaching `lit` in from the mouth's corners,
+// and the heap on it cresting at `crest` above the foot.
+struct Hopper {
+    qreal x0, x1, flare, mouth, lit, crest;
+    std::uint32_t grain; // the heap's material seed
+    bool seam;           // a line where the throat meets the funnel
+};
+
+// The inlet hopper `h` with its foot at `iy`, heaped with material.
+void inletHopper(QPainter& p, qreal iy, const Hopper& h) {
+    const qreal ix0 = h.x0, ix1 = h.x1;
+    fillPoly(
+        p,
+        poly({QPointF(ix0 - h.flare, iy - h.mouth), QPointF(ix1 + h.flare, iy - h.mouth),
+              QPointF(ix1, iy - 14), QPointF(ix1, iy), QPointF(ix0, iy), QPointF(ix0, iy - 14)}),
+        ink::face, outlinePen(1.1));
+    const qreal litEdge = h.flare - 2, litTop = h.mouth - 2;
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(ink::hi);
-    p.drawPolygon(poly({QPointF(ix0 - 20, iy - 50), QPointF(ix0 - 12, iy - 50),
+    p.drawPolygon(poly({QPointF(ix0 - litEdge, iy - litTop), QPointF(ix0 - h.lit, iy - litTop),
                         QPointF(ix0 + 4, iy - 14), QPointF(ix0 + 1, iy - 14)}));
     p.setBrush(ink::shade);
-    p.drawPolygon(poly({QPointF(ix1 + 20, iy - 50), QPointF(ix1 + 12, iy - 50),
+    p.drawPolygon(poly({QPointF(ix1 + litEdge, iy - litTop), QPointF(ix1 + h.lit, iy - litTop),
                         QPointF(ix1 - 4, iy - 14), QPointF(ix1 - 1, iy - 14)}));
     p.restore();
-    p.save();
-    p.setPen(detailPen(0.7));
-    p.drawLine(QPointF(ix0, iy - 14), QPointF(ix1, iy - 14));
-    p.restore();
-    fillRect(p, QRectF(ix0 - 26, iy - 56, ix1 - ix0 + 52, 5), ink::steel, outlinePen(0.9));
+    if (h.seam) {
+        p.save();
+        p.setPen(detailPen(0.7));
+        p.drawLine(QPointF(ix0, iy - 14), QPointF(ix1, iy - 14));
+        p.restore();
+    }
+    const qreal rim = h.flare + 4, rimTop = h.mouth + 4;
+    fillRect(p, QRectF(ix0 - rim, iy - rimTop, ix1 - ix0 + 2 * rim, 5), ink::steel,
+             outlinePen(0.9));
     QPainterPath heap;
-    heap.moveTo(ix0 - 22, iy - 56);
-    heap.quadTo(QPointF((ix0 + ix1) / 2, iy - 84), QPointF(ix1 + 22, iy - 56));
+    heap.moveTo(ix0 - h.flare, iy - rimTop);
+    heap.quadTo(QPointF((ix0 + ix1) / 2, iy - h.crest), QPointF(ix1 + h.flare, iy - rimTop));
     heap.closeSubpath();
-    material(p, heap, 24);
+    material(p, heap, h.grain);
 }
 
 // The drive beyond the head end: a braced stand, the geared motor and the coupling guard.
@@ -677,7 +692,7 @@ void drawScrewConveyor(QPainter& p, int w, int h) {
     frontFlights(p, s, h);
     frontWall(p, s);
     coverAndFlanges(p, s);
-    inletHopper(p, s.top - 6);
+    inletHopper(p, s.top - 6, {70, 118, 22, 52, 12, 84, 24, true});
     // tail bearing on the left end plate
     fillRect(p, QRectF(s.x0 - 16, s.yc - 12, 10, 24), ink::steel, outlinePen(1.0));
     bolt(p, QPointF(s.x0 - 11, s.yc - 7), 1.3);
@@ -1170,30 +1185,6 @@ void chainLoop(QPainter& p, const DragChain& d) {
     }
 }
 
-// The inlet hopper on the casing's top `iy`, heaped with material.
-void chainInlet(QPainter& p, qreal iy) {
-    const qreal ix0 = 74, ix1 = 114;
-    fillPoly(p,
-             poly({QPointF(ix0 - 18, iy - 48), QPointF(ix1 + 18, iy - 48), QPointF(ix1, iy - 14),
-                   QPointF(ix1, iy), QPointF(ix0, iy), QPointF(ix0, iy - 14)}),
-             ink::face, outlinePen(1.1));
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(ink::hi);
-    p.drawPolygon(poly({QPointF(ix0 - 16, iy - 46), QPointF(ix0 - 9, iy - 46),
-                        QPointF(ix0 + 4, iy - 14), QPointF(ix0 + 1, iy - 14)}));
-    p.setBrush(ink::shade);
-    p.drawPolygon(poly({QPointF(ix1 + 16, iy - 46), QPointF(ix1 + 9, iy - 46),
-                        QPointF(ix1 - 4, iy - 14), QPointF(ix1 - 1, iy - 14)}));
-    p.restore();
-    fillRect(p, QRectF(ix0 - 22, iy - 52, ix1 - ix0 + 44, 5), ink::steel, outlinePen(0.9));
-    QPainterPath heap;
-    heap.moveTo(ix0 - 18, iy - 52);
-    heap.quadTo(QPointF((ix0 + ix1) / 2, iy - 78), QPointF(ix1 + 18, iy - 52));
-    heap.closeSubpath();
-    material(p, heap, 55);
-}
-
 // The drive beyond the head end: a braced stand and a geared motor on the head's axis.
 void chainDrive(QPainter& p, const DragChain& d) {
     const qreal gx = d.x1 + 6, hy = d.head.y(), groundY = d.groundY;
@@ -1263,7 +1254,7 @@ void drawDragChain(QPainter& p, int w, int h) {
     chainSupports(p, d);
     chainOutlet(p, d);
     chainCasing(p, d);
-    chainInlet(p, d.top);
+    inletHopper(p, d.top, {74, 114, 18, 48, 9, 78, 55, false});
     // flange bolts along the casing
     for (qreal x = d.x0 + 14; x < d.x1 - 10; x += 24) {
         bolt(p, QPointF(x, d.top + 2.5), 1.0);
