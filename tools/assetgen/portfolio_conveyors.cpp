@@ -628,19 +628,33 @@ void inletHopper(QPainter& p, qreal iy, const Hopper& h) {
     material(p, heap, h.grain);
 }
 
+// A drive stand's dimensions, across from the drive's `gx` and down from its axis: the deck
+// from `deckX`, `deckW` wide, `drop` below the axis; the legs, in 10 from the deck's ends, down
+// to feet at `footL` and `footR`; the cross braces from `braceL` and `braceR` under the deck.
+struct Stand {
+    qreal deckX, drop, deckW, footL, footR, braceL, braceR;
+};
+
+// The braced stand `st` under a drive whose axis is at (`gx`, `y`), down to `groundY`.
+void bracedStand(QPainter& p, qreal gx, qreal y, qreal groundY, const Stand& st) {
+    fillRect(p, QRectF(gx + st.deckX, y + st.drop, st.deckW, 5), ink::steel, outlinePen(0.9));
+    const qreal legL = st.deckX + 10, legR = st.deckX + st.deckW - 10, legTop = st.drop + 5;
+    fillPoly(p,
+             poly({QPointF(gx + legL, y + legTop), QPointF(gx + legR, y + legTop),
+                   QPointF(gx + st.footR, groundY), QPointF(gx + st.footL, groundY)}),
+             ink::shade, outlinePen(1.0));
+    const qreal braceTop = st.drop + 8;
+    p.save();
+    p.setPen(detailPen(0.6));
+    p.drawLine(QPointF(gx + st.braceL, y + braceTop), QPointF(gx + (st.footR - 2), groundY - 4));
+    p.drawLine(QPointF(gx + st.braceR, y + braceTop), QPointF(gx + (st.footL + 2), groundY - 4));
+    p.restore();
+}
+
 // The drive beyond the head end: a braced stand, the geared motor and the coupling guard.
 void screwDrive(QPainter& p, const Screw& s, qreal groundY) {
     const qreal yc = s.yc, gx = s.x1 + 12;
-    fillRect(p, QRectF(gx + 4, yc + 34, 70, 5), ink::steel, outlinePen(0.9));
-    fillPoly(p,
-             poly({QPointF(gx + 14, yc + 39), QPointF(gx + 64, yc + 39), QPointF(gx + 58, groundY),
-                   QPointF(gx + 20, groundY)}),
-             ink::shade, outlinePen(1.0));
-    p.save();
-    p.setPen(detailPen(0.6));
-    p.drawLine(QPointF(gx + 20, yc + 42), QPointF(gx + 56, groundY - 4));
-    p.drawLine(QPointF(gx + 58, yc + 42), QPointF(gx + 22, groundY - 4));
-    p.restore();
+    bracedStand(p, gx, yc, groundY, {4, 34, 70, 20, 58, 20, 58});
     gearedMotor(p, gx, yc, 1.0);
     fillRect(p, QRectF(s.x1 + 3, yc - 11, 9, 22), ink::face, outlinePen(0.9));
 }
@@ -1187,17 +1201,8 @@ void chainLoop(QPainter& p, const DragChain& d) {
 
 // The drive beyond the head end: a braced stand and a geared motor on the head's axis.
 void chainDrive(QPainter& p, const DragChain& d) {
-    const qreal gx = d.x1 + 6, hy = d.head.y(), groundY = d.groundY;
-    fillRect(p, QRectF(gx + 2, hy + 26, 62, 5), ink::steel, outlinePen(0.9));
-    fillPoly(p,
-             poly({QPointF(gx + 12, hy + 31), QPointF(gx + 54, hy + 31), QPointF(gx + 50, groundY),
-                   QPointF(gx + 16, groundY)}),
-             ink::shade, outlinePen(1.0));
-    p.save();
-    p.setPen(detailPen(0.6));
-    p.drawLine(QPointF(gx + 17, hy + 34), QPointF(gx + 48, groundY - 4));
-    p.drawLine(QPointF(gx + 49, hy + 34), QPointF(gx + 18, groundY - 4));
-    p.restore();
+    const qreal gx = d.x1 + 6, hy = d.head.y();
+    bracedStand(p, gx, hy, d.groundY, {2, 26, 62, 16, 50, 17, 49});
     gearedMotor(p, gx, hy, 0.86);
 }
 
