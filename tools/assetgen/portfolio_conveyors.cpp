@@ -491,22 +491,33 @@ void screwSupports(QPainter& p, const Screw& s, qreal groundY) {
     }
 }
 
-// The outlet spout under the trough, with the material falling onto a heap.
-void outletSpout(QPainter& p, qreal bot, qreal groundY) {
-    const qreal ox0 = 262, ox1 = 294;
+// An outlet spout's dimensions: its mouth from `x0` to `x1`, `lip` above the underside it
+// hangs from, tapering `taper` each side down to its flange `depth` below the underside, the
+// flange `flange` wider each side; the falling stream `inset` in from the spout's mouth, down
+// to 14 above the ground; the heap `spread` wider each side than the mouth and `heap` high.
+struct Spout {
+    qreal x0, x1, lip, depth, taper, flange, inset, spread, heap;
+    std::uint32_t grain; // the stream's material seed; the heap's is the next
+};
+
+// The outlet spout `o` under the underside at `bot`, with the material falling onto a heap.
+void outletSpout(QPainter& p, qreal bot, qreal groundY, const Spout& o) {
+    const qreal ox0 = o.x0, ox1 = o.x1;
     QPainterPath stream;
-    stream.addRect(QRectF(ox0 + 6, bot + 30, ox1 - ox0 - 12, groundY - bot - 44));
-    material(p, stream, 21);
+    stream.addRect(QRectF(ox0 + o.inset, bot + o.depth, ox1 - ox0 - 2 * o.inset,
+                          groundY - bot - (o.depth + 14)));
+    material(p, stream, o.grain);
     QPainterPath heap;
-    heap.moveTo(ox0 - 34, groundY);
-    heap.quadTo(QPointF((ox0 + ox1) / 2, groundY - 40), QPointF(ox1 + 34, groundY));
+    heap.moveTo(ox0 - o.spread, groundY);
+    heap.quadTo(QPointF((ox0 + ox1) / 2, groundY - o.heap), QPointF(ox1 + o.spread, groundY));
     heap.closeSubpath();
-    material(p, heap, 22);
+    material(p, heap, o.grain + 1);
     fillPoly(p,
-             poly({QPointF(ox0, bot), QPointF(ox1, bot), QPointF(ox1 - 4, bot + 30),
-                   QPointF(ox0 + 4, bot + 30)}),
+             poly({QPointF(ox0, bot - o.lip), QPointF(ox1, bot - o.lip),
+                   QPointF(ox1 - o.taper, bot + o.depth), QPointF(ox0 + o.taper, bot + o.depth)}),
              ink::face, outlinePen(1.0));
-    fillRect(p, QRectF(ox0 - 4, bot + 28, ox1 - ox0 + 8, 4), ink::steel, outlinePen(0.8));
+    fillRect(p, QRectF(ox0 - o.flange, bot + (o.depth - 2), ox1 - ox0 + 2 * o.flange, 4),
+             ink::steel, outlinePen(0.8));
 }
 
 // The back half of every turn of the flight, seen inside the trough.
@@ -697,7 +708,7 @@ void drawScrewConveyor(QPainter& p, int w, int h) {
     const qreal groundY = 284;
     const Screw s;
     screwSupports(p, s, groundY);
-    outletSpout(p, s.bot, groundY);
+    outletSpout(p, s.bot, groundY, {262, 294, 0, 30, 4, 4, 6, 34, 40, 21});
     // the trough's back wall, seen inside
     fillRect(p, QRectF(s.x0, s.top, s.x1 - s.x0, s.bot - s.top), ink::deep, outlinePen(1.2));
     backFlights(p, s, h);
@@ -1104,24 +1115,6 @@ void chainSupports(QPainter& p, const DragChain& d) {
     p.restore();
 }
 
-// The outlet spout under the head, with the material falling onto a heap.
-void chainOutlet(QPainter& p, const DragChain& d) {
-    const qreal ox0 = d.ox0, ox1 = d.ox1, bot = d.bot, groundY = d.groundY;
-    QPainterPath stream;
-    stream.addRect(QRectF(ox0 + 8, bot + 26, ox1 - ox0 - 16, groundY - bot - 40));
-    material(p, stream, 51);
-    QPainterPath heap;
-    heap.moveTo(ox0 - 30, groundY);
-    heap.quadTo(QPointF((ox0 + ox1) / 2, groundY - 34), QPointF(ox1 + 30, groundY));
-    heap.closeSubpath();
-    material(p, heap, 52);
-    fillPoly(p,
-             poly({QPointF(ox0, bot - 2), QPointF(ox1, bot - 2), QPointF(ox1 - 5, bot + 26),
-                   QPointF(ox0 + 5, bot + 26)}),
-             ink::face, outlinePen(1.0));
-    fillRect(p, QRectF(ox0 - 3, bot + 24, ox1 - ox0 + 6, 4), ink::steel, outlinePen(0.8));
-}
-
 // The casing's inside, open through the walls at the inlet and the outlet.
 QPainterPath chainCasingInside(const DragChain& d) {
     const qreal wall = d.wall;
@@ -1257,7 +1250,7 @@ void drawDragChain(QPainter& p, int w, int h) {
     drawSheet(p, w, h);
     const DragChain d;
     chainSupports(p, d);
-    chainOutlet(p, d);
+    outletSpout(p, d.bot, d.groundY, {d.ox0, d.ox1, 2, 26, 5, 3, 8, 30, 34, 51});
     chainCasing(p, d);
     inletHopper(p, d.top, {74, 114, 18, 48, 9, 78, 55, false});
     // flange bolts along the casing
