@@ -437,15 +437,18 @@ void angleProbe(QPainter& p, const QPointF& exitPt, qreal y0) {
     fillRect(p, QRectF(e.x() - 22, y0 - 48, 10, 8), ink::face, outlinePen(0.9));
 }
 
-// The flaw detector's body.
-void detectorBody(QPainter& p, const QRectF& dev) {
+// A steel case `box` with corners of radius `corner`, outlined `outline` wide; a lit edge, 3
+// wide, runs along its top and left `inset` in from the outline, its corners of radius
+// `litCorner`.
+void steelCase(QPainter& p, const QRectF& box, qreal corner, qreal outline, qreal inset,
+               qreal litCorner) {
     QPainterPath body;
-    body.addRoundedRect(dev, 10, 10);
-    fillPath(p, body, ink::steel, outlinePen(1.3));
+    body.addRoundedRect(box, corner, corner);
+    fillPath(p, body, ink::steel, outlinePen(outline));
     QPainterPath lit;
-    lit.addRoundedRect(dev.adjusted(3, 3, -3, -3), 8, 8);
+    lit.addRoundedRect(box.adjusted(inset, inset, -inset, -inset), litCorner, litCorner);
     QPainterPath litCut;
-    litCut.addRoundedRect(dev.adjusted(6, 6, -3, -3), 8, 8);
+    litCut.addRoundedRect(box.adjusted(inset + 3, inset + 3, -inset, -inset), litCorner, litCorner);
     fillPath(p, lit.subtracted(litCut), ink::hi, Qt::NoPen);
 }
 
@@ -653,7 +656,7 @@ void drawWeldInspection(QPainter& p, int w, int h) {
     ultrasonicBeam(p, exitPt, bounce, flaw);
     angleProbe(p, exitPt, y0);
     const QRectF dev(236, 22, 170, 124); // the flaw detector
-    detectorBody(p, dev);
+    steelCase(p, dev, 10, 1.3, 3, 8);    // the flaw detector's body
     aScanScreen(p, QRectF(dev.left() + 12, dev.top() + 12, 112, 86));
     detectorControls(p, dev);
     probeCable(p, exitPt, dev);
@@ -780,14 +783,7 @@ void monitor(QPainter& p, const QRectF& bez) {
     base.addRoundedRect(QRectF(150, 278, 126, 10), 4, 4);
     fillPath(p, base, ink::face, outlinePen(1.1));
     fillRect(p, QRectF(154, 279.5, 118, 2.2), ink::hi, Qt::NoPen);
-    QPainterPath b;
-    b.addRoundedRect(bez, 9, 9);
-    fillPath(p, b, ink::steel, outlinePen(1.4));
-    QPainterPath lit;
-    lit.addRoundedRect(bez.adjusted(2.5, 2.5, -2.5, -2.5), 7, 7);
-    QPainterPath litCut;
-    litCut.addRoundedRect(bez.adjusted(5.5, 5.5, -2.5, -2.5), 7, 7);
-    fillPath(p, lit.subtracted(litCut), ink::hi, Qt::NoPen);
+    steelCase(p, bez, 9, 1.4, 2.5, 7);
     fillEllipse(p, QPointF(bez.center().x(), bez.bottom() - 6), 1.8, 1.8, palette::green,
                 Qt::NoPen);
 }
