@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace beltsizer {
 
@@ -42,6 +43,44 @@ LineExtent tableExtent(const QRawFont& raw) {
 
 LineExtent widest(LineExtent a, LineExtent b) {
     return {std::max(a.ascent, b.ascent), std::max(a.descent, b.descent)};
+}
+
+// The text on one line that never wraps, in the given direction, in the font as `device`
+// (the label) resolves it.
+std::unique_ptr<QTextLayout> oneLineLayout(const QString& text, const QFont& font,
+                                           Qt::LayoutDirection direction,
+                                           const QPaintDevice* device) {
+    auto layout = std::make_unique<QTextLayout>(text, font, device);
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(direction);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    if (line.isValid())
+        line.setLineWidth(1e6);
+    layout->endLayout();
+    return layout;
+}
+
+// The ink of every glyph of the laid-out line, relative to its top left; `extent` grows to
+// take in the line extent each face on it declares.
+QRectF glyphInk(const QTextLayout& layout, LineExtent& extent) {
+    QRectF ink;
+    const auto runs = layout.glyphRuns();
+    for (const QGlyphRun& run : runs) {
+        const QRawFont raw = run.rawFont();
+        extent = widest(extent, tableExtent(raw));
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+            const QRectF glyph = raw.boundingRect(glyphs[i]);
+            if (!glyph.isEmpty())
+                ink = ink.united(glyph.translated(positions[i]));
+        }
+    }
+    return ink;
 }
 
 } // namespace
@@ -97,38 +136,28 @@ void UnicodeLabel::settle() const {
 }
 
 void UnicodeLabel::layOut() {
-    layout_ = std::make_unique<QTextLayout>(text(), font(), this);
-    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
-    option.setWrapMode(QTextOption::NoWrap);
-    option.setTextDirection(rightToLeft_ ? Qt::RightToLeft : Qt::LeftToRight);
-    layout_->setTextOption(option);
-    layout_->setCacheEnabled(true);
-    layout_->beginLayout();
-    QTextLine line = layout_->createLine();
-    if (line.isValid())
-        line.setLineWidth(1e6);
-    layout_->endLayout();
+    layout_ = oneLineLayout(text(), font(), rightToLeft_ ? Qt::RightToLeft : Qt::LeftToRight, this);
+    const QTextLine line = layout_->lineCount() > 0 ? layout_->lineAt(0) : QTextLine();
     const qreal advance = line.isValid() ? line.naturalTextWidth() : 0;
     const qreal layoutBaseline = line.isValid() ? line.ascent() : 0;
 
     // The line as every face on it designs it, and the ink of every glyph, relative to
     // the baseline at the start of the text.
     LineExtent extent = designLineExtent(font());
-    QRectF ink;
-    const auto runs = layout_->glyphRuns();
-    for (const QGlyphRun& run : runs) {
-        const QRawFont raw = run.rawFont();
-        extent = widest(extent, tableExtent(raw));
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
-            const QRectF glyph = raw.boundingRect(glyphs[i]);
-            if (!glyph.isEmpty())
-                ink = ink.united(glyph.translated(positions[i]));
-        }
-    }
+    QRectF ink = glyphInk(*layout_, extent);
     ink.translate(0, -layoutBaseline);
+    place(advance, layoutBaseline, extent, ink);
 
+    updateGeometry();
+    resize(size_);
+    update();
+}
+
+// The label is as large as the line's advance and the ink that overhangs it, as high as
+// the tallest face's design or the ink, whichever is more; the layout is drawn so that its
+// baseline lands on the label's.
+void UnicodeLabel::place(qreal advance, qreal layoutBaseline, const LineExtent& extent,
+                         const QRectF& ink) {
     const int left = ink.isEmpty() ? 0 : std::max(0, -static_cast<int>(std::floor(ink.left())));
     const qreal right = ink.isEmpty() ? advance : std::max(advance, ink.right());
     baseline_ = extent.ascent;
@@ -139,10 +168,6 @@ void UnicodeLabel::layOut() {
     }
     size_ = QSize(left + static_cast<int>(std::ceil(right)), baseline_ + descent);
     origin_ = QPointF(left, baseline_ - layoutBaseline);
-
-    updateGeometry();
-    resize(size_);
-    update();
 }
 
 void UnicodeLabel::paintEvent(QPaintEvent*) {

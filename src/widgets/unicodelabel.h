@@ -64,6 +64,7 @@ private:
     void relayout();     // lays the text out now, or when the window is shown
     void settle() const; // lays the text out if that was left for later
     void layOut();
+    void place(qreal advance, qreal layoutBaseline, const LineExtent& extent, const QRectF& ink);
 
     mutable SizeWhenShown sizing_;
     std::unique_ptr<QTextLayout> layout_;

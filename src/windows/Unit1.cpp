@@ -33,6 +33,25 @@ QString toText(const std::string& text) {
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(new Ui::TForm1) {
+    buildLayout();
+    connectHandlers();
+    // The list takes typed text as it is: no completion from the entries, no insertion.
+    ui->ComboBox1->setCompleter(nullptr);
+
+    // The layout's start-up texts are the program's own, shown in the locale's separator.
+    for (QLineEdit* field : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4})
+        setProgramText(field, field->text());
+    // A surcharge text of any length is shown on the drawing, never beyond it.
+    ui->Label27->keepWithin(ui->Image2);
+    capacityResults_ =
+        new beltsizer::CapacityResults(this, {ui->Label15, ui->Label21, ui->Label19});
+
+    ui->BitBtn1->setFocus();
+    installReportActions();
+    FormCreate();
+}
+
+void TForm1::buildLayout() {
     setPalette(beltsizer::skinPalette()); // the same colours on any desktop
     {
         const beltsizer::PixelFontSizes pixelFontSizes;
@@ -51,7 +70,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(new Ui::TForm1) {
         surface->setBackgroundRole(QPalette::Button);
         surface->setAutoFillBackground(true);
     }
+}
 
+// Every handler runs guarded: a failure ends in the error box, and the window goes on.
+void TForm1::connectHandlers() {
     using beltsizer::connectHandler;
     connectHandler(ui->BitBtn1, &QAbstractButton::clicked, this, &TForm1::BitBtn1Click);
     connectHandler(ui->ComboBox1, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox1Change);
@@ -62,21 +84,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(new Ui::TForm1) {
     connectHandler(ui->BitBtn2, &QAbstractButton::clicked, this, &TForm1::BitBtn2Click);
     // A density the user types is no longer the material's.
     connect(ui->Edit1, &QLineEdit::textEdited, this, &TForm1::forgetMaterial);
-
-    // The list takes typed text as it is: no completion from the entries, no insertion.
-    ui->ComboBox1->setCompleter(nullptr);
-
-    // The layout's start-up texts are the program's own, shown in the locale's separator.
-    for (QLineEdit* field : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4})
-        setProgramText(field, field->text());
-    // A surcharge text of any length is shown on the drawing, never beyond it.
-    ui->Label27->keepWithin(ui->Image2);
-    capacityResults_ =
-        new beltsizer::CapacityResults(this, {ui->Label15, ui->Label21, ui->Label19});
-
-    ui->BitBtn1->setFocus();
-    installReportActions();
-    FormCreate();
 }
 
 TForm1::~TForm1() {

@@ -61,6 +61,8 @@ private:
         QString text;  // as the program wrote it, with "."
         QString shown; // as it was put into the field
     };
+    void buildLayout();
+    void connectHandlers();
     void forgetMaterial();
     void installReportActions();
 
