@@ -197,73 +197,95 @@ Real parseDecimal(std::string_view text, char32_t separator) {
 
 namespace {
 
+// The digits before and after the separator, gathered into one whole number.
+struct Mantissa {
+    Real whole = 0;
+    std::int64_t fractionDigits = 0; // of the fraction's digits, those kept in `whole`
+    bool consumed = false;           // digits or the separator were there
+};
+
+// The fraction's digits into `m`. Trailing zeros are left out: they would only scale the
+// whole number and its divisor by the same power of ten ("1.000…0" stays 1 exactly).
+void readFraction(const char*& p, const char* end, Mantissa& m) {
+    std::int64_t pendingZeros = 0;
+    while (p != end && isDigit(*p)) {
+        if (*p == '0') {
+            ++pendingZeros;
+        } else {
+            for (; pendingZeros != 0; --pendingZeros) {
+                m.whole = m.whole * 10;
+                ++m.fractionDigits;
+            }
+            m.whole = m.whole * 10 + (*p - '0');
+            ++m.fractionDigits;
+        }
+        ++p;
+    }
+}
+
+Mantissa readMantissa(const char*& p, const char* end, std::string_view separator) {
+    Mantissa m;
+    while (p != end && isDigit(*p)) {
+        m.whole = m.whole * 10 + (*p - '0');
+        ++p;
+        m.consumed = true;
+    }
+    if (static_cast<std::size_t>(end - p) >= separator.size() &&
+        std::memcmp(p, separator.data(), separator.size()) == 0) {
+        p += separator.size();
+        m.consumed = true;
+        readFraction(p, end, m);
+    }
+    return m;
+}
+
+// The power of ten after "E" or "e" into `exponent` (0 without one); false for a power of
+// 5000 or more, which no text may ask for.
+bool readExponent(const char*& p, const char* end, std::int64_t& exponent) {
+    exponent = 0;
+    if (p == end || (*p != 'E' && *p != 'e')) {
+        return true;
+    }
+    ++p;
+    bool negative = false;
+    if (p != end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+    while (p != end && isDigit(*p) && exponent < 500) {
+        exponent = exponent * 10 + (*p - '0');
+        ++p;
+    }
+    if (p != end && isDigit(*p)) {
+        return false;
+    }
+    if (negative) {
+        exponent = -exponent;
+    }
+    return true;
+}
+
 Real parseWithSeparator(std::string_view text, std::string_view separator) {
     const char* p = text.data();
     const char* const end = p + text.size();
 
     const bool negative = skipSpacesAndSign(p, end);
-
-    Real whole = 0;
-    bool consumed = false;
-    while (p != end && isDigit(*p)) {
-        whole = whole * 10 + (*p - '0');
-        ++p;
-        consumed = true;
-    }
-    std::int64_t fractionDigits = 0;
-    if (static_cast<std::size_t>(end - p) >= separator.size() &&
-        std::memcmp(p, separator.data(), separator.size()) == 0) {
-        p += separator.size();
-        consumed = true;
-        // Trailing zeros of the fraction are left out: they would only scale the whole
-        // number and its divisor by the same power of ten ("1.000…0" stays 1 exactly).
-        std::int64_t pendingZeros = 0;
-        while (p != end && isDigit(*p)) {
-            if (*p == '0') {
-                ++pendingZeros;
-            } else {
-                for (; pendingZeros != 0; --pendingZeros) {
-                    whole = whole * 10;
-                    ++fractionDigits;
-                }
-                whole = whole * 10 + (*p - '0');
-                ++fractionDigits;
-            }
-            ++p;
-        }
-    }
-    if (!consumed) {
+    const Mantissa m = readMantissa(p, end, separator);
+    if (!m.consumed) {
         throwNotFloat(text);
     }
-
     std::int64_t exponent = 0;
-    if (p != end && (*p == 'E' || *p == 'e')) {
-        ++p;
-        bool exponentNegative = false;
-        if (p != end && (*p == '+' || *p == '-')) {
-            exponentNegative = *p == '-';
-            ++p;
-        }
-        while (p != end && isDigit(*p) && exponent < 500) {
-            exponent = exponent * 10 + (*p - '0');
-            ++p;
-        }
-        if (p != end && isDigit(*p)) {
-            throwNotFloat(text); // an exponent of 5000 or more
-        }
-        if (exponentNegative) {
-            exponent = -exponent;
-        }
+    if (!readExponent(p, end, exponent)) {
+        throwNotFloat(text);
     }
-
     while (p != end && *p == ' ') {
         ++p;
     }
-    if (p != end || !std::isfinite(whole)) {
+    if (p != end || !std::isfinite(m.whole)) {
         throwNotFloat(text);
     }
 
-    const Real value = scaleByPowerOfTen(whole, exponent - fractionDigits);
+    const Real value = scaleByPowerOfTen(m.whole, exponent - m.fractionDigits);
     if (!std::isfinite(value)) {
         throwNotFloat(text);
     }
@@ -305,6 +327,72 @@ std::string formatInteger(std::int64_t n) {
     return std::string(buffer, result.ptr);
 }
 
+namespace {
+
+// x's 15 significant digits, without trailing zeros, and its power of ten: 1234.5 gives
+// "12345" and 3, with its sign apart.
+struct Scientific {
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+};
+
+Scientific scientific(Real x) {
+    // "-d.dddddddddddddde+dddd"
+    char buffer[48];
+    const auto converted =
+        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, 14);
+    const char* p = buffer;
+    const char* const end = converted.ptr;
+    Scientific s;
+    if (*p == '-') {
+        s.negative = true;
+        ++p;
+    }
+    for (; p != end && *p != 'e'; ++p) {
+        if (isDigit(*p)) {
+            s.digits += *p;
+        }
+    }
+    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, s.exponent);
+    while (s.digits.size() > 1 && s.digits.back() == '0') {
+        s.digits.pop_back();
+    }
+    return s;
+}
+
+// The digits in exponent form ("1.5E20"), with leading zeros ("0.000012") or with the
+// separator where the power of ten puts it.
+void appendPlaced(std::string& result, const Scientific& s, std::string_view separator) {
+    const std::string& digits = s.digits;
+    if (s.exponent < -5 || s.exponent >= 15) {
+        result += digits[0];
+        if (digits.size() > 1) {
+            result += separator;
+            result.append(digits, 1);
+        }
+        result += 'E';
+        result += formatInteger(s.exponent);
+    } else if (s.exponent < 0) {
+        result += '0';
+        result += separator;
+        result.append(static_cast<std::size_t>(-s.exponent - 1), '0');
+        result += digits;
+    } else {
+        const auto integerDigits = static_cast<std::size_t>(s.exponent) + 1;
+        if (digits.size() <= integerDigits) {
+            result += digits;
+            result.append(integerDigits - digits.size(), '0');
+        } else {
+            result.append(digits, 0, integerDigits);
+            result += separator;
+            result.append(digits, integerDigits);
+        }
+    }
+}
+
+} // namespace
+
 // General format with 15 significant digits: fixed notation from 1E-5 up to below 1E15,
 // scientific ("1.5E20", "2E-7") outside that; trailing zeros and a trailing separator are
 // dropped. The digits come from std::to_chars, which ignores the C library's locale.
@@ -318,55 +406,9 @@ std::string formatGeneral(Real x) {
     if (x == 0) {
         return "0";
     }
-
-    // "-d.dddddddddddddde+dddd"
-    char buffer[48];
-    const auto converted =
-        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, 14);
-    const char* p = buffer;
-    const char* const end = converted.ptr;
-    std::string result;
-    if (*p == '-') {
-        result += '-';
-        ++p;
-    }
-    std::string digits;
-    for (; p != end && *p != 'e'; ++p) {
-        if (isDigit(*p)) {
-            digits += *p;
-        }
-    }
-    int exponent = 0;
-    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exponent);
-    while (digits.size() > 1 && digits.back() == '0') {
-        digits.pop_back();
-    }
-
-    const std::string_view separator = separatorBytes();
-    if (exponent < -5 || exponent >= 15) {
-        result += digits[0];
-        if (digits.size() > 1) {
-            result += separator;
-            result.append(digits, 1);
-        }
-        result += 'E';
-        result += formatInteger(exponent);
-    } else if (exponent < 0) {
-        result += '0';
-        result += separator;
-        result.append(static_cast<std::size_t>(-exponent - 1), '0');
-        result += digits;
-    } else {
-        const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
-        if (digits.size() <= integerDigits) {
-            result += digits;
-            result.append(integerDigits - digits.size(), '0');
-        } else {
-            result.append(digits, 0, integerDigits);
-            result += separator;
-            result.append(digits, integerDigits);
-        }
-    }
+    const Scientific s = scientific(x);
+    std::string result = s.negative ? "-" : "";
+    appendPlaced(result, s, separatorBytes());
     return result;
 }
 
