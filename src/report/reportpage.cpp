@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPicture>
 
@@ -69,13 +70,24 @@ const Type kPersian{"Noto Naskh Arabic", 9, false, colour::muted};
 const Type kOnDrawing{"Liberation Sans Narrow", 15, false, colour::labelOnDrawing};
 
 // Draws `text` in `box` (current coordinates) and returns the rectangle it took.
-QRectF drawText(QPainter& p, const QRectF& box, int flags, const QString& text, const Type& type,
-                Qt::LayoutDirection direction = Qt::LeftToRight) {
+// The face of `type`, at kSubdivision times its size.
+QFont fontOf(const Type& type) {
     QFont font(QString::fromLatin1(type.family));
     font.setPixelSize(type.size * kSubdivision);
     font.setBold(type.bold);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(true);
+    return font;
+}
+
+// How wide `text` is in `type` on p's device, in current coordinates.
+double textWidth(const QPainter& p, const QString& text, const Type& type) {
+    return QFontMetricsF(fontOf(type), p.device()).horizontalAdvance(text) / kSubdivision;
+}
+
+QRectF drawText(QPainter& p, const QRectF& box, int flags, const QString& text, const Type& type,
+                Qt::LayoutDirection direction = Qt::LeftToRight) {
+    const QFont font = fontOf(type);
     p.save();
     p.scale(1.0 / kSubdivision, 1.0 / kSubdivision);
     p.setFont(font);
@@ -328,10 +340,35 @@ double paintTableRow(QPainter& p, const TablePlace& place, double y, const Capac
     return y + 17;
 }
 
+// The right edges of the number columns: where the page puts them, each moved right (with
+// the columns after it) as far as its widest text needs, so that a fill of thousands of per
+// cent or a capacity of millions of t/h does not run into the column before it.
+std::array<double, 4> columnEdges(const QPainter& p, double left,
+                                  const QList<CapacityRowText>& rows) {
+    constexpr double kGap = 5;
+    std::array<double, 4> edges{left + 32, left + 106, left + 156, left + 184};
+    double shift = 0;
+    for (std::size_t c = 0; c < edges.size(); ++c) {
+        double widest = 0;
+        for (const CapacityRowText& row : rows) {
+            const QString cells[] = {row.widthText, row.area, row.capacity, row.fill};
+            widest = std::max(widest, textWidth(p, cells[c], kBodyBold));
+        }
+        edges[c] += shift;
+        const double start = c == 0 ? left : edges[c - 1];
+        if (edges[c] - start < widest + kGap) {
+            shift += widest + kGap - (edges[c] - start);
+            edges[c] = start + widest + kGap;
+        }
+    }
+    return edges;
+}
+
 double paintTable(QPainter& p, double left, double width, double y, const ReportData& data) {
-    const TablePlace place{left, width, {left + 32, left + 106, left + 156, left + 184}};
+    const QList<CapacityRowText> rows = rowTexts(data);
+    const TablePlace place{left, width, columnEdges(p, left, rows)};
     y = paintTableHead(p, place, y);
-    for (const CapacityRowText& row : rowTexts(data))
+    for (const CapacityRowText& row : rows)
         y = paintTableRow(p, place, y, row);
     rule(p, left, left + width, y);
     y += 4;

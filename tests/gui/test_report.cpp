@@ -23,6 +23,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -40,6 +42,28 @@ QString pdfText(const QString& path, const QStringList& extra = {}) {
         return QStringLiteral("pdftotext failed: ") +
                QString::fromLocal8Bit(process.readAllStandardError());
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// A word of a PDF's text with its box (points), as pdftotext -bbox gives them.
+struct PdfWord {
+    QRectF box;
+    QString text;
+};
+
+QList<PdfWord> pdfWords(const QString& path) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, "-"});
+    process.waitForFinished(30000);
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression word(QString::fromLatin1(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    QList<PdfWord> words;
+    for (const QRegularExpressionMatch& m : word.globalMatch(html)) {
+        const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
+        words.append({QRectF(topLeft, bottomRight), m.captured(5)});
+    }
+    return words;
 }
 
 QString toolOutput(const QString& tool, const QString& path) {
@@ -163,6 +187,48 @@ private slots:
         for (const char* words : {"circular-arc surcharge", "strictly greater than", "3.14 / 180",
                                   "first sizing", "Rulmeca catalogue", "FH Merseburg", "CEMA"})
             QVERIFY2(text.contains(row(QString::fromUtf8(words))), words);
+    }
+
+    // Figures far beyond the usual (a fill of thousands of per cent, capacities of hundreds
+    // of thousands of t/h) widen their columns instead of running into the one before: the
+    // row reads as its figures, each apart from the next.
+    void tableColumnsStayApart_data() {
+        QTest::addColumn<double>("capacity");
+        QTest::addColumn<double>("density");
+        QTest::addColumn<QStringList>("line");
+        QTest::newRow("usual") << 200.0 << 1.25 << QStringList{"500", "241.98", "108.89", "184"};
+        QTest::newRow("fill of 91834 %")
+            << 100000.0 << 1.25 << QStringList{"500", "241.98", "108.89", "91834"};
+        QTest::newRow("fill of millions")
+            << 5e9 << 250.0 << QStringList{"650", "434.87", "39137.97", "12775319"};
+    }
+    void tableColumnsStayApart() {
+        QFETCH(double, capacity);
+        QFETCH(double, density);
+        QFETCH(QStringList, line);
+        beltsizer::SizingInputs in = inputs(capacity);
+        in.density = density;
+        const beltsizer::ReportData data =
+            beltsizer::makeReportData(in, QString::number(capacity / density));
+        const QList<PdfWord> words = pdfWords(write(data, QStringLiteral("columns.pdf")));
+        // The row is the line of its cross-section, which no other line shows.
+        const auto area = std::find_if(words.begin(), words.end(),
+                                       [&](const PdfWord& w) { return w.text == line[1]; });
+        QVERIFY2(area != words.end(), qPrintable(line[1]));
+        QList<PdfWord> row;
+        for (const PdfWord& w : words)
+            if (std::abs(w.box.top() - area->box.top()) < 1 &&
+                w.box.left() < area->box.left() + 150)
+                row.append(w);
+        std::sort(row.begin(), row.end(),
+                  [](const PdfWord& a, const PdfWord& b) { return a.box.left() < b.box.left(); });
+        QStringList texts;
+        for (const PdfWord& w : row)
+            texts.append(w.text);
+        QCOMPARE(texts.mid(0, line.size()), line);
+        for (qsizetype i = 1; i < line.size(); ++i)
+            QVERIFY2(row[i].box.left() - row[i - 1].box.right() >= 2,
+                     qPrintable(row[i - 1].text + " runs into " + row[i].text));
     }
 
     // The drawing carries the run's width and angles, at the places of the main window's
