@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 
 namespace beltsizer {
@@ -27,6 +28,9 @@ struct CapacityRowText {
     QString capacity;  // t/h, 2 decimals
     QString fill;      // % of the capacity the requirement takes, no decimals; "–" for none
     bool selected = false;
+
+    // The four texts, in the order of the columns.
+    std::array<QString, 4> cells() const { return {widthText, area, capacity, fill}; }
 };
 
 // The column titles, with their units.

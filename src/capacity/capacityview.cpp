@@ -120,9 +120,9 @@ void CapacityView::fillTable(const CapacityTable& table, Real required) {
     const QList<CapacityRowText> rows = capacityRowsText(table, required);
     for (int row = 0; row < rows.size() && row < kWidths; ++row) {
         const CapacityRowText& text = rows.at(row);
-        const QString cells[kColumns] = {text.widthText, text.area, text.capacity, text.fill};
+        const auto cells = text.cells();
         for (int column = 0; column < kColumns; ++column)
-            table_->setItem(row, column, cell(cells[column], text.selected));
+            table_->setItem(row, column, cell(cells.at(column), text.selected));
     }
     fitTableToContents(table_);
 }

@@ -80,11 +80,6 @@ QFont fontOf(const Type& type) {
     return font;
 }
 
-// How wide `text` is in `type` on p's device, in current coordinates.
-double textWidth(const QPainter& p, const QString& text, const Type& type) {
-    return QFontMetricsF(fontOf(type), p.device()).horizontalAdvance(text) / kSubdivision;
-}
-
 QRectF drawText(QPainter& p, const QRectF& box, int flags, const QString& text, const Type& type,
                 Qt::LayoutDirection direction = Qt::LeftToRight) {
     const QFont font = fontOf(type);
@@ -224,16 +219,17 @@ double paintWidthLine(QPainter& p, double left, double width, double y, const Re
 
 // The values under the width: the volume flow, and the capacity and fill of the width
 // selected when there is one.
-std::vector<Line> resultLines(const ReportData& data) {
+std::vector<Line> resultLines(const ReportData& data,
+                              const std::optional<CapacityRowText>& selected) {
     std::vector<Line> lines{{QStringLiteral("Volume flow"), data.volumeText, QStringLiteral("m³/h"),
                              QStringLiteral("حجم مواد")}};
-    if (const auto row = selectedRowText(data)) {
-        lines.push_back({QStringLiteral("Capacity at %1 mm").arg(row->widthText),
-                         row->capacity,
+    if (selected) {
+        lines.push_back({QStringLiteral("Capacity at %1 mm").arg(selected->widthText),
+                         selected->capacity,
                          QStringLiteral("t/h"),
                          {}});
-        lines.push_back({QStringLiteral("Fill at %1 mm").arg(row->widthText),
-                         row->fill,
+        lines.push_back({QStringLiteral("Fill at %1 mm").arg(selected->widthText),
+                         selected->fill,
                          QStringLiteral("%"),
                          {}});
     }
@@ -247,8 +243,10 @@ double paintResult(QPainter& p, const Frame& f, double y, const ReportData& data
              kHeading);
     y += 17;
     y = paintWidthLine(p, left, width, y, data);
-    y = paintLines(p, left, width, y, QString(), resultLines(data)); // goes on under the width
-    if (!selectedRowText(data))
+    const std::optional<CapacityRowText> selected = selectedRowText(data);
+    // The lines go on under the width.
+    y = paintLines(p, left, width, y, QString(), resultLines(data, selected));
+    if (!selected)
         y = paintNote(p, left, width, y,
                       QStringLiteral("No standard width from 500 to 2000 mm carries the required "
                                      "capacity."));
@@ -330,8 +328,8 @@ double paintTableRow(QPainter& p, const TablePlace& place, double y, const Capac
     const bool selected = row.selected;
     if (selected)
         p.fillRect(QRectF(place.left, y - 1.5, place.width, 16), colour::band);
-    const QString cells[] = {row.widthText, row.area, row.capacity, row.fill};
-    for (std::size_t c = 0; c < std::size(cells); ++c)
+    const auto cells = row.cells();
+    for (std::size_t c = 0; c < cells.size(); ++c)
         drawText(p, place.cell(c, y, 14), Qt::AlignRight | Qt::AlignTop, cells[c],
                  selected ? kBodyBold : kBody);
     if (selected)
@@ -346,14 +344,14 @@ double paintTableRow(QPainter& p, const TablePlace& place, double y, const Capac
 std::array<double, 4> columnEdges(const QPainter& p, double left,
                                   const QList<CapacityRowText>& rows) {
     constexpr double kGap = 5;
+    // Bold, as the selected row is drawn: the widest a text can be.
+    const QFontMetricsF metrics(fontOf(kBodyBold), p.device());
     std::array<double, 4> edges{left + 32, left + 106, left + 156, left + 184};
     double shift = 0;
     for (std::size_t c = 0; c < edges.size(); ++c) {
         double widest = 0;
-        for (const CapacityRowText& row : rows) {
-            const QString cells[] = {row.widthText, row.area, row.capacity, row.fill};
-            widest = std::max(widest, textWidth(p, cells[c], kBodyBold));
-        }
+        for (const CapacityRowText& row : rows)
+            widest = std::max(widest, metrics.horizontalAdvance(row.cells()[c]) / kSubdivision);
         edges[c] += shift;
         const double start = c == 0 ? left : edges[c - 1];
         if (edges[c] - start < widest + kGap) {
