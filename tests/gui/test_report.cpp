@@ -66,6 +66,13 @@ QList<PdfWord> pdfWords(const QString& path) {
     return words;
 }
 
+// Puts an empty "plain.txt" into the folder: a path through it, as if it were a folder,
+// cannot be written.
+bool makePlainFile(const QTemporaryDir& folder) {
+    QFile plain(folder.filePath(QStringLiteral("plain.txt")));
+    return plain.open(QIODevice::WriteOnly);
+}
+
 QString toolOutput(const QString& tool, const QString& path) {
     QProcess process;
     process.start(tool, {path});
@@ -296,9 +303,7 @@ private slots:
     void aFailedWriteLeavesNoFile() {
         QFETCH(QString, relativePath);
         QTemporaryDir folder;
-        QFile plain(folder.filePath("plain.txt"));
-        QVERIFY(plain.open(QIODevice::WriteOnly));
-        plain.close();
+        QVERIFY(makePlainFile(folder));
         const QString path = folder.filePath(relativePath);
         try {
             beltsizer::writeReportPdf(path, beltsizer::makeReportData(inputs(200), "160"));
@@ -433,9 +438,7 @@ private slots:
         QFETCH(bool, asked);
         QFETCH(QString, message);
         QTemporaryDir folder;
-        QFile plain(folder.filePath("plain.txt"));
-        QVERIFY(plain.open(QIODevice::WriteOnly));
-        plain.close();
+        QVERIFY(makePlainFile(folder));
         typeStartupValues();
         control<QLineEdit>(Form1, "Edit3")->setText(speed);
         bool wasAsked = false;
@@ -517,9 +520,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, stderrStart);
         QTemporaryDir folder;
-        QFile plain(folder.filePath("plain.txt"));
-        QVERIFY(plain.open(QIODevice::WriteOnly));
-        plain.close();
+        QVERIFY(makePlainFile(folder));
         arguments.replaceInStrings(QStringLiteral("@"), folder.path());
         stderrStart.replace(QStringLiteral("@"), folder.path());
 

@@ -34,12 +34,14 @@ int maxChannelDifference(const QImage& a, const QImage& b) {
     return worst;
 }
 
-// The picture as a file of the format would hold it.
-QByteArray encoded(const QImage& image, const char* format) {
+// The picture as a file of the format would hold it (at `quality`, for formats that have
+// one); empty when Qt cannot write it.
+QByteArray encoded(const QImage& image, const char* format, int quality = -1) {
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
+    if (!image.save(&buffer, format, quality))
+        return {};
     return data;
 }
 
@@ -55,10 +57,8 @@ private slots:
         for (int y = 0; y < source.height(); ++y)
             for (int x = 0; x < source.width(); ++x)
                 source.setPixel(x, y, qRgb(x * 4, y * 5, x < 32 ? 40 : 220));
-        QByteArray data;
-        QBuffer buffer(&data);
-        buffer.open(QIODevice::WriteOnly);
-        QVERIFY(source.save(&buffer, "JPEG", 95));
+        const QByteArray data = encoded(source, "JPEG", 95);
+        QVERIFY(!data.isEmpty());
 
         const QImage decoded = beltsizer::decodeJpeg(data);
         QCOMPARE(decoded.size(), source.size());
@@ -72,10 +72,8 @@ private slots:
                 QCOMPARE(qAlpha(decoded.pixel(x, y)), 255);
 
         QImage grey = source.convertToFormat(QImage::Format_Grayscale8);
-        QByteArray greyData;
-        QBuffer greyBuffer(&greyData);
-        greyBuffer.open(QIODevice::WriteOnly);
-        QVERIFY(grey.save(&greyBuffer, "JPEG", 95));
+        const QByteArray greyData = encoded(grey, "JPEG", 95);
+        QVERIFY(!greyData.isEmpty());
         const QImage greyDecoded = beltsizer::decodeJpeg(greyData);
         QCOMPARE(greyDecoded.size(), grey.size());
         QVERIFY(maxChannelDifference(
