@@ -74,13 +74,7 @@ void troughedLoad(QPainter& p, const QPointF& l0, const QPointF& l1, const QPoin
     belt.lineTo(l0);
     belt.lineTo(r0);
     belt.lineTo(r1);
-    p.save();
-    p.setBrush(Qt::NoBrush);
-    p.setPen(outlinePen(3.6, ink::line));
-    p.drawPath(belt);
-    p.setPen(outlinePen(2.0, ink::hole));
-    p.drawPath(belt);
-    p.restore();
+    hollowStroke(p, belt, 3.6, 2.0);
 }
 
 // Cross-section of a loaded three-roll troughed belt, centred on `c` (belt bottom at the
@@ -219,13 +213,7 @@ void beltLoop(QPainter& p, const BeltRun& g) {
                -180);
     belt.lineTo(0, rt + 1.5);
     belt.arcTo(QRectF(-rt - 1.5, -rt - 1.5, 2 * (rt + 1.5), 2 * (rt + 1.5)), 270, -180);
-    p.save();
-    p.setBrush(Qt::NoBrush);
-    p.setPen(outlinePen(4.6, ink::line));
-    p.drawPath(belt);
-    p.setPen(outlinePen(2.8, ink::hole));
-    p.drawPath(belt);
-    p.restore();
+    hollowStroke(p, belt, 4.6, 2.8);
 }
 
 // The carrying idler sets on their brackets.
@@ -900,11 +888,7 @@ void elevatorBelt(QPainter& p, const Elevator& e) {
     belt.arcTo(QRectF(hc.x() - rb, hc.y() - rb, 2 * rb, 2 * rb), 180, -180);
     belt.lineTo(xr, bc.y());
     belt.arcTo(QRectF(bc.x() - rb, bc.y() - rb, 2 * rb, 2 * rb), 0, -180);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(outlinePen(4.4));
-    p.drawPath(belt);
-    p.setPen(outlinePen(2.6, ink::hole));
-    p.drawPath(belt);
+    hollowStroke(p, belt, 4.4, 2.6);
 }
 
 // Where a bucket `s` along the belt sits (from the boot, up the left): its base, its

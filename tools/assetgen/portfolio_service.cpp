@@ -133,17 +133,10 @@ void greaseHose(QPainter& p, const QPointF& nozzle, const QPointF& coupler) {
     QPainterPath hose;
     hose.moveTo(nozzle);
     hose.cubicTo(nozzle + QPointF(-6, 40), coupler + QPointF(40, -50), coupler + QPointF(0, -8));
-    p.save();
-    p.setBrush(Qt::NoBrush);
-    p.setPen(outlinePen(6.6));
-    p.drawPath(hose);
-    p.setPen(outlinePen(4.4, ink::hole));
-    p.drawPath(hose);
+    hollowStroke(p, hose, 6.6, 4.4);
     QPen braid(ink::steel, 4.4);
     braid.setDashPattern({0.35, 0.9});
-    p.setPen(braid);
-    p.drawPath(hose);
-    p.restore();
+    strokePath(p, hose, braid);
     fillRect(p, QRectF(coupler.x() - 4.5, coupler.y() - 10, 9, 12), ink::hi, outlinePen(0.9));
     fillRect(p, QRectF(coupler.x() - 3, coupler.y() + 2, 6, 5), ink::steel, outlinePen(0.8));
 }
@@ -535,13 +528,7 @@ void probeCable(QPainter& p, const QPointF& exitPt, const QRectF& dev) {
     cable.moveTo(exitPt + QPointF(-17, -48));
     cable.cubicTo(exitPt + QPointF(-17, -96), QPointF(dev.left() - 50, dev.bottom() + 30),
                   QPointF(dev.left() - 8, dev.bottom() - 20));
-    p.save();
-    p.setBrush(Qt::NoBrush);
-    p.setPen(outlinePen(4.2));
-    p.drawPath(cable);
-    p.setPen(outlinePen(2.2, ink::hole));
-    p.drawPath(cable);
-    p.restore();
+    hollowStroke(p, cable, 4.2, 2.2);
 }
 
 // The magnetic particle yoke on the right plate, its legs at `ax` and `bx`.

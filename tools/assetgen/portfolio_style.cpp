@@ -146,6 +146,16 @@ void dimension(QPainter& p, const QPointF& a, const QPointF& b, qreal off, const
     p.restore();
 }
 
+void hollowStroke(QPainter& p, const QPainterPath& path, qreal outer, qreal inner) {
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(outlinePen(outer));
+    p.drawPath(path);
+    p.setPen(outlinePen(inner, ink::hole));
+    p.drawPath(path);
+    p.restore();
+}
+
 void bolt(QPainter& p, const QPointF& c, qreal r) {
     fillEllipse(p, c, r, r, ink::hi, detailPen(0.5));
     p.save();

@@ -61,6 +61,10 @@ constexpr qreal kArrowHalf = 0.3;
 void dimension(QPainter& p, const QPointF& a, const QPointF& b, qreal off,
                const QString& text = QString());
 
+// A belt, hose or cable along `path`: an outline `outer` wide around a dark core `inner`
+// wide.
+void hollowStroke(QPainter& p, const QPainterPath& path, qreal outer, qreal inner);
+
 // Small parts.
 void bolt(QPainter& p, const QPointF& c, qreal r = 1.6);
 void pulley(QPainter& p, const QPointF& c, qreal r, int spokes = 0);
