@@ -15,16 +15,9 @@ namespace {
 constexpr Real kLargestFixed = 1e15L;
 constexpr int kMostDecimals = 20;
 
-QString separator() {
-    const char32_t code = decimalSeparator();
-    return QString::fromUcs4(&code, 1);
-}
-
 // to_chars ignores the C library's locale; the separator is ours.
 QString withSeparator(const char* begin, const char* end) {
-    QString text = QString::fromLatin1(begin, end - begin);
-    text.replace(QLatin1Char('.'), separator());
-    return text;
+    return QString::fromStdString(withDecimalSeparator(std::string_view(begin, end - begin)));
 }
 
 QString generalText(Real x) {

@@ -10,9 +10,8 @@ namespace beltsizer {
 namespace {
 
 // A number as the table writes it ("0.80"), with the separator the fields read.
-QString localDecimal(QString tableText) {
-    const char32_t separator = decimalSeparator();
-    return tableText.replace(QLatin1Char('.'), QString::fromUcs4(&separator, 1));
+QString localDecimal(const QString& tableText) {
+    return QString::fromStdString(withDecimalSeparator(tableText.toStdString()));
 }
 
 } // namespace
