@@ -17,7 +17,14 @@ namespace {
 }
 
 std::string quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    // Appended piece by piece: GCC 12 at -O3 takes "'" + std::string(...) for an overlapping
+    // copy (a false -Wrestrict warning in the release build).
+    std::string result;
+    result.reserve(text.size() + 2);
+    result += '\'';
+    result += text;
+    result += '\'';
+    return result;
 }
 
 // A number option's value: the text kept for the run, its value checked now.
