@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The drive calculation of a troughed belt conveyor (ISO 5048 / DIN 22101 method): from
+// the sizing figures, a belt width and the conveyor profile to the resistances, the power
+// at the pulley and of the motor, the belt tensions at the drive, the tail and back at
+// the drive, the take-up mass, the belt strength and the ISO 5048 capacity.
+//
+// One call, computeDrive(inputs): it checks every input (checkInputs, input_check.h),
+// fills in the defaults and returns either a DriveError (the message names the input and
+// its range) or a DriveResult. Everything is in double with g = 9.81 and the real π; a
+// figure that would not be finite is a DriveError, so a result never holds NaN or an
+// infinity.
+//
+// Wiring: each output figure carries its key for the command line's JSON and
+// CSV in the comment beside it (inclination_deg, …, iso_difference_percent, warnings), in
+// the order listed. Figures that may not exist are std::optional and are written as null
+// (JSON) or an empty cell: motor_rating_kw above the motor series (say kMotorAboveSeries
+// in text), belt_rating_n_mm above the textile range (say kBeltAboveTextile), and the
+// three iso_ figures when the incline is steeper than the surcharge angle.
+// t2_governed_by is tensionMinimumName(t2GovernedBy); warnings are warningText(w) of
+// each warning; the inputs as used, with their sources, are in `used` (keys: inputKey,
+// sources: inputSourceName).
+#pragma once
+
+#include "drive/drive_inputs.h"
+#include "drive/drive_warning.h"
+#include "drive/input_check.h"
+#include "drive/iso_capacity.h"
+
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace beltsizer::drive {
+
+// Three figures, one per tension minimum.
+struct TensionMinima {
+    double adhesion = 0;
+    double carrySag = 0;
+    double returnSag = 0;
+};
+
+struct DriveResult {
+    DriveInputsUsed used;
+
+    double inclination = 0;         // inclination_deg: δ = asin(H / L), °
+    double loadMass = 0;            // load_mass_kg_m: q_G = Q / (3.6·v)
+    double carryIdlerMassPerM = 0;  // idler_mass_carry_kg_m: q_RO = m_RO / a_o
+    double returnIdlerMassPerM = 0; // idler_mass_return_kg_m: q_RU = m_RU / a_u
+    double beltMass = 0;            // belt_mass_kg_m: q_B
+    double lengthCoefficient = 0;   // length_coefficient: C
+    double mainResistance = 0;      // main_resistance_n: F_H
+    double secondaryResistance = 0; // secondary_resistance_n: F_N = (C − 1)·F_H
+    double slopeResistance = 0;     // slope_resistance_n: F_St = q_G·g·H
+    double specialResistance = 0;   // special_resistance_n: F_S (skirts, cleaners, F_x)
+    double peripheralForce = 0;     // peripheral_force_n: F_U = C·F_H + F_St + F_S
+    double pulleyPower = 0;         // pulley_power_kw: P_A = F_U·v
+    // motor_power_kw: P_A / η driving; P_A·η when the load drives the belt (F_U < 0),
+    // negative then: the motor brakes.
+    double motorPower = 0;
+    std::optional<double> motorRating; // motor_rating_kw: rating for |P_M|; none above 1000
+    double pulleyTorque = 0;           // pulley_torque_nm: F_U·D / 2
+    double pulleySpeed = 0;            // pulley_speed_rpm: 60·v / (π·D)
+    double wrapFactor = 0;             // wrap_factor: e^(μ·φ)
+    double t1 = 0;                     // t1_n: arriving at the drive on the carrying run
+    double t2 = 0;                     // t2_n: leaving the drive on the return run
+    double t3 = 0;                     // t3_n: at the tail
+    TensionMinimum t2GovernedBy = TensionMinimum::Adhesion; // t2_governed_by
+    double takeupMass = 0;                                  // takeup_mass_kg: 2·T2 / g
+    double maxTension = 0;                                  // max_tension_n: max(T1, T2, T3)
+    double beltStrength = 0;                                // belt_strength_n_mm: S·T_max / B
+    std::optional<double> beltRating; // belt_rating_n_mm: none above 3150 (steel cord)
+    IsoCapacity iso;                  // iso_capacity_t_h, iso_slope_factor, iso_difference_percent
+    std::vector<DriveWarning> warnings; // warnings, in the order of DriveWarningKind
+
+    // For a tension diagram: the change of tension along the return run (head to tail)
+    // and along the carrying run (tail to head); they add up to F_U.
+    double returnRunChange = 0; // d_ret: T3 = T2 + d_ret
+    double carryRunChange = 0;  // d_car: T1 = T3 + d_car
+    // The least tension each minimum allows where it applies: adhesion at the lower of
+    // T1 and T2, the carrying sag on the carrying run (min(T3, T1)), the return sag on
+    // the return run (min(T2, T3)), in N.
+    TensionMinima minimumTension;
+    // The slack-side tension T2 each minimum alone would need, in N; the computed T2 is
+    // the largest of them.
+    TensionMinima slackTensionNeeded;
+};
+
+std::variant<DriveResult, DriveError> computeDrive(const DriveInputs& inputs);
+
+} // namespace beltsizer::drive

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The wording of the drive's warnings.
+#include "drive/drive_warning.h"
+
+#include "drive/number_text.h"
+
+#include <array>
+#include <cmath>
+
+namespace beltsizer::drive {
+
+namespace {
+
+constexpr std::array<std::string_view, 4> kMinimumNames{"adhesion", "carry sag", "return sag",
+                                                        "set"};
+
+// What each minimum stands for in a sentence.
+std::string_view minimumNeed(TensionMinimum m) {
+    switch (m) {
+    case TensionMinimum::Adhesion:
+        return "adhesion on the drive pulley";
+    case TensionMinimum::CarrySag:
+        return "the sag of the carrying run";
+    case TensionMinimum::ReturnSag:
+        return "the sag of the return run";
+    case TensionMinimum::Set:
+        break;
+    }
+    return "the set value";
+}
+
+std::string millimetres(double x) {
+    return fixedText(x, 0) + " mm";
+}
+
+std::string speedText(const DriveWarning& w) {
+    return "The belt speed of " + fixedText(w.figure, 2) + " m/s is above the " +
+           fixedText(w.limit, 2) + " m/s recommended for a " + std::to_string(w.beltWidth) +
+           " mm belt carrying class " + std::string(materialClassName(w.materialClass)) +
+           " material.";
+}
+
+std::string lumpText(const DriveWarning& w) {
+    const std::string_view share =
+        w.lumps == LumpShare::All ? "all lumps of that size" : "few lumps of that size";
+    // The needed width is rounded up, so that it never reads as the width it exceeds.
+    return "The " + std::to_string(w.beltWidth) + " mm belt is narrower than the " +
+           millimetres(std::ceil(w.figure)) + " that lumps of " + millimetres(w.limit) + " need (" +
+           std::string(share) + ").";
+}
+
+std::string inclineText(const DriveWarning& w) {
+    return "The incline of " + fixedText(w.figure, 1) +
+           "° is steeper than the surcharge angle of " + fixedText(w.limit, 1) +
+           "°: the load may slide back, and the ISO 5048 slope factor is not defined.";
+}
+
+std::string estimateText(const DriveWarning& w) {
+    return "Below 80 m the length coefficient " + fixedText(w.figure, 2) +
+           " is an estimate from the table: ISO 5048 asks for the secondary resistances one "
+           "by one.";
+}
+
+std::string slackText(const DriveWarning& w) {
+    return "The set slack-side tension of " + fixedText(w.figure, 0) + " N is below the " +
+           fixedText(w.limit, 0) + " N that " + std::string(minimumNeed(w.minimum)) + " needs.";
+}
+
+std::string regenerativeText(const DriveWarning& w) {
+    return "Regenerative: the drive brakes " + fixedText(w.figure, 2) + " kW.";
+}
+
+std::string isoText(const DriveWarning& w) {
+    return "On this incline the ISO 5048 capacity of " + std::to_string(w.beltWidth) + " mm is " +
+           fixedText(w.figure, 2) + " t/h, below the required " + fixedText(w.limit, 2) + " t/h.";
+}
+
+} // namespace
+
+std::string_view tensionMinimumName(TensionMinimum m) {
+    return kMinimumNames[static_cast<std::size_t>(m)];
+}
+
+std::string warningText(const DriveWarning& w) {
+    switch (w.kind) {
+    case DriveWarningKind::SpeedAboveLimit:
+        return speedText(w);
+    case DriveWarningKind::BeltNarrowForLumps:
+        return lumpText(w);
+    case DriveWarningKind::InclineAboveSurcharge:
+        return inclineText(w);
+    case DriveWarningKind::LengthCoefficientEstimated:
+        return estimateText(w);
+    case DriveWarningKind::SlackTensionShort:
+        return slackText(w);
+    case DriveWarningKind::Regenerative:
+        return regenerativeText(w);
+    case DriveWarningKind::IsoCapacityShort:
+        return isoText(w);
+    }
+    return {};
+}
+
+} // namespace beltsizer::drive

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The checks of a drive result as data: a kind and its figures, worded by warningText
+// alone, so the command line, the list of duties, the window and the report all say the
+// same. Warnings never stop the calculation.
+#pragma once
+
+#include "drive/drive_inputs.h"
+
+#include <cstdint>
+#include <string>
+
+namespace beltsizer::drive {
+
+// The minima a slack-side tension must meet (and what governs it when computed).
+enum class TensionMinimum {
+    Adhesion,  // the belt must not slip on the drive pulley (Euler–Eytelwein)
+    CarrySag,  // the carrying run must not sag more than allowed between idlers
+    ReturnSag, // nor the return run
+    Set,       // (governing only) the user set the slack-side tension
+};
+// "adhesion", "carry sag", "return sag", "set": the t2_governed_by values.
+std::string_view tensionMinimumName(TensionMinimum m);
+
+enum class DriveWarningKind {
+    // figure: belt speed (m/s); limit: recommended largest speed for beltWidth and
+    // materialClass.
+    SpeedAboveLimit,
+    // figure: the width the lumps need (mm); limit: largest lump (mm); beltWidth, lumps.
+    BeltNarrowForLumps,
+    // figure: incline δ (°); limit: surcharge angle θ (°). The ISO slope factor does not
+    // exist: there is no ISO capacity.
+    InclineAboveSurcharge,
+    // figure: length coefficient C taken from the table; limit: conveyor length (m),
+    // below 80 m.
+    LengthCoefficientEstimated,
+    // figure: the set slack-side tension (N); limit: the slack-side tension the minimum
+    // needs (N); minimum: which.
+    SlackTensionShort,
+    // figure: braking power of the motor, |P_M| (kW): the load drives the belt downhill.
+    Regenerative,
+    // figure: ISO 5048 capacity (t/h) at beltWidth on the incline; limit: the required
+    // capacity (t/h), not below it.
+    IsoCapacityShort,
+};
+
+struct DriveWarning {
+    DriveWarningKind kind{};
+    double figure = 0;
+    double limit = 0;
+    std::int32_t beltWidth = 0; // mm, where the kind says
+    MaterialClass materialClass = MaterialClass::B;
+    LumpShare lumps = LumpShare::Few;
+    TensionMinimum minimum = TensionMinimum::Adhesion;
+
+    bool operator==(const DriveWarning&) const = default;
+};
+
+// The one wording of a warning, a sentence with figures written compactly: m/s, kW and
+// t/h with two decimals, mm and N whole, degrees with one decimal, C with two.
+std::string warningText(const DriveWarning& w);
+
+} // namespace beltsizer::drive

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Checking the drive inputs against their ranges and filling in the defaults. The first
+// input out of range, in the order of DriveInput, is the error; its message names the
+// input and its range in one pattern for every input:
+//   "conveyor length: 2 m is outside the range 3 to 20 000 m"
+//   "lift: 250 m is outside the range -200 to 200 m, ends excluded"
+//   "slack-side tension: 0 N is outside the range above 0 N"
+//   "belt cleaners: 2.5 is outside the range 0 to 10, whole numbers"
+//   "belt width: 700 mm is outside the range of standard widths 500, 650, …, 2000 mm"
+// and, for the one required input, "conveyor length: required, in the range 3 to 20 000 m".
+// A caller that names its inputs otherwise (an option, a column) replaces the label: it
+// is the text before the first ": ", and DriveError::input says which input it is.
+#pragma once
+
+#include "drive/drive_inputs.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace beltsizer::drive {
+
+// Where a value of DriveInputsUsed came from: the user, a fixed default or table, or an
+// estimate (the idler masses when not given; C from the table below 80 m).
+enum class InputSource { Given, Default, Estimate };
+// "given", "default", "estimate".
+std::string_view inputSourceName(InputSource s);
+
+// The inputs as the calculation uses them, each with its source.
+struct DriveInputsUsed {
+    double requiredCapacity = 0; // t/h
+    double beltSpeed = 0;        // m/s
+    double density = 0;          // t/m³
+    double surchargeAngle = 0;   // °
+    double troughAngle = 0;      // °
+    std::int32_t beltWidth = 0;  // mm
+    double length = 0;           // m
+    double lift = 0;             // m
+    double frictionFactor = 0;
+    double lengthCoefficient = 0;
+    double carrySpacing = 0;    // m
+    double returnSpacing = 0;   // m
+    double carryIdlerMass = 0;  // kg
+    double returnIdlerMass = 0; // kg
+    double beltMass = 0;        // kg/m
+    double wrap = 0;            // °
+    double pulleyFriction = 0;
+    double efficiency = 0;
+    double sag = 0; // %
+    double safetyFactor = 0;
+    double pulleyDiameter = 0;          // mm
+    std::optional<double> slackTension; // N; nothing: computed from the minima
+    double skirtLength = 0;             // m
+    double skirtWidth = 0;              // m
+    double cleaners = 0;
+    double specialResistance = 0; // N
+    MaterialClass materialClass = MaterialClass::B;
+    std::optional<double> lump; // mm; nothing: no lump check
+    LumpShare lumps = LumpShare::Few;
+
+    std::array<InputSource, kDriveInputCount> source{}; // by DriveInput
+    InputSource sourceOf(DriveInput input) const { return source[static_cast<std::size_t>(input)]; }
+};
+
+// Why there is no result. `input` is the input out of range, or nothing when the inputs
+// were in range but a figure of the calculation would not be finite.
+struct DriveError {
+    std::optional<DriveInput> input;
+    std::string message;
+};
+
+std::variant<DriveInputsUsed, DriveError> checkInputs(const DriveInputs& in);
+
+} // namespace beltsizer::drive
