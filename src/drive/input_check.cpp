@@ -62,8 +62,11 @@ std::string rangeText(const Range& r, DriveInput input) {
     return text;
 }
 
+// A value that is not a number, or an infinity, is written without a unit.
 DriveError outside(DriveInput input, double value, const std::string& range) {
-    return {input, std::string(inputLabel(input)) + ": " + withUnit(shortestText(value), input) +
+    const std::string figure = shortestText(value);
+    return {input, std::string(inputLabel(input)) + ": " +
+                       (std::isfinite(value) ? withUnit(figure, input) : figure) +
                        " is outside the range " + range};
 }
 

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Timing of one drive calculation (checks, defaults, resistances, tensions, warnings and
+// the ISO 5048 capacity with the engine's model of the width) and of the ISO table alone.
+#include "drive/drive_model.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace beltsizer::drive;
+
+// An inclined conveyor with the defaults, and one that brakes with every input given and
+// warnings to word.
+DriveInputs inclined() {
+    DriveInputs in;
+    in.requiredCapacity = 400;
+    in.beltSpeed = 2;
+    in.density = 1.25;
+    in.surchargeAngle = 20;
+    in.troughAngle = 35;
+    in.beltWidth = 800;
+    in.length = 300;
+    in.lift = 30;
+    return in;
+}
+
+DriveInputs downhillWithEverything() {
+    DriveInputs in = inclined();
+    in.beltWidth = 1000;
+    in.length = 500;
+    in.lift = -100;
+    in.frictionFactor = 0.012;
+    in.carrySpacing = 1.2;
+    in.returnSpacing = 3;
+    in.carryIdlerMass = 15;
+    in.returnIdlerMass = 12;
+    in.beltMass = 14;
+    in.slackTension = 5000;
+    in.skirtLength = 4;
+    in.cleaners = 2;
+    in.specialResistance = 300;
+    in.lump = 400;
+    return in;
+}
+
+void BM_computeDrive(benchmark::State& state) {
+    const DriveInputs in = state.range(0) == 0 ? inclined() : downhillWithEverything();
+    state.SetLabel(state.range(0) == 0 ? "inclined, defaults" : "downhill, all given");
+    for (auto _ : state) {
+        auto result = computeDrive(in);
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_computeDrive)->Arg(0)->Arg(1);
+
+// A drive result with its warnings worded, as an output writes it.
+void BM_computeDriveAndWordWarnings(benchmark::State& state) {
+    const DriveInputs in = downhillWithEverything();
+    for (auto _ : state) {
+        auto result = computeDrive(in);
+        for (const DriveWarning& w : std::get<DriveResult>(result).warnings) {
+            std::string text = warningText(w);
+            benchmark::DoNotOptimize(text);
+        }
+    }
+}
+BENCHMARK(BM_computeDriveAndWordWarnings);
+
+void BM_isoCapacityTable(benchmark::State& state) {
+    const IsoSection in{2, 1.25, 20, 35};
+    for (auto _ : state) {
+        auto table = isoCapacityTable(in, 5);
+        benchmark::DoNotOptimize(table);
+    }
+}
+BENCHMARK(BM_isoCapacityTable);
+
+} // namespace
