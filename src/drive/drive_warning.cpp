@@ -35,9 +35,9 @@ std::string millimetres(double x) {
 
 std::string speedText(const DriveWarning& w) {
     return "The belt speed of " + fixedText(w.figure, 2) + " m/s is above the " +
-           fixedText(w.limit, 2) + " m/s recommended for a " + std::to_string(w.beltWidth) +
-           " mm belt carrying class " + std::string(materialClassName(w.materialClass)) +
-           " material.";
+           fixedText(w.limit, 2) + " m/s recommended for class " +
+           std::string(materialClassName(w.materialClass)) + " material on " +
+           std::to_string(w.beltWidth) + " mm belts.";
 }
 
 std::string lumpText(const DriveWarning& w) {

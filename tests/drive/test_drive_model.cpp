@@ -459,8 +459,8 @@ TEST(DriveWarnings, EachKindIsWordedWithItsFigures) {
     DriveWarning ret{K::SlackTensionShort, 1000, 2000};
     ret.minimum = TensionMinimum::ReturnSag;
     const std::vector<Case> cases{
-        {speed, "The belt speed of 3.50 m/s is above the 3.35 m/s recommended for a 800 mm "
-                "belt carrying class C material."},
+        {speed, "The belt speed of 3.50 m/s is above the 3.35 m/s recommended for class C "
+                "material on 800 mm belts."},
         {{K::BeltNarrowForLumps, 600, 200, 500},
          "The 500 mm belt is narrower than the 600 mm that lumps of 200 mm need (few lumps of "
          "that size)."},

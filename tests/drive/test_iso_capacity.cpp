@@ -96,7 +96,7 @@ TEST(IsoCapacity, TableOfTheNineWidthsAgainstTheEngine) {
                     1e-9);
         EXPECT_LT(*table[i].capacity, previous); // widest first
         previous = *table[i].capacity;
-        EXPECT_LT(std::fabs(*table[i].differencePercent), 50); // two models of one trough
+        EXPECT_LT(std::fabs(*table[i].differencePercent), 5); // two models of one trough
     }
 }
 
