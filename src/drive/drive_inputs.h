@@ -2,7 +2,7 @@
 // What the drive calculation takes: the sizing figures, the belt width and the profile
 // and drive inputs. Every profile input but the length may be left out; the calculation
 // then takes its default (a fixed value or one from the tables of drive_tables.h) and
-// reports which (see DriveInputsUsed in drive_model.h).
+// reports which (see DriveInputsUsed in input_check.h).
 //
 // For a command line, a list of duties or a window: each input has an id (DriveInput), a
 // key that names its option and column ("--carry-spacing", column "carry_spacing": see

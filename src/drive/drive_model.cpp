@@ -27,11 +27,15 @@ double degrees(double radians) {
     return radians * 180 / std::numbers::pi;
 }
 
-// Skirt boards, cleaners and the other special resistances, N.
+// Skirt boards, cleaners and the other special resistances, N. The skirts' term
+// μ_2·I_V²·(1000·ρ)·g·l_s / (v²·b_1²) is taken as μ_2·I_V·ṁ·g·l_s / (v²·b_1²), with the mass
+// flow ṁ = 1000·ρ·I_V: the same figure without squaring the volume flow, which a density
+// far out of the ordinary would turn into 0 × ∞.
 double specialResistance(const DriveInputsUsed& u) {
-    const double volumeFlow = u.requiredCapacity / (3600 * u.density); // I_V, m³/s
-    const double skirts = kSkirtFriction * volumeFlow * volumeFlow * (1000 * u.density) * kGravity *
-                          u.skirtLength / (u.beltSpeed * u.beltSpeed * u.skirtWidth * u.skirtWidth);
+    const double volumeFlow = u.requiredCapacity / 3600 / u.density; // I_V, m³/s
+    const double massFlow = u.requiredCapacity / 3.6;                // kg/s
+    const double skirts = kSkirtFriction * volumeFlow * massFlow * kGravity * u.skirtLength /
+                          (u.beltSpeed * u.beltSpeed * u.skirtWidth * u.skirtWidth);
     const double cleaner =
         kCleanerContact * (u.beltWidth / 1000.0) * kCleanerPressure * kCleanerFriction;
     return skirts + u.cleaners * cleaner + u.specialResistance;
@@ -228,6 +232,13 @@ std::variant<DriveResult, DriveError> computeDrive(const DriveInputs& inputs) {
     checkMaterial(r);
     checkProfile(r);
     computeIso(r);
+    // The ISO capacity leaves out what is not finite; here that is an error as well. (It
+    // is left out rightly only when the incline is too steep for a slope factor.)
+    if (r.iso.slopeFactor && !r.iso.capacity) {
+        return DriveError{std::nullopt,
+                          "the drive cannot be computed: the ISO 5048 capacity is not a finite "
+                          "number"};
+    }
     return r;
 }
 

@@ -418,15 +418,30 @@ TEST(DriveTensions, IdentitiesOnRandomProfiles) {
     }
 }
 
+// Inputs in range whose figures leave double: an error naming the figure, never an
+// infinity or NaN in a result.
 TEST(DriveErrors, FigureBeyondDoubleIsAnErrorNotAnInfinity) {
-    DriveInputs in = duty();
-    in.requiredCapacity = 1e308;
-    const auto out = computeDrive(in);
-    const auto* e = std::get_if<DriveError>(&out);
-    ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->message, "the drive cannot be computed: the main resistance is not a finite "
-                          "number");
-    EXPECT_FALSE(e->input);
+    struct Case {
+        std::function<void(DriveInputs&)> set;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {[](DriveInputs& in) { in.requiredCapacity = 1e308; },
+         "the drive cannot be computed: the main resistance is not a finite number"},
+        {[](DriveInputs& in) { in.beltSpeed = 1e306; },
+         "the drive cannot be computed: the power at the pulley is not a finite number"},
+        {[](DriveInputs& in) { in.density = 1e308; },
+         "the drive cannot be computed: the ISO 5048 capacity is not a finite number"},
+    };
+    for (const Case& c : cases) {
+        DriveInputs in = duty();
+        c.set(in);
+        const auto out = computeDrive(in);
+        const auto* e = std::get_if<DriveError>(&out);
+        ASSERT_NE(e, nullptr) << c.message;
+        EXPECT_EQ(e->message, c.message);
+        EXPECT_FALSE(e->input);
+    }
 }
 
 TEST(DriveSpecialResistances, SkirtsCleanersAndOthersAddUp) {
