@@ -10,15 +10,25 @@
 // figure that would not be finite is a DriveError, so a result never holds NaN or an
 // infinity.
 //
-// Wiring: each output figure carries its key for the command line's JSON and
-// CSV in the comment beside it (inclination_deg, …, iso_difference_percent, warnings), in
-// the order listed. Figures that may not exist are std::optional and are written as null
-// (JSON) or an empty cell: motor_rating_kw above the motor series (say kMotorAboveSeries
-// in text), belt_rating_n_mm above the textile range (say kBeltAboveTextile), and the
-// three iso_ figures when the incline is steeper than the surcharge angle.
-// t2_governed_by is tensionMinimumName(t2GovernedBy); warnings are warningText(w) of
-// each warning; the inputs as used, with their sources, are in `used` (keys: inputKey,
-// sources: inputSourceName).
+// Wiring it into an output:
+// - Inputs: fill DriveInputs from the sizing (its five fields as double and the selected
+//   width, or the width the user picks; with no width there is nothing to compute, and
+//   the caller says so) and from the options or columns, which are named by inputKey
+//   (drive_inputs.h; DriveInputs::numberOf reaches every numeric one by its id;
+//   materialClassOf and lumpShareOf read the two choices). An error names the input by
+//   its label; DriveError::input lets a caller name its option or column instead.
+// - Outputs: every DriveResult field below carries its output key in its comment, in the
+//   order the outputs are listed (inclination_deg first, warnings last; the three iso_
+//   keys are iso.capacity, iso.slopeFactor and iso.differencePercent). Figures that may
+//   not exist are std::optional, written as null or an empty cell: motor_rating_kw above
+//   the motor series (in words kMotorAboveSeries, drive_tables.h), belt_rating_n_mm above
+//   the textile range (kBeltAboveTextile), and the iso_ figures when the incline is
+//   steeper than the surcharge angle. t2_governed_by is tensionMinimumName(t2GovernedBy);
+//   each warning is worded by warningText (drive_warning.h) and by nothing else.
+// - The inputs as used are in `used` with a source each (given, default, estimate:
+//   inputSourceName); show the estimates as estimates.
+// - The width table's ISO 5048 column: isoCapacityTable (iso_capacity.h) at the profile's
+//   incline, δ = 0 without a profile.
 #pragma once
 
 #include "drive/drive_inputs.h"

@@ -37,6 +37,9 @@ constexpr Range closed(double low, double high) {
 constexpr Range above(double low) {
     return {low, kNoLimit, true, true, false};
 }
+constexpr Range atLeast(double low) {
+    return {low, kNoLimit, false, true, false};
+}
 
 std::string withUnit(const std::string& figure, DriveInput input) {
     const std::string_view unit = inputUnit(input);
@@ -48,7 +51,8 @@ std::string withUnit(const std::string& figure, DriveInput input) {
 
 std::string rangeText(const Range& r, DriveInput input) {
     if (r.high == kNoLimit) {
-        return "above " + withUnit(shortestText(r.low), input);
+        const std::string low = withUnit(shortestText(r.low), input);
+        return r.lowExcluded ? "above " + low : low + " and above";
     }
     std::string text = shortestText(r.low) + " to " + withUnit(shortestText(r.high), input);
     if (r.lowExcluded && r.highExcluded) {
@@ -130,7 +134,8 @@ private:
 };
 
 std::optional<DriveError> checkSizing(const DriveInputs& in) {
-    if (auto e = check(DriveInput::RequiredCapacity, in.requiredCapacity, above(0))) {
+    // An empty belt is a duty as well: the drive's figures without load.
+    if (auto e = check(DriveInput::RequiredCapacity, in.requiredCapacity, atLeast(0))) {
         return e;
     }
     if (auto e = check(DriveInput::BeltSpeed, in.beltSpeed, above(0))) {

@@ -5,6 +5,7 @@
 //   "conveyor length: 2 m is outside the range 3 to 20 000 m"
 //   "lift: 250 m is outside the range -200 to 200 m, ends excluded"
 //   "slack-side tension: 0 N is outside the range above 0 N"
+//   "required capacity: -1 t/h is outside the range 0 t/h and above"
 //   "belt cleaners: 2.5 is outside the range 0 to 10, whole numbers"
 //   "belt width: 700 mm is outside the range of standard widths 500, 650, …, 2000 mm"
 // and, for the one required input, "conveyor length: required, in the range 3 to 20 000 m".

@@ -154,8 +154,8 @@ TEST(DriveInputCheck, EachInputOutOfRangeNamesItsRange) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const std::vector<Case> cases{
-        {[](DriveInputs& in) { in.requiredCapacity = 0; }, DriveInput::RequiredCapacity,
-         "required capacity: 0 t/h is outside the range above 0 t/h"},
+        {[](DriveInputs& in) { in.requiredCapacity = -1; }, DriveInput::RequiredCapacity,
+         "required capacity: -1 t/h is outside the range 0 t/h and above"},
         {[](DriveInputs& in) { in.beltSpeed = -1; }, DriveInput::BeltSpeed,
          "belt speed: -1 m/s is outside the range above 0 m/s"},
         {[&](DriveInputs& in) { in.density = inf; }, DriveInput::Density,
@@ -291,6 +291,7 @@ TEST(DriveInputCheck, RangeEndsThemselvesAreAccepted) {
             in.surchargeAngle = 0;
             in.troughAngle = 90;
         },
+        [](DriveInputs& in) { in.requiredCapacity = 0; },
     };
     for (std::size_t i = 0; i < ends.size(); ++i) {
         DriveInputs in = duty();

@@ -149,6 +149,11 @@ TEST(DriveBranches, EachBranchGivesItsGoverningMinimumAndWarnings) {
          1,
          TensionMinimum::ReturnSag,
          {}},
+        {"empty belt: return run",
+         [](DriveInputs& in) { in.requiredCapacity = 0; },
+         1,
+         TensionMinimum::ReturnSag,
+         {}},
         {"downhill, load drives: braking, adhesion on the tight side",
          [](DriveInputs& in) {
              in.beltWidth = 1000;
