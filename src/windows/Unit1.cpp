@@ -2,12 +2,12 @@
 #include "windows/Unit1.h"
 #include "ui_Unit1.h"
 
+#include "app/forms.h"
 #include "capacity/capacityresults.h"
 #include "engine/sizing.h"
 #include "imaging/decodeahead.h"
 #include "numbers/numbers.h"
 #include "report/reportactions.h"
-#include "shell/forms.h"
 #include "shell/handlers.h"
 #include "shell/modal.h"
 #include "widgets/pixelfontsizes.h"
