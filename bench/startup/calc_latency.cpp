@@ -4,9 +4,9 @@
 // window has also repainted. Runs the real windows in process on the offscreen platform.
 // The capacity alternates between 200 t/h (800 mm) and 150 t/h (650 mm), so every run
 // changes the labels.
+#include "app/forms.h"
+#include "app/windowset.h"
 #include "shell/application.h"
-#include "shell/forms.h"
-#include "shell/windowset.h"
 #include "windows/Unit1.h"
 
 #include <QCoreApplication>

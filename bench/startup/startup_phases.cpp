@@ -4,9 +4,9 @@
 // on its own. Run on the platform the program uses (xcb under xvfb-run from
 // tools/bench-startup.sh). Output lines are "phase <name> <ms>, resident and
 // peak resident memory" and "decode <folder> <count> <ms>".
+#include "app/forms.h"
 #include "imaging/jpegdecoder.h"
 #include "shell/application.h"
-#include "shell/forms.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"

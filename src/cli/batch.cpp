@@ -4,8 +4,8 @@
 #include "cli/csv_reader.h"
 #include "cli/csv_writer.h"
 #include "cli/duty.h"
-#include "shell/errortext.h"
-#include "shell/numbers.h"
+#include "numbers/errortext.h"
+#include "numbers/numbers.h"
 
 #include <array>
 #include <optional>

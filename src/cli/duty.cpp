@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/duty.h"
 
-#include "shell/errortext.h"
+#include "numbers/errortext.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // the standard-width search and the sizing run behind the main window's "  Calc.".
 #pragma once
 
-#include "shell/numbers.h"
+#include "numbers/numbers.h"
 
 #include <array>
 #include <cstdint>

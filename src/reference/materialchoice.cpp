@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reference/materialchoice.h"
 
-#include "shell/numbers.h"
+#include "numbers/numbers.h"
 
 #include <utility>
 

@@ -2,8 +2,8 @@
 #include "report/reportpage.h"
 
 #include "capacity/capacitytext.h"
+#include "numbers/numbers.h"
 #include "report/reporttexts.h"
-#include "shell/numbers.h"
 
 #include <QColor>
 #include <QFont>

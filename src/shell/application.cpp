@@ -3,9 +3,9 @@
 
 #include "imaging/decodeahead.h"
 #include "imaging/picturecache.h"
+#include "numbers/numbers.h"
 #include "shell/errorbox.h"
 #include "shell/handlers.h"
-#include "shell/numbers.h"
 
 #include <QEvent>
 #include <QFileInfo>

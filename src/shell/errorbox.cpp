@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/errorbox.h"
 
+#include "numbers/errortext.h"
 #include "shell/application.h"
-#include "shell/errortext.h"
 
 #include <QApplication>
 #include <QClipboard>

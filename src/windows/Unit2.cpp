@@ -2,9 +2,9 @@
 #include "windows/Unit2.h"
 #include "ui_Unit2.h"
 
+#include "app/forms.h"
 #include "reference/materialfinder.h"
 #include "reference/materialpage.h"
-#include "shell/forms.h"
 #include "shell/handlers.h"
 #include "widgets/pixelfontsizes.h"
 #include "widgets/skinpalette.h"

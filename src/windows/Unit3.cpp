@@ -2,8 +2,8 @@
 #include "windows/Unit3.h"
 #include "ui_Unit3.h"
 
+#include "numbers/numbers.h"
 #include "shell/handlers.h"
-#include "shell/numbers.h"
 #include "widgets/picturebox.h"
 #include "widgets/pixelfontsizes.h"
 #include "widgets/skinpalette.h"

@@ -4,7 +4,7 @@
 #include "beltsizer_version.h"
 #include "cli/command_line.h"
 #include "cli_run.h"
-#include "shell/numbers.h"
+#include "numbers/numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 // (whileModalByKeys); the watcher only closes what they leave open, and fails the test.
 #include "testsupport.h"
 
-#include "shell/windowset.h"
+#include "app/windowset.h"
 #include "widgets/picturebox.h"
 
 #include <QAccessible>

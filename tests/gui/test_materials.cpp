@@ -6,10 +6,10 @@
 #include "testsupport.h"
 
 #include "imaging/picturecache.h"
+#include "numbers/numbers.h"
 #include "reference/materialcatalog.h"
 #include "reference/materialfinder.h"
 #include "reference/materialpage.h"
-#include "shell/numbers.h"
 
 #include <QAccessible>
 #include <QComboBox>

@@ -11,7 +11,7 @@
 #include "testsupport.h"
 
 #include "engine/sizing.h"
-#include "shell/numbers.h"
+#include "numbers/numbers.h"
 #include "widgets/picturebox.h"
 #include "widgets/unicodelabel.h"
 

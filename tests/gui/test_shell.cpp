@@ -4,8 +4,8 @@
 #include "testsupport.h"
 
 #include "engine/sizing.h"
+#include "numbers/numbers.h"
 #include "shell/errorbox.h"
-#include "shell/numbers.h"
 
 #include <QClipboard>
 #include <QLabel>

@@ -16,11 +16,11 @@
 // is closed.
 #pragma once
 
+#include "app/forms.h"
+#include "app/windowset.h"
 #include "shell/application.h"
-#include "shell/forms.h"
 #include "shell/handlers.h"
 #include "shell/modal.h"
-#include "shell/windowset.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Drives the program's own main routine (src/shell/main.cpp, linked unchanged) through one
+// Drives the program's own main routine (src/app/main.cpp, linked unchanged) through one
 // short session, as a user would, for tools/valgrind.sh:
 //   the main window comes up; "  Calc." runs the sizing with the start-up values; a run
 //   with a speed that is not a number shows the error box, which is dismissed; the
@@ -7,7 +7,7 @@
 //   pressed) and are closed; the main window is closed, which ends the program.
 // Every step waits for the window it needs to be exposed, not for a fixed time, so the
 // session runs the same under valgrind's slowdown. Nothing is read from outside.
-#include "shell/forms.h"
+#include "app/forms.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"

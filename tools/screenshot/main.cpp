@@ -16,10 +16,10 @@
 // (error-300.png, error-32767.png); "dark" gives the application a dark desktop colour
 // scheme first. Meant to run under xvfb-run (tools/screenshot.sh); with no window names
 // all three windows are captured.
+#include "app/forms.h"
+#include "app/windowset.h"
 #include "fixtures/darkdesktoppalette.h"
 #include "shell/application.h"
-#include "shell/forms.h"
-#include "shell/windowset.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Number texts, rounding and checked arithmetic.
 #include "failure.h"
-#include "shell/numbers.h"
+#include "numbers/numbers.h"
 
 #include <gtest/gtest.h>
 

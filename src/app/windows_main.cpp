@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/windows_main.h"
+#include "app/windows_main.h"
 
+#include "app/forms.h"
+#include "app/windowset.h"
 #include "shell/application.h"
-#include "shell/forms.h"
-#include "shell/windowset.h"
 #include "windows/Unit1.h"
 
 namespace beltsizer {

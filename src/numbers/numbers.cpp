@@ -4,7 +4,7 @@
 // Arithmetic faults are found by explicit tests on the operands and the result of each
 // operation, never by floating-point traps: the x87 control word is left as the runtime
 // set it (all exceptions masked, 64-bit precision, round to nearest even).
-#include "shell/numbers.h"
+#include "numbers/numbers.h"
 
 #include <charconv>
 #include <cmath>

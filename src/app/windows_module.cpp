@@ -2,8 +2,8 @@
 // The windows as a module of their own, loaded by the program only when it opens them:
 // the command line then runs without loading the window toolkit and its dozens of
 // libraries, which would take most of its time.
-#include "report/reportcommand.h"
-#include "shell/windows_main.h"
+#include "app/reportcommand.h"
+#include "app/windows_main.h"
 
 extern "C" __attribute__((visibility("default"))) int beltsizer_run_windows(int argc, char** argv) {
     return beltsizer::runWindows(argc, argv);

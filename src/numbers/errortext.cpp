@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/errortext.h"
+#include "numbers/errortext.h"
 
 namespace beltsizer {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/windowset.h"
+#include "app/windowset.h"
 
-#include "shell/forms.h"
+#include "app/forms.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
