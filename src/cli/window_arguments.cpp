@@ -69,14 +69,14 @@ bool hasDisplay(std::span<const std::string_view> args, const Environment& envir
         isSet(environment, "QT_QPA_PLATFORM")) {
         return true;
     }
-    // A value's "-platform" (a window title) is no option: only a first "-platform" with a
-    // value after it names a platform, as the toolkit reads it.
+    // A value's "-platform" (a window title) is no option: only "-platform" or "-display"
+    // read as an option, with a value after it, names a platform or an X display.
     for (std::size_t i = 0; i < args.size();) {
         const std::size_t length = toolkitOptionLength(args, i);
         if (length == 0) {
             return false;
         }
-        if (length == 2 && args[i] == "-platform") {
+        if (length == 2 && (args[i] == "-platform" || args[i] == "-display")) {
             return true;
         }
         i += length;

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace beltsizer::cli {
@@ -18,8 +19,8 @@ bool startsWindows(std::span<const std::string_view> args);
 // The environment as `getenv` reads it; nullptr for a variable that is not set.
 using Environment = std::function<const char*(const char*)>;
 
-// Whether the windows have somewhere to open: an X or Wayland display, or a platform
-// chosen by -platform or QT_QPA_PLATFORM (such as offscreen). Without one the toolkit
+// Whether the windows have somewhere to open: an X or Wayland display (-display or the
+// environment), or a platform chosen by -platform or QT_QPA_PLATFORM (such as offscreen). Without one the toolkit
 // would abort.
 bool hasDisplay(std::span<const std::string_view> args, const Environment& environment);
 
