@@ -20,8 +20,8 @@ bool startsWindows(std::span<const std::string_view> args);
 using Environment = std::function<const char*(const char*)>;
 
 // Whether the windows have somewhere to open: an X or Wayland display (-display or the
-// environment), or a platform chosen by -platform or QT_QPA_PLATFORM (such as offscreen). Without one the toolkit
-// would abort.
+// environment), or a platform chosen by -platform or QT_QPA_PLATFORM (such as offscreen). Without
+// one the toolkit would abort.
 bool hasDisplay(std::span<const std::string_view> args, const Environment& environment);
 
 // What the program says when there is no display, in one line.

@@ -7,6 +7,7 @@
 #include <climits>
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -57,15 +58,30 @@ bool mayWrite(const std::string& path, const struct stat& status) {
     return true;
 }
 
-// The permissions of a new file: those of the file it replaces, or what the user's umask
-// leaves of rw-rw-rw- (mkstemp makes it private).
-mode_t newFileMode(const struct stat* existing) {
-    if (existing != nullptr) {
-        return existing->st_mode & 07777;
+// Creates a file of a new name, `base` + "." + six random letters or digits, as mkstemp
+// does, but with the permissions given: for a file of its own the system then takes the
+// user's umask (and the folder's default ACL) off rw-rw-rw-, as for any new file, without
+// the program having to read or change the process's umask. -1 with errno set.
+int createBeside(const std::string& base, mode_t mode, std::string& name) {
+    constexpr std::string_view letters =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    constexpr int kTries = 100;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        unsigned char random[6];
+        if (::getrandom(random, sizeof(random), 0) != static_cast<ssize_t>(sizeof(random))) {
+            return -1;
+        }
+        name = base + '.';
+        for (const unsigned char byte : random) {
+            name += letters[byte % letters.size()];
+        }
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
     }
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    errno = EEXIST;
+    return -1;
 }
 
 // A socket is written through a connection, as other programs write to it.
@@ -149,10 +165,11 @@ bool OutputFile::open() {
 }
 
 bool OutputFile::openTemporary(const struct stat* existing) {
-    std::string name = target_ + ".XXXXXX";
     {
         const TemporaryFiles::Hold hold;
-        fd_ = ::mkostemp(name.data(), O_CLOEXEC);
+        std::string name;
+        // A replacement starts private and gets the old file's permissions below.
+        fd_ = createBeside(target_, existing != nullptr ? 0600 : 0666, name);
         if (fd_ < 0) {
             return false;
         }
@@ -160,15 +177,18 @@ bool OutputFile::openTemporary(const struct stat* existing) {
         temporarySlot_ = TemporaryFiles::add(temporary_);
     }
     regular_ = true;
+    if (existing == nullptr) {
+        return true;
+    }
     // The owner first: a change of owner clears the set-user-ID and set-group-ID bits,
     // which the mode then puts back. Only the superuser may give a file away, and an
     // owner its group; anyone else's file gets the caller as its owner.
-    if (existing != nullptr && (::geteuid() == 0 || existing->st_uid == ::geteuid())) {
+    if (::geteuid() == 0 || existing->st_uid == ::geteuid()) {
         if (::fchown(fd_, existing->st_uid, existing->st_gid) != 0) {
             // Another group than the owner's own: the file keeps the owner's default group.
         }
     }
-    if (::fchmod(fd_, newFileMode(existing)) != 0) {
+    if (::fchmod(fd_, existing->st_mode & 07777) != 0) {
         const int error = errno;
         dropTemporary();
         errno = error;
