@@ -3,6 +3,7 @@
 
 #include "shell/application.h"
 #include "shell/forms.h"
+#include "shell/platformstart.h"
 #include "shell/windowset.h"
 #include "windows/Unit1.h"
 
@@ -10,7 +11,9 @@ namespace beltsizer {
 
 int runWindows(int argc, char** argv) {
     FontWarmUp fonts;
+    PlatformStart start;
     Application application(argc, argv);
+    start.release();
     fonts.fillDatabase();
     createWindows();
     Form1->show();

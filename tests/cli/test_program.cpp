@@ -232,20 +232,40 @@ TEST_F(ProgramTest, ArgumentsOfTheCommandLine) {
     EXPECT_TRUE(filesInRun().empty());
 }
 
-// Started for the windows on a machine without a display: one line, exit 2, never the
-// toolkit's abort.
+// Started for the windows on a machine without a display, or with one the toolkit cannot
+// use: one line, exit 2, never the toolkit's abort.
 TEST_F(ProgramTest, NoDisplaySaysSoInOneLine) {
-    const std::string message =
+    struct Case {
+        std::vector<std::string> args;
+        std::optional<std::string> display;
+        std::string err;
+    };
+    const std::string noDisplay =
         "beltsizer: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set); "
         "the command line sizes without one: see beltsizer --help\n";
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {}, {"-style", "fusion"}, {"-reverse", "-stylesheet=look.qss"}}) {
-        SCOPED_TRACE(testing::PrintToString(args));
+    const std::string unusable =
+        "; the command line sizes without a display: see beltsizer --help\n";
+    const std::vector<Case> cases = {
+        {{}, std::nullopt, noDisplay},
+        {{}, "", noDisplay}, // set but empty is no display either
+        {{"-style", "fusion"}, std::nullopt, noDisplay},
+        {{"-reverse", "-stylesheet=look.qss"}, std::nullopt, noDisplay},
+        {{},
+         ":4711", // no X server listens there
+         "beltsizer: cannot open the window: could not connect to display :4711" + unusable},
+        {{"-platform", "bogus"},
+         std::nullopt,
+         "beltsizer: cannot open the window: Could not find the Qt platform plugin \"bogus\" in "
+         "\"\"" +
+             unusable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args) + " DISPLAY=" + c.display.value_or("(unset)"));
         auto env = kNoDisplay;
-        env["DISPLAY"] = ""; // set but empty is no display either
-        ProgramRun run(kProgram, {.args = args, .env = env}, scratch_);
+        env["DISPLAY"] = c.display;
+        ProgramRun run(kProgram, {.args = c.args, .env = env}, scratch_);
         EXPECT_EQ(run.exitCode(), 2);
-        EXPECT_EQ(run.err(), message);
+        EXPECT_EQ(run.err(), c.err);
         EXPECT_EQ(run.out(), "");
     }
 }
@@ -264,6 +284,9 @@ TEST_F(ProgramTest, WindowsModuleNeverComesFromTheCurrentFolder) {
     EXPECT_EQ(run.exitCode(), 1);
     EXPECT_TRUE(run.err().starts_with("beltsizer: cannot load the windows: ")) << run.err();
 
+#ifdef BELTSIZER_SANITIZED
+    GTEST_SKIP() << "the sanitizers' run-time needs /proc, which the rest hides";
+#endif
     ProgramRun probe("unshare", {.args = {"--mount", "--fork", "true"}}, scratch_);
     if (probe.exitCode() != 0) {
         GTEST_SKIP() << "unshare --mount is not allowed here: " << probe.err();
