@@ -58,6 +58,16 @@ bool mayWrite(const std::string& path, const struct stat& status) {
     return true;
 }
 
+// The temporary file's name without its random end: the file's own name, cut where the
+// end would make it longer than a folder allows.
+std::string temporaryBase(const std::string& path) {
+    constexpr std::size_t kEnd = 7; // "." and six letters
+    const auto slash = path.rfind('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const std::size_t longest = NAME_MAX - kEnd;
+    return path.size() - nameStart > longest ? path.substr(0, nameStart + longest) : path;
+}
+
 // Creates a file of a new name, `base` + "." + six random letters or digits, as mkstemp
 // does, but with the permissions given: for a file of its own the system then takes the
 // user's umask (and the folder's default ACL) off rw-rw-rw-, as for any new file, without
@@ -108,7 +118,7 @@ int connectSocket(const std::string& path) {
 
 // Failures of the temporary file that leave writing the file in place to try.
 bool folderRefused(int error) {
-    return error == EACCES || error == EPERM || error == ENAMETOOLONG;
+    return error == EACCES || error == EPERM;
 }
 
 } // namespace
@@ -169,7 +179,7 @@ bool OutputFile::openTemporary(const struct stat* existing) {
         const TemporaryFiles::Hold hold;
         std::string name;
         // A replacement starts private and gets the old file's permissions below.
-        fd_ = createBeside(target_, existing != nullptr ? 0600 : 0666, name);
+        fd_ = createBeside(temporaryBase(target_), existing != nullptr ? 0600 : 0666, name);
         if (fd_ < 0) {
             return false;
         }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -175,6 +176,9 @@ TEST_F(OutputFileTest, RegularFilesAndLinksToThem) {
          ELOOP, "", nullptr},
         {"a folder is refused", [](OutputFileTest& t) { fs::create_directory(t.at("out")); },
          EISDIR, "", nullptr},
+        {"a name as long as a folder allows",
+         [](OutputFileTest& t) { fs::create_symlink(std::string(NAME_MAX, 'n'), t.at("out")); }, 0,
+         kNew, nullptr},
         {"a missing folder is refused",
          [](OutputFileTest& t) { fs::create_symlink("none/out", t.at("out")); }, ENOENT, "",
          nullptr},
@@ -185,9 +189,8 @@ TEST_F(OutputFileTest, RegularFilesAndLinksToThem) {
         SetUp();
         c.prepare(*this);
         EXPECT_EQ(writeThrough(at("out"), kNew), c.error) << std::strerror(c.error);
-        const bool linked = fs::exists(at("sub/target")) || fs::is_symlink(at("out"));
         if (!c.content.empty()) {
-            EXPECT_EQ(readFile(linked ? at("sub/target") : at("out")), c.content);
+            EXPECT_EQ(readFile(at("out")), c.content); // through the link, if it is one
         }
         if (c.check) {
             c.check(*this);
@@ -198,7 +201,7 @@ TEST_F(OutputFileTest, RegularFilesAndLinksToThem) {
                 for (const std::string& name : namesIn(folder)) {
                     EXPECT_EQ(name.find(".XXXXXX"), std::string::npos);
                     EXPECT_TRUE(name == "out" || name == "out2" || name == "sub" ||
-                                name == "target")
+                                name == "target" || name == std::string(NAME_MAX, 'n'))
                         << name;
                 }
             }
