@@ -82,19 +82,20 @@ bool openBatchOutput(const std::optional<std::string>& path,
 
 // The exit status of a run that read its list. A failed output is what went wrong when
 // there is one (the reading may have given up because of it); a failed standard output is
-// left to its owner to report, once. The results' file is kept only when the whole list was read
-// and written.
+// left to its owner to report, once. The results' file is kept only when the whole list
+// was read and written; a list that could not be read sends no more of its results on, so
+// a file written in place keeps what the output has not reached yet.
 int batchExit(const BatchOutcome& outcome, std::ostream& results,
               std::optional<files::OutputFile>& output, std::ostream& err) {
+    if (outcome.status == BatchStatus::Unreadable && results) {
+        complain(err, outcome.message);
+        return kExitUsage;
+    }
     results.flush();
     if (!results) {
         if (output) {
             complain(err, writeError(*output));
         }
-        return kExitUsage;
-    }
-    if (outcome.status == BatchStatus::Unreadable) {
-        complain(err, outcome.message);
         return kExitUsage;
     }
     if (output && !output->commit()) {
