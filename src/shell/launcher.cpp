@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's entry. With options it runs the command line; without, it loads the
-// windows module (beside the program in the build tree, in the library folder
-// once installed, both found from the program's own path) and runs the windows. Nothing here uses
-// the window toolkit.
+// windows module (beside the program in the build tree, in the library folder once
+// installed, both found from the program's own path) and runs the windows. Nothing here
+// uses the window toolkit.
 #include "cli/command_line.h"
 #include "cli/options.h"
 #include "cli/window_arguments.h"
@@ -16,7 +16,6 @@
 #include <vector>
 
 #include <dlfcn.h>
-#include <unistd.h>
 
 namespace {
 
