@@ -1,39 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's entry. With options it runs the command line; without, it loads the
-// windows module (beside the program in the build tree, in the library folder
-// once installed) and runs the windows. Nothing here uses the window toolkit.
+// windows module (beside the program in the build tree, in the library folder once
+// installed, both found from the program's own path) and runs the windows. Nothing here
+// uses the window toolkit.
 #include "cli/command_line.h"
 #include "cli/options.h"
+#include "cli/window_arguments.h"
+#include "files/program_folder.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <dlfcn.h>
-#include <unistd.h>
 
 namespace {
 
 constexpr const char* kModuleName = "beltsizer-windows.so";
 
-// The folder of the running program, from /proc/self/exe.
-std::string programFolder() {
-    std::string path(4096, '\0');
-    const ssize_t n = ::readlink("/proc/self/exe", path.data(), path.size());
-    if (n <= 0) {
-        return ".";
-    }
-    path.resize(static_cast<std::size_t>(n));
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? "." : path.substr(0, slash);
-}
-
 // The windows module, loaded once; null after saying why it cannot be loaded.
 void* windowsModule() {
-    static void* module = [] {
-        const std::string folder = programFolder();
+    static void* module = []() -> void* {
+        const std::optional<std::string> folder = beltsizer::files::programFolder();
+        if (!folder) {
+            std::fputs("beltsizer: cannot load the windows: the program's own folder is unknown "
+                       "(/proc/self/exe cannot be read)\n",
+                       stderr);
+            return nullptr;
+        }
         void* loaded = nullptr;
         for (const std::string& candidate :
-             {folder + "/" + kModuleName, folder + "/" BELTSIZER_MODULE_DIR "/" + kModuleName}) {
+             {*folder + "/" + kModuleName, *folder + "/" BELTSIZER_MODULE_DIR "/" + kModuleName}) {
             loaded = ::dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
             if (loaded != nullptr) {
                 break;
@@ -62,6 +62,11 @@ template <typename Entry> Entry windowsEntry(const char* name) {
 }
 
 int runWindowsModule(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    if (!beltsizer::cli::hasDisplay(args, &std::getenv)) {
+        std::fprintf(stderr, "%s\n", beltsizer::cli::noDisplayMessage().data());
+        return beltsizer::cli::kExitUsage;
+    }
     const auto entry = windowsEntry<int (*)(int, char**)>("beltsizer_run_windows");
     return entry != nullptr ? entry(argc, argv) : 1;
 }

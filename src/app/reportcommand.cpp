@@ -4,6 +4,7 @@
 #include "cli/command_line.h"
 #include "cli/duty.h"
 #include "report/reportwriter.h"
+#include "report/runtimefolder.h"
 
 #include <QGuiApplication>
 
@@ -18,6 +19,7 @@ int writeReportCommand(const cli::Options& options, std::ostream& err) {
         return cli::kExitRunFailed;
     }
     // Fonts and painting need a GUI application; the offscreen platform needs no display.
+    const PrivateRuntimeFolder runtime;
     int argc = 3;
     char program[] = "beltsizer", platform[] = "-platform", offscreen[] = "offscreen";
     char* argv[] = {program, platform, offscreen, nullptr};

@@ -2,6 +2,7 @@
 #include "app/windows_main.h"
 
 #include "app/forms.h"
+#include "app/platformstart.h"
 #include "app/windowset.h"
 #include "shell/application.h"
 #include "windows/Unit1.h"
@@ -10,7 +11,9 @@ namespace beltsizer {
 
 int runWindows(int argc, char** argv) {
     FontWarmUp fonts;
+    PlatformStart start;
     Application application(argc, argv);
+    start.release();
     fonts.fillDatabase();
     createWindows();
     Form1->show();

@@ -6,6 +6,9 @@
 #include "cli/duty.h"
 #include "cli/duty_report.h"
 #include "cli/options.h"
+#include "cli/window_arguments.h"
+#include "files/output_file.h"
+#include "files/write_buffer.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -14,10 +17,6 @@
 #include <iostream>
 #include <string>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace beltsizer::cli {
 
@@ -44,59 +43,12 @@ int sizeOneDuty(const Options& options, std::ostream& out, std::ostream& err) {
     return kExitSized;
 }
 
-// A file written beside its final name and renamed over it once complete, so a failure
-// leaves no part of it.
-class AtomicFile {
-public:
-    explicit AtomicFile(std::string path) : path_(std::move(path)) {}
-    ~AtomicFile() {
-        if (!temporary_.empty()) {
-            stream_.close();
-            ::unlink(temporary_.c_str());
-        }
-    }
-    AtomicFile(const AtomicFile&) = delete;
-    AtomicFile& operator=(const AtomicFile&) = delete;
-
-    // Creates the temporary file; false with errno set when it cannot be.
-    bool open() {
-        std::string name = path_ + ".XXXXXX";
-        const int fd = ::mkstemp(name.data());
-        if (fd < 0) {
-            return false;
-        }
-        // mkstemp makes it private; a results file gets the usual permissions.
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
-        ::close(fd);
-        temporary_ = name;
-        stream_.open(temporary_, std::ios::binary | std::ios::trunc);
-        return stream_.is_open();
-    }
-    std::ostream& stream() { return stream_; }
-    // Closes and renames; false with errno set when that fails.
-    bool commit() {
-        stream_.close();
-        if (stream_.fail()) {
-            errno = EIO;
-            return false;
-        }
-        if (::rename(temporary_.c_str(), path_.c_str()) != 0) {
-            return false;
-        }
-        temporary_.clear();
-        return true;
-    }
-
-private:
-    std::string path_;
-    std::string temporary_;
-    std::ofstream stream_;
-};
-
 std::string fileError(std::string_view path, std::string_view what) {
     return std::string(path) + ": " + std::string(what) + ": " + std::strerror(errno);
+}
+
+std::string writeError(const files::OutputFile& output) {
+    return output.path() + ": cannot be written: " + std::strerror(output.error());
 }
 
 // The list's file, unless it is the standard input ("-"); false, said on `err`, when it
@@ -113,30 +65,41 @@ bool openBatchInput(const std::string& path, std::ifstream& file, std::ostream& 
     return true;
 }
 
-// The results' file when one is named; false, said on `err`, when it cannot be made.
-bool openBatchOutput(const std::optional<std::string>& path, std::optional<AtomicFile>& output,
-                     std::ostream& err) {
-    if (!path) {
+// The results' file when one is named (other than "-", the standard output); false, said
+// on `err`, when it cannot be opened.
+bool openBatchOutput(const std::optional<std::string>& path,
+                     std::optional<files::OutputFile>& output, std::ostream& err) {
+    if (!path || *path == "-") {
         return true;
     }
     output.emplace(*path);
     if (!output->open()) {
-        complain(err, fileError(*path, "cannot be written"));
+        complain(err, writeError(*output));
         return false;
     }
     return true;
 }
 
-// The exit status of a run that read its list; the results' file is kept only when the
-// whole list was read.
-int batchExit(const BatchOutcome& outcome, std::optional<AtomicFile>& output,
-              const Options& options, std::ostream& err) {
-    if (outcome.status == BatchStatus::Unreadable) {
+// The exit status of a run that read its list. A failed output is what went wrong when
+// there is one (the reading may have given up because of it); a failed standard output is
+// left to its owner to report, once. The results' file is kept only when the whole list
+// was read and written; a list that could not be read sends no more of its results on, so
+// a file written in place keeps what the output has not reached yet.
+int batchExit(const BatchOutcome& outcome, std::ostream& results,
+              std::optional<files::OutputFile>& output, std::ostream& err) {
+    if (outcome.status == BatchStatus::Unreadable && results) {
         complain(err, outcome.message);
         return kExitUsage;
     }
+    results.flush();
+    if (!results) {
+        if (output) {
+            complain(err, writeError(*output));
+        }
+        return kExitUsage;
+    }
     if (output && !output->commit()) {
-        complain(err, fileError(*options.outputFile, "cannot be written"));
+        complain(err, writeError(*output));
         return kExitUsage;
     }
     if (outcome.failedRows != 0) {
@@ -155,12 +118,16 @@ int sizeBatch(const Options& options, std::istream& stdIn, std::ostream& out, st
     const bool fromStdin = options.batchFile == "-";
     std::istream& in = fromStdin ? stdIn : file;
     const std::string name = fromStdin ? "standard input" : options.batchFile;
-    std::optional<AtomicFile> output;
+    std::optional<files::OutputFile> output;
     if (!openBatchOutput(options.outputFile, output, err)) {
         return kExitUsage;
     }
-    const BatchOutcome outcome = runBatch(in, output ? output->stream() : out, name);
-    return batchExit(outcome, output, options, err);
+    if (!output) {
+        return batchExit(runBatch(in, out, name), out, output, err);
+    }
+    files::WriteBuffer buffer([&output](std::string_view bytes) { return output->write(bytes); });
+    std::ostream results(&buffer);
+    return batchExit(runBatch(in, results, name), results, output, err);
 }
 
 } // namespace
@@ -196,12 +163,23 @@ int runCommandLine(std::span<const std::string_view> args, std::istream& in, std
     return sizeOneDuty(options, out, err);
 }
 
+bool hasOptions(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    return !startsWindows(args);
+}
+
 int commandLineMain(int argc, char** argv, ReportWriter writeReport) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
-    const int status = runCommandLine(args, std::cin, std::cout, std::cerr, writeReport);
-    std::cout.flush();
-    if (!std::cout) {
-        std::fputs("beltsizer: cannot write to the standard output\n", stderr);
+    files::OutputFile standardOutput("-");
+    standardOutput.open();
+    files::WriteBuffer buffer(
+        [&standardOutput](std::string_view bytes) { return standardOutput.write(bytes); });
+    std::ostream out(&buffer);
+    const int status = runCommandLine(args, std::cin, out, std::cerr, writeReport);
+    out.flush();
+    if (!out) {
+        std::cerr << "beltsizer: cannot write to the standard output: "
+                  << std::strerror(standardOutput.error()) << '\n';
         return kExitUsage;
     }
     return status;

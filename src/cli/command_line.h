@@ -15,13 +15,11 @@ inline constexpr int kExitSized = 0;
 inline constexpr int kExitRunFailed = 1;
 inline constexpr int kExitUsage = 2;
 
-// Whether the program was started with options of its own (then the windows are not
-// started). Its options all begin with "--"; any other first argument, such as the
-// window toolkit's "-platform offscreen" or "-style fusion", is left to the toolkit and
-// the windows start as they would without arguments.
-inline bool hasOptions(int argc, char** argv) {
-    return argc > 1 && std::string_view(argv[1]).starts_with("--");
-}
+// Whether the program was started for the command line: with any argument that is not
+// an option of the window toolkit (window_arguments.h). Only the toolkit's own options,
+// such as "-platform offscreen" or "-style fusion", start the windows as a bare start does;
+// anything else is read as the program's options, and a stray argument is reported.
+bool hasOptions(int argc, char** argv);
 
 struct Options;
 

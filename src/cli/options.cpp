@@ -3,6 +3,8 @@
 
 #include "cli/duty.h"
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <vector>
 
@@ -37,6 +39,39 @@ void readNumber(std::string_view option, std::string_view text, std::string& kee
     keep = text;
 }
 
+// The report is a PDF, and its file says so: a name without ".pdf" (in any case) is more
+// likely a mistake, such as an option's value taken for the file, than a wish.
+bool namesPdf(std::string_view path) {
+    constexpr std::string_view pdf = ".pdf";
+    if (path.size() <= pdf.size()) {
+        return false;
+    }
+    const std::string_view end = path.substr(path.size() - pdf.size());
+    return std::equal(end.begin(), end.end(), pdf.begin(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == b;
+    });
+}
+
+// A stray argument that is no number is most likely the list meant for --batch; the hint
+// names it only when it is short enough to repeat.
+[[noreturn]] void unexpectedArgument(std::string_view arg) {
+    constexpr std::size_t kLongestHint = 60;
+    bool number = true;
+    try {
+        parseDecimal(arg, U'.');
+    } catch (const ConversionError&) {
+        number = false;
+    }
+    const bool plain = std::all_of(arg.begin(), arg.end(), [](char c) {
+        return static_cast<unsigned char>(c) > ' ' && c != '\x7f';
+    });
+    if (number || !plain || arg.size() > kLongestHint) {
+        usage("unexpected argument " + quoted(arg));
+    }
+    throw UsageError("unexpected argument " + quoted(arg) + " (did you mean --batch " +
+                     std::string(arg) + "?)");
+}
+
 struct OptionSpec {
     std::string_view name;
     bool takesValue;
@@ -46,7 +81,9 @@ struct OptionSpec {
 const std::vector<OptionSpec>& optionSpecs() {
     static const std::vector<OptionSpec> specs = {
         {"--help", false, [](Options& o, std::string_view) { o.command = Command::Help; }},
+        {"-h", false, [](Options& o, std::string_view) { o.command = Command::Help; }},
         {"--version", false, [](Options& o, std::string_view) { o.command = Command::Version; }},
+        {"-V", false, [](Options& o, std::string_view) { o.command = Command::Version; }},
         {"--capacity", true,
          [](Options& o, std::string_view v) {
              readNumber("--capacity", v, o.sizing.capacity, o.sizing.inputs.requiredCapacity);
@@ -87,7 +124,13 @@ const std::vector<OptionSpec>& optionSpecs() {
          }},
         {"--batch", true, [](Options& o, std::string_view v) { o.batchFile = v; }},
         {"--output", true, [](Options& o, std::string_view v) { o.outputFile = std::string(v); }},
-        {"--report", true, [](Options& o, std::string_view v) { o.reportFile = v; }},
+        {"--report", true,
+         [](Options& o, std::string_view v) {
+             if (!namesPdf(v)) {
+                 usage("--report: " + quoted(v) + " does not end in .pdf");
+             }
+             o.reportFile = v;
+         }},
     };
     return specs;
 }
@@ -116,8 +159,10 @@ std::string_view applyOption(std::span<const std::string_view> args, std::size_t
     }
     const OptionSpec* spec = findSpec(arg);
     if (spec == nullptr) {
-        usage(arg.starts_with("-") ? "unknown option " + quoted(arg)
-                                   : "unexpected argument " + quoted(arg));
+        if (!arg.starts_with("-") || arg == "-") {
+            unexpectedArgument(arg);
+        }
+        usage("unknown option " + quoted(arg));
     }
     if (spec->takesValue && !value) {
         if (i + 1 == args.size()) {
@@ -196,14 +241,15 @@ Sizing a list of duties:
                       FILE "-" reads the standard input. A header separated by ";"
                       makes "," the decimal separator of the file.
   --output FILE       write the results to FILE instead of the standard output
+                      (FILE "-" is the standard output)
 
 Keeping a report of one duty:
   --report FILE.pdf   write the sizing report (inputs, result, the annotated idler
                       drawing, every width's capacity, the model and the sources of the
                       material data) as a one-page PDF, without a display
 
-  --help              show this help and exit
-  --version           show the version and exit
+  -h, --help          show this help and exit
+  -V, --version       show the version and exit
 
 Numbers use "." as the decimal separator whatever the locale.
 Exit status: 0 sized, 1 a run failed (the message is on the standard error, and in the

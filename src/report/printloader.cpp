@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/printloader.h"
 
-#include <QCoreApplication>
+#include "files/program_folder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,24 +26,30 @@ QString printModuleFileName() {
 }
 
 // The folder of the file this code was loaded from: the windows module, which the print
-// module lies beside wherever the two are installed.
+// module lies beside wherever the two are installed. Only an absolute name counts: a
+// program started by a relative name is known by it, which would make the folder the
+// current one.
 QString ownFolder() {
     Dl_info info{};
     if (::dladdr(reinterpret_cast<void*>(&printModuleFileName), &info) == 0 ||
-        info.dli_fname == nullptr)
+        info.dli_fname == nullptr || info.dli_fname[0] != '/')
         return {};
     return QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath();
 }
 
 QStringList printModuleFolders() {
-    const QDir program(QCoreApplication::applicationDirPath());
     QStringList folders;
     if (!extraFolder().isEmpty())
         folders << extraFolder();
     if (const QString own = ownFolder(); !own.isEmpty())
         folders << own;
-    folders << program.path()
-            << QDir::cleanPath(program.filePath(QStringLiteral(BELTSIZER_PRINT_MODULE_DIR)));
+    // The program's folder from the system's record of it, never from its name or the
+    // current folder: without that record, only the folders above are searched.
+    if (const std::optional<std::string> folder = files::programFolder()) {
+        const QDir program(QFile::decodeName(folder->c_str()));
+        folders << program.path()
+                << QDir::cleanPath(program.filePath(QStringLiteral(BELTSIZER_PRINT_MODULE_DIR)));
+    }
     return folders;
 }
 

@@ -12,8 +12,9 @@ namespace beltsizer {
 // The module's file name.
 QString printModuleFileName();
 
-// The folders searched, in order: beside the program (the build tree), then the
-// program's library folder (<prefix>/lib/<arch>/beltsizer when installed).
+// The folders searched, in order: the windows module's own, beside the program (the build
+// tree), then the program's library folder (<prefix>/lib/<arch>/beltsizer when installed).
+// The program is found from the system's record of it, never from the current folder.
 QStringList printModuleFolders();
 
 // For tests: searches `folder` first.

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/reportwriter.h"
 
+#include "files/output_file.h"
 #include "report/reportpage.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+
+#include <cstring>
 
 namespace beltsizer {
 
@@ -42,25 +45,11 @@ void writeReportPdf(const QString& path, const ReportData& data) {
     // The document is made in memory and written in one piece: the PDF writer's own
     // small writes would let a failure at a buffer flush (a full disk) go unseen.
     const QByteArray pdf = reportPdf(data);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        fail(path, file.errorString());
-    // A short write (the disk filled up) is told apart from a failure only by writing on.
-    qint64 written = 0;
-    while (written < pdf.size()) {
-        const qint64 now = file.write(pdf.constData() + written, pdf.size() - written);
-        if (now <= 0)
-            break;
-        written += now;
-    }
-    if (written != pdf.size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        file.commit(); // removes the temporary file
-        fail(path, reason);
-    }
-    if (!file.commit())
-        fail(path, file.errorString());
+    files::OutputFile file(QFile::encodeName(path).toStdString());
+    if (!file.open() ||
+        !file.write(std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size()))) ||
+        !file.commit())
+        fail(path, QString::fromLocal8Bit(std::strerror(file.error())));
 }
 
 } // namespace beltsizer

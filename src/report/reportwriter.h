@@ -16,9 +16,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Writes the report as a one-page PDF on the paper of the user's locale. The file is
-// written under a temporary name beside it and renamed when complete: on a failure no
-// partial file is left and a file already there stays as it was (ReportWriteError).
+// Writes the report as a one-page PDF on the paper of the user's locale, by the rules of
+// every file the program writes (files::OutputFile): a regular file is written under a
+// temporary name beside it and renamed when complete, so on a failure no partial file is
+// left and a file already there stays as it was (ReportWriteError); a device or a pipe is
+// written as it is, a link's target is written.
 void writeReportPdf(const QString& path, const ReportData& data);
 
 } // namespace beltsizer

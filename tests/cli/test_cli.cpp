@@ -3,12 +3,14 @@
 // the width table, the failures of a run and of the options, and the exit statuses.
 #include "beltsizer_version.h"
 #include "cli/command_line.h"
+#include "cli/window_arguments.h"
 #include "cli_run.h"
 #include "numbers/numbers.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -213,6 +215,66 @@ TEST(CommandLine, OnlyDoubleDashOptionsRunWithoutTheWindows) {
             argv.push_back(const_cast<char*>(a.c_str()));
         EXPECT_EQ(hasOptions(static_cast<int>(argv.size()), argv.data()), c.commandLine)
             << c.args.size() << " arguments, the first " << c.args.back();
+    }
+}
+
+// The window toolkit's options, each with its value, start the windows; anything else is
+// the command line's (a stray argument among toolkit options included).
+TEST(CommandLine, ToolkitOptionsWithTheirValuesStartTheWindows) {
+    struct Case {
+        std::vector<std::string_view> args;
+        bool windows;
+    };
+    const std::vector<Case> cases{
+        {{}, true},
+        {{"-platform", "offscreen"}, true},
+        {{"-style=fusion"}, true},
+        {{"-style", "fusion", "-reverse"}, true},
+        {{"-stylesheet", "look.qss", "-widgetcount"}, true},
+        {{"-qwindowtitle", "-platform"}, true}, // a title that looks like an option
+        {{"-display", ":1", "-geometry", "800x600", "-session", "s1"}, true},
+        {{"-qmljsdebugger=port:1234"}, true},
+        {{"-platform"}, false}, // its value is missing
+        {{"-platform=offscreen"}, false},
+        {{"-qmljsdebugger", "port:1234"}, false},
+        {{"--platform", "offscreen"}, false},
+        {{"-platform", "offscreen", "duties.csv"}, false},
+        {{"-h"}, false},
+        {{"-V"}, false},
+        {{"duties.csv"}, false},
+        {{"-"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        EXPECT_EQ(startsWindows(c.args), c.windows);
+    }
+}
+
+TEST(CommandLine, DisplayFromTheEnvironmentOrThePlatformOption) {
+    struct Case {
+        std::map<std::string, std::string> env;
+        std::vector<std::string_view> args;
+        bool display;
+    };
+    const std::vector<Case> cases{
+        {{}, {}, false},
+        {{{"DISPLAY", ":0"}}, {}, true},
+        {{{"DISPLAY", ""}}, {}, false},
+        {{{"WAYLAND_DISPLAY", "wayland-0"}}, {}, true},
+        {{{"QT_QPA_PLATFORM", "offscreen"}}, {}, true},
+        {{{"HOME", "/root"}}, {"-style", "fusion"}, false},
+        {{}, {"-platform", "offscreen"}, true},
+        {{}, {"-display", ":1"}, true},
+        {{}, {"-qwindowtitle", "-platform"}, false},
+        {{}, {"-reverse", "-platform", "minimal"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args) + " " + testing::PrintToString(c.env));
+        const auto environment = [&](const char* name) -> const char* {
+            const auto found = c.env.find(name);
+            return found == c.env.end() ? nullptr : found->second.c_str();
+        };
+        EXPECT_EQ(hasDisplay(c.args, environment), c.display);
     }
 }
 

@@ -27,6 +27,7 @@
 #include <cmath>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using beltsizer::testing::control;
 using beltsizer::testing::watcher;
@@ -347,6 +348,62 @@ private slots:
         QVERIFY(existing.open(QIODevice::ReadOnly));
         QCOMPARE(existing.readAll(), QByteArray("the report of yesterday"));
         QCOMPARE(filesIn(folder.path()), QStringList{"report.pdf"});
+    }
+
+    // The report is written by the rules of every file the program writes: a link's target
+    // is written and the link stays, a private file stays private, a read-only file is
+    // refused with the reason and kept.
+    void reportFollowsTheFileRules_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("link") << "link"
+                              << "";
+        QTest::newRow("private file") << "0600"
+                                      << "";
+        QTest::newRow("read-only file") << "0444"
+                                        << "Permission denied";
+    }
+    void reportFollowsTheFileRules() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        const QString target = folder.filePath("target.pdf");
+        QFile existing(target);
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("the report of yesterday");
+        existing.close();
+        QString path = target;
+        if (kind == "link") {
+            path = folder.filePath("link.pdf");
+            QVERIFY(QFile::link("target.pdf", path));
+        } else {
+            QVERIFY(::chmod(QFile::encodeName(target).constData(), kind.toUInt(nullptr, 8)) == 0);
+        }
+        QString message;
+        try {
+            beltsizer::writeReportPdf(path, beltsizer::makeReportData(inputs(200), "160"));
+        } catch (const beltsizer::ReportWriteError& failure) {
+            message = QString::fromStdString(failure.what());
+        }
+        QVERIFY(existing.open(QIODevice::ReadOnly));
+        const QByteArray content = existing.readAll();
+        if (reason.isEmpty()) {
+            QCOMPARE(message, QString());
+            QVERIFY(content.startsWith("%PDF-"));
+        } else {
+            QCOMPARE(message, "Cannot write the report '" + path + "': " + reason);
+            QCOMPARE(content, QByteArray("the report of yesterday"));
+        }
+        if (kind == "link") {
+            QCOMPARE(QFileInfo(path).symLinkTarget(), target);
+        } else {
+            struct stat status {};
+            QCOMPARE(::stat(QFile::encodeName(target).constData(), &status), 0);
+            QCOMPARE(status.st_mode & 07777, kind.toUInt(nullptr, 8));
+        }
+        const QStringList expected =
+            kind == "link" ? QStringList{"link.pdf", "target.pdf"} : QStringList{"target.pdf"};
+        QCOMPARE(filesIn(folder.path()), expected);
     }
 
     void actionsAreInTheMainWindow() {
