@@ -24,6 +24,8 @@ QString printModuleFileName() {
     return QStringLiteral(BELTSIZER_PRINT_MODULE_FILE);
 }
 
+namespace {
+
 // The folder of the file this code was loaded from: the windows module, which the print
 // module lies beside wherever the two are installed.
 QString ownFolder() {
@@ -33,6 +35,8 @@ QString ownFolder() {
         return {};
     return QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath();
 }
+
+} // namespace
 
 QStringList printModuleFolders() {
     const QDir program(QCoreApplication::applicationDirPath());
