@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The capacity model, the width search and the sizing run.
 #include "capacity_values.h"
+#include "engine/capacity_table.h"
 #include "engine/sizing.h"
 #include "failure.h"
 

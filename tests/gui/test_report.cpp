@@ -2,6 +2,7 @@
 // The sizing report: the PDF's text (read back with pdftotext), its drawing, its fonts and
 // paper, writing failures, the main window's report actions, the print module and the
 // About window.
+#include "engine/capacity_table.h"
 #include "reference/materialchoice.h"
 #include "report/printloader.h"
 #include "report/reportactions.h"
