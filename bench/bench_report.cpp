@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("report.pdf"));
     const beltsizer::ReportData data =
-        beltsizer::makeReportData(beltsizer::startupInputs(), QStringLiteral("160"));
+        beltsizer::makeReportData(beltsizer::sizingRunOf(beltsizer::startupInputs()));
 
     std::vector<double> times;
     for (int i = 0; i <= runs; ++i) {

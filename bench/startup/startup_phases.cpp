@@ -5,6 +5,7 @@
 // tools/bench-startup.sh). Output lines are "phase <name> <ms>, resident and
 // peak resident memory" and "decode <folder> <count> <ms>".
 #include "app/forms.h"
+#include "app/windowset.h"
 #include "imaging/jpegdecoder.h"
 #include "shell/application.h"
 #include "windows/Unit1.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
     phase("create-Form3", clock);
     Form2 = new TForm2;
     phase("create-Form2", clock);
+    beltsizer::connectWindows(Form1, Form2, Form3);
 
     Form1->show();
     bool painted = false;

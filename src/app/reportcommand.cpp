@@ -3,12 +3,27 @@
 
 #include "cli/command_line.h"
 #include "cli/duty.h"
+#include "engine/capacity_table.h"
 #include "report/reportwriter.h"
 #include "report/runtimefolder.h"
 
 #include <QGuiApplication>
 
 namespace beltsizer {
+
+namespace {
+
+// The run of the duty, with the texts the command line's own run gave.
+SizingRun runOf(const cli::SizingOptions& s, const cli::DutyResult& result) {
+    SizingRun run;
+    run.inputs = s.inputs;
+    run.table = capacityTable(s.inputs);
+    run.widthText = result.width;
+    run.volumeText = result.volume;
+    return run;
+}
+
+} // namespace
 
 int writeReportCommand(const cli::Options& options, std::ostream& err) {
     const cli::SizingOptions& s = options.sizing;
@@ -26,7 +41,7 @@ int writeReportCommand(const cli::Options& options, std::ostream& err) {
     const QGuiApplication application(argc, argv);
     try {
         writeReportPdf(QString::fromStdString(options.reportFile),
-                       makeReportData(s.inputs, QString::fromStdString(result.volume)));
+                       makeReportData(runOf(s, result)));
     } catch (const ReportWriteError& failure) {
         err << "beltsizer: " << failure.what() << '\n';
         return cli::kExitUsage;

@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window adds around its results: the capacity of every width (a tool window
-// opened from the window's context menu or its shortcut, following each run while open),
-// tool tips that say what the width and volume mean, and a summary of the run copied to the
-// clipboard. Everything follows the last successful run, whose width and volume were both
-// shown; before the first, the inputs the window starts with.
+// opened from its action or its shortcut, following each run while open), tool tips that
+// say what the width and volume mean, and a summary of the run copied to the clipboard.
+// Everything follows the last successful run, whose width and volume were both shown;
+// before the first, the run the window starts with.
 #pragma once
 
-#include "engine/capacity_table.h"
+#include "engine/sizing_run.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 class QAction;
 class QLabel;
-class QPoint;
 class QWidget;
 
 namespace beltsizer {
@@ -29,15 +29,18 @@ public:
         QLabel* drawingWidth; // the width on the drawing
         QLabel* volume;
     };
-    // Adds the actions to `window`, and its context menu; the view is made on first use.
-    CapacityResults(QWidget* window, Labels labels);
+    // Adds the actions to `window`; the view is made on first use. `startup` is what the
+    // window shows before its first run.
+    CapacityResults(QWidget* window, Labels labels, const SizingRun& startup);
+
+    // The view's and the summary's actions, in the order a menu lists them.
+    QList<QAction*> actions() const;
 
     // A run has shown its width: the width labels' tips no longer describe them until
     // the run completes.
     void widthShown();
-    // A run has shown its width and its volume: the tips and the view follow it (from the
-    // sizing state).
-    void runCompleted();
+    // A run has shown its width and its volume: the tips and the view follow it.
+    void runCompleted(const SizingRun& run);
 
     void openView();
     // The summary of the last successful run, and to the clipboard.
@@ -48,16 +51,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void showMenu(const QPoint& position);
-    QLabel* selectedResult() const;
+    QString volumeText() const;
 
     QWidget* window_;
     Labels labels_;
     QAction* viewAction_;
     QAction* copyAction_;
     QPointer<CapacityView> view_;
-    SizingInputs inputs_;
-    QString volume_;
+    SizingRun run_;
 };
 
 } // namespace beltsizer

@@ -108,8 +108,9 @@ CapacityView::CapacityView(QWidget* owner)
     layout->addWidget(buttons);
 }
 
-void CapacityView::showInputs(const SizingInputs& in) {
-    const CapacityTable table = capacityTable(in);
+void CapacityView::showRun(const SizingRun& run) {
+    const SizingInputs& in = run.inputs;
+    const CapacityTable& table = run.table;
     inputs_->setText(QStringLiteral("Inputs: ") + inputsText(in));
     fillTable(table, in.requiredCapacity);
     chart_->setTable(table, in.requiredCapacity);

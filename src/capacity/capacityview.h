@@ -5,7 +5,7 @@
 // shown beside it without blocking it.
 #pragma once
 
-#include "engine/capacity_table.h"
+#include "engine/sizing_run.h"
 
 #include <QDialog>
 
@@ -21,8 +21,8 @@ class CapacityView : public QDialog {
 public:
     explicit CapacityView(QWidget* owner);
 
-    // Shows the capacities for these inputs.
-    void showInputs(const SizingInputs& in);
+    // Shows the capacities of this run.
+    void showRun(const SizingRun& run);
     // Shows the window beside its owner, within the screen, and gives it the keyboard.
     void present();
 

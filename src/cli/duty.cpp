@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/duty.h"
 
+#include "engine/sizing.h"
 #include "numbers/errortext.h"
 
 #include <algorithm>
+#include <string>
 
 namespace beltsizer::cli {
 
@@ -21,8 +23,20 @@ std::optional<Real> troughAngleOf(std::string_view text, char32_t separator) {
 std::string notATroughAngle(std::string_view text) {
     std::string message = "'";
     message += text;
-    message += "' is not a trough angle: 20, 25, 30, 35, 40 or 45";
+    message += "' is not a trough angle: ";
+    message += troughAngleList();
     return message;
+}
+
+std::string troughAngleList() {
+    std::string list;
+    for (std::size_t i = 0; i < kTroughAngles.size(); ++i) {
+        if (i > 0) {
+            list += i + 1 == kTroughAngles.size() ? " or " : ", ";
+        }
+        list += std::to_string(kTroughAngles[i]);
+    }
+    return list;
 }
 
 DutyResult sizeDuty(const DutyTexts& texts, char32_t separator) {

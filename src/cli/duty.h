@@ -29,14 +29,13 @@ struct DutyResult {
     bool ok() const { return error.empty(); }
 };
 
-// The trough angles of the idler sets, as offered by the main window.
-inline constexpr std::array<int, 6> kTroughAngles{20, 25, 30, 35, 40, 45};
-
 // The trough angle a text names (a number equal to one of kTroughAngles), or nothing.
 std::optional<Real> troughAngleOf(std::string_view text, char32_t separator);
 // Why a text is not a trough angle: "'<text>' is not a trough angle: 20, 25, 30, 35, 40 or
 // 45", without the error box's full stop.
 std::string notATroughAngle(std::string_view text);
+// The trough angles in words: "20, 25, 30, 35, 40 or 45".
+std::string troughAngleList();
 
 // The trough is checked first, as the window has it chosen before the run; then the run
 // reads capacity, speed, density and surcharge in that order and stops at the first

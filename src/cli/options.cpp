@@ -223,15 +223,21 @@ Options parseOptions(std::span<const std::string_view> args) {
 }
 
 std::string usageText() {
+    const SizingOptions startup;
     return R"(Usage: beltsizer [OPTION]...
 Size a troughed belt conveyor. Without options, opens the window.
 
 Sizing one duty (options left out take the start-up values):
-  --capacity T/H      required capacity in t/h (200)
-  --speed M/S         belt speed in m/s (1)
-  --density T/M3      bulk density in t/m3 (1.25)
-  --surcharge DEG     surcharge angle in degrees (20)
-  --trough DEG        trough angle: 20, 25, 30, 35, 40 or 45 (35)
+  --capacity T/H      required capacity in t/h ()" +
+           startup.capacity + R"()
+  --speed M/S         belt speed in m/s ()" +
+           startup.speed + R"()
+  --density T/M3      bulk density in t/m3 ()" +
+           startup.density + R"()
+  --surcharge DEG     surcharge angle in degrees ()" +
+           startup.surcharge + R"()
+  --trough DEG        trough angle: )" +
+           troughAngleList() + " (" + startup.trough + R"()
   --table             add every standard width: cross-section, capacity, fill
   --format FORMAT     text (the default), csv or json
 

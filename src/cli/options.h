@@ -35,12 +35,12 @@ enum class Format { Text, Csv, Json };
 // decimal separator, in the number grammar of the windows) and their values. Options
 // left out keep the start-up values.
 struct SizingOptions {
-    std::string capacity = "200";
-    std::string speed = "1";
-    std::string density = "1.25";
-    std::string surcharge = "20";
-    std::string trough = "35";
-    SizingInputs inputs = startupInputs();
+    std::string capacity = formatGeneral(kStartupInputs.requiredCapacity, U'.');
+    std::string speed = formatGeneral(kStartupInputs.beltSpeed, U'.');
+    std::string density = formatGeneral(kStartupInputs.density, U'.');
+    std::string surcharge = formatGeneral(kStartupInputs.surchargeAngle, U'.');
+    std::string trough = formatGeneral(kStartupInputs.troughAngle, U'.');
+    SizingInputs inputs = kStartupInputs;
 };
 
 struct Options {

@@ -11,13 +11,13 @@
 #include "engine/capacity_table.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 namespace beltsizer::model {
 
-// Degrees to radians use 3.14, not pi. The decimal constants are extended literals,
-// i.e. the extended values nearest to the decimals.
-inline constexpr Real PI_APPROX = 3.14L;
+// Degrees to radians use kRadianFactor (3.14, not pi). The decimal constants are extended
+// literals, i.e. the extended values nearest to the decimals.
 inline constexpr Real kCentreRollFactor = 0.371L;
 inline constexpr Real kCentreRollAllowance = 0.635L;
 inline constexpr Real kEdgeFactor = 0.055L;
@@ -68,6 +68,21 @@ inline Real capacityOfSection(Real crossSectionArea, Real density, Real beltSpee
                       beltSpeed);
 }
 
+// The width search's rule: every width is tried, widest first, and the last one whose
+// capacity is strictly above the requirement is kept. `selected` is cleared first, so a
+// search where no width qualifies leaves 0 rather than an earlier width, and it follows
+// the widths as they qualify, so a fault leaves it where the search had got.
+// `capacityOf(i)` computes the capacity of StandardBeltWidths[i].
+template <class CapacityOf>
+void selectLastCarrying(std::int32_t& selected, Real requiredCapacity, CapacityOf capacityOf) {
+    selected = 0;
+    for (std::size_t i = 0; i < StandardBeltWidths.size(); ++i) {
+        if (carriesRequirement(capacityOf(i), requiredCapacity)) {
+            selected = StandardBeltWidths[i];
+        }
+    }
+}
+
 // Writes the model quantities of width B (mm) into `out` one by one as they are computed,
 // so a fault leaves the earlier ones written and the later ones as they were. `Out` is
 // SizingState or WidthModel: both name the quantities alike. Everything up to the
@@ -105,8 +120,8 @@ void evaluateSection(const SizingInputs& in, std::int32_t B, AngleTerms& terms, 
     const Real radiusSquared = checkedMul(r, r);
     const Real x = checkedDiv(checkedMul(sineOfDoubleTheta, radiusSquared), 2);
     // Y = ((3.14 × r) × r × 2) × θ / 360
-    const Real y =
-        checkedDiv(checkedMul(checkedMul(checkedMul(checkedMul(PI_APPROX, r), r), 2), theta), 360);
+    const Real y = checkedDiv(
+        checkedMul(checkedMul(checkedMul(checkedMul(kRadianFactor, r), r), 2), theta), 360);
     out.surchargeArea = checkedSub(y, x);
     // A = A1 + A2
     out.crossSectionArea = checkedAdd(out.trapezoidArea, out.surchargeArea);

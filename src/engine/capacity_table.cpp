@@ -9,12 +9,8 @@
 
 namespace beltsizer {
 
-SizingInputs inputsOf(const SizingState& s) {
-    return {s.requiredCapacity, s.beltSpeed, s.density, s.surchargeAngle, s.troughAngle};
-}
-
 SizingInputs startupInputs() {
-    return {200, 1, 1.25L, 20, 35};
+    return kStartupInputs;
 }
 
 WidthModel modelForWidth(const SizingInputs& in, std::int32_t B) {
@@ -28,15 +24,13 @@ WidthModel modelForWidth(const SizingInputs& in, std::int32_t B) {
 CapacityTable capacityTable(const SizingInputs& in) {
     model::AngleTerms terms;
     CapacityTable table;
-    for (std::size_t i = 0; i < StandardBeltWidths.size(); ++i) {
+    model::selectLastCarrying(table.selectedWidth, in.requiredCapacity, [&](std::size_t i) {
         const std::int32_t B = StandardBeltWidths[i];
         WidthModel m;
         model::evaluateWidth(in, B, terms, m);
         table.rows[i] = {B, m.crossSectionArea, m.capacity};
-        if (carriesRequirement(m.capacity, in.requiredCapacity)) {
-            table.selectedWidth = B;
-        }
-    }
+        return m.capacity;
+    });
     return table;
 }
 

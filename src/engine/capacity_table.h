@@ -6,24 +6,13 @@
 // fails with the same ArithmeticFault at the same step.
 #pragma once
 
-#include "engine/sizing.h"
+#include "engine/sizing_types.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
 
 namespace beltsizer {
 
-struct SizingInputs {
-    Real requiredCapacity = 0; // t/h
-    Real beltSpeed = 0;        // m/s
-    Real density = 0;          // t/m³
-    Real surchargeAngle = 0;   // degrees (θ)
-    Real troughAngle = 0;      // degrees (β)
-};
-
-// The five inputs as they stand in a sizing record.
-SizingInputs inputsOf(const SizingState& s);
 // The values the main window starts with: 200 t/h, 1 m/s, 1.25 t/m³, 20°, 35°.
 SizingInputs startupInputs();
 
@@ -54,17 +43,6 @@ inline bool carriesRequirement(Real capacity, Real requiredCapacity) {
 // How full a width's belt runs: the requirement as a share of its capacity, in per cent;
 // nothing when the capacity is not above 0 or the share is not finite.
 std::optional<Real> fillPercent(Real requiredCapacity, Real capacity);
-
-struct CapacityRow {
-    std::int32_t width = 0;    // mm
-    Real crossSectionArea = 0; // cm²
-    Real capacity = 0;         // t/h
-};
-
-struct CapacityTable {
-    std::array<CapacityRow, 9> rows{}; // in StandardBeltWidths order, widest first
-    std::int32_t selectedWidth = 0;    // what selectWidth selects; 0 when no width qualifies
-};
 
 // Every width is computed, so a fault at any width fails the whole table, as it fails
 // the width search.

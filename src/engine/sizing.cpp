@@ -28,7 +28,7 @@ Real cosine(Real x) {
 }
 
 Real radians(Real degrees) {
-    return checkedDiv(checkedMul(degrees, PI_APPROX), 180);
+    return checkedDiv(checkedMul(degrees, kRadianFactor), 180);
 }
 
 } // namespace
@@ -42,7 +42,7 @@ Real cosineOfDegrees(Real degrees) {
 }
 
 Real sineOfDoubleDegrees(Real degrees) {
-    return sine(checkedDiv(checkedMul(checkedMul(degrees, 2), PI_APPROX), 180));
+    return sine(checkedDiv(checkedMul(checkedMul(degrees, 2), kRadianFactor), 180));
 }
 
 } // namespace model
@@ -58,12 +58,17 @@ void setStartupValues() {
     setStartupValues(sizingState);
 }
 
+// The record starts without a capacity and a speed: the window's fields give them.
 void setStartupValues(SizingState& s) {
     s.requiredCapacity = 0;
     s.beltSpeed = 0;
-    s.troughAngle = 35;
-    s.surchargeAngle = 20;
-    s.density = 1.25L;
+    s.troughAngle = kStartupInputs.troughAngle;
+    s.surchargeAngle = kStartupInputs.surchargeAngle;
+    s.density = kStartupInputs.density;
+}
+
+SizingInputs inputsOf(const SizingState& s) {
+    return {s.requiredCapacity, s.beltSpeed, s.density, s.surchargeAngle, s.troughAngle};
 }
 
 void computeCapacity(std::int32_t B) {
@@ -78,17 +83,27 @@ void selectWidth() {
     selectWidth(sizingState);
 }
 
-// Every width is computed, widest first; the last one whose capacity is strictly above
-// the requirement is kept. The selection is cleared first, so a run where no width
-// qualifies leaves 0 rather than the width of an earlier run.
-void selectWidth(SizingState& s) {
-    s.selectedWidth = 0;
-    for (const std::int32_t B : StandardBeltWidths) {
-        computeCapacity(s, B);
-        if (carriesRequirement(s.capacity, s.requiredCapacity)) {
-            s.selectedWidth = B;
+namespace {
+
+// Every width is computed into the record, widest first; each width's row also goes into
+// `table` when one is given.
+void searchWidths(SizingState& s, CapacityTable* table) {
+    model::selectLastCarrying(s.selectedWidth, s.requiredCapacity, [&s, table](std::size_t i) {
+        computeCapacity(s, StandardBeltWidths[i]);
+        if (table != nullptr) {
+            table->rows[i] = {StandardBeltWidths[i], s.crossSectionArea, s.capacity};
         }
+        return s.capacity;
+    });
+    if (table != nullptr) {
+        table->selectedWidth = s.selectedWidth;
     }
+}
+
+} // namespace
+
+void selectWidth(SizingState& s) {
+    searchWidths(s, nullptr);
 }
 
 std::string runSizing(std::string_view capacityText, std::string_view speedText,
@@ -110,10 +125,7 @@ void readInputs(SizingState& s, std::string_view capacityText, std::string_view 
 }
 
 std::string widthText(const SizingState& s) {
-    if (s.selectedWidth == 0) {
-        return kNoWidthText;
-    }
-    return formatInteger(s.selectedWidth);
+    return widthTextOf(s.selectedWidth);
 }
 
 } // namespace
@@ -135,12 +147,27 @@ std::string runSizing(SizingState& s, std::string_view capacityText, std::string
     return widthText(s);
 }
 
+SizingRun runWidthStep(std::string_view capacityText, std::string_view speedText,
+                       std::string_view densityText, std::string_view surchargeText) {
+    SizingRun run;
+    readInputs(sizingState, capacityText, speedText, densityText, surchargeText,
+               decimalSeparator());
+    searchWidths(sizingState, &run.table);
+    run.inputs = inputsOf(sizingState);
+    run.widthText = widthText(sizingState);
+    return run;
+}
+
+void runVolumeStep(SizingRun& run) {
+    run.volumeText = volumeFlowText();
+}
+
 std::string volumeFlowText() {
     return volumeFlowText(sizingState);
 }
 
 std::string volumeFlowText(const SizingState& s) {
-    return formatInteger(roundHalfEven(checkedDiv(s.requiredCapacity, s.density)));
+    return volumeFlowText(inputsOf(s));
 }
 
 } // namespace beltsizer

@@ -3,9 +3,9 @@
 // the standard-width search and the sizing run behind the main window's "  Calc.".
 #pragma once
 
-#include "numbers/numbers.h"
+#include "engine/sizing_run.h"
+#include "engine/sizing_types.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -41,11 +41,8 @@ extern SizingState sizingState;
 void setStartupValues();
 void setStartupValues(SizingState& s);
 
-inline constexpr std::array<std::int32_t, 9> StandardBeltWidths{2000, 1800, 1600, 1400, 1200,
-                                                                1000, 800,  650,  500};
-
-// Width text shown when no standard width carries the requirement.
-inline constexpr const char* kNoWidthText = "----";
+// The five inputs as they stand in a sizing record.
+SizingInputs inputsOf(const SizingState& s);
 
 // These work on the process record.
 void computeCapacity(std::int32_t B);
@@ -53,6 +50,13 @@ void selectWidth();
 std::string runSizing(std::string_view capacityText, std::string_view speedText,
                       std::string_view densityText, std::string_view surchargeText);
 std::string volumeFlowText();
+// "  Calc." on the process record in its two steps, as a value: the width step reads the
+// four texts and searches the widths once, keeping each width's row, and gives the run as
+// far as its width; the volume step adds the volume text. Each fails as runSizing and
+// volumeFlowText fail.
+SizingRun runWidthStep(std::string_view capacityText, std::string_view speedText,
+                       std::string_view densityText, std::string_view surchargeText);
+void runVolumeStep(SizingRun& run);
 
 // The same on a record of the caller's, with the decimal separator given to the run
 // (sizing without the windows: each run from a record of its own).

@@ -35,13 +35,9 @@ std::int32_t WidthSearch::select(const SizingInputs& in) {
         return selectAndKeep(in, slot);
     }
     std::int32_t selected = 0;
-    for (std::size_t i = 0; i < StandardBeltWidths.size(); ++i) {
-        const Real capacity =
-            model::capacityOfSection(slot.crossSectionAreas[i], in.density, in.beltSpeed);
-        if (carriesRequirement(capacity, in.requiredCapacity)) {
-            selected = StandardBeltWidths[i];
-        }
-    }
+    model::selectLastCarrying(selected, in.requiredCapacity, [&](std::size_t i) {
+        return model::capacityOfSection(slot.crossSectionAreas[i], in.density, in.beltSpeed);
+    });
     return selected;
 }
 
@@ -50,14 +46,12 @@ std::int32_t WidthSearch::selectAndKeep(const SizingInputs& in, Sections& slot) 
     model::AngleTerms terms;
     Sections fresh;
     std::int32_t selected = 0;
-    for (std::size_t i = 0; i < StandardBeltWidths.size(); ++i) {
+    model::selectLastCarrying(selected, in.requiredCapacity, [&](std::size_t i) {
         WidthModel m;
         model::evaluateWidth(in, StandardBeltWidths[i], terms, m);
         fresh.crossSectionAreas[i] = m.crossSectionArea;
-        if (carriesRequirement(m.capacity, in.requiredCapacity)) {
-            selected = StandardBeltWidths[i];
-        }
-    }
+        return m.capacity;
+    });
     fresh.troughAngle = in.troughAngle;
     fresh.surchargeAngle = in.surchargeAngle;
     fresh.valid = true;

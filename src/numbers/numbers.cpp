@@ -396,7 +396,9 @@ void appendPlaced(std::string& result, const Scientific& s, std::string_view sep
 // General format with 15 significant digits: fixed notation from 1E-5 up to below 1E15,
 // scientific ("1.5E20", "2E-7") outside that; trailing zeros and a trailing separator are
 // dropped. The digits come from std::to_chars, which ignores the C library's locale.
-std::string formatGeneral(Real x) {
+namespace {
+
+std::string generalText(Real x, std::string_view separator) {
     if (std::isnan(x)) {
         return "NAN";
     }
@@ -408,8 +410,20 @@ std::string formatGeneral(Real x) {
     }
     const Scientific s = scientific(x);
     std::string result = s.negative ? "-" : "";
-    appendPlaced(result, s, separatorBytes());
+    appendPlaced(result, s, separator);
     return result;
+}
+
+} // namespace
+
+std::string formatGeneral(Real x) {
+    return generalText(x, separatorBytes());
+}
+
+std::string formatGeneral(Real x, char32_t separator) {
+    char bytes[4];
+    const std::size_t size = encodeUtf8(separator, bytes);
+    return generalText(x, std::string_view(bytes, size));
 }
 
 std::int64_t roundHalfEven(Real x) {

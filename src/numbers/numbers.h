@@ -48,6 +48,8 @@ std::int32_t parseInteger(std::string_view text);
 std::string formatInteger(std::int64_t n);
 // Shortest text with at most 15 significant digits, using the decimal separator.
 std::string formatGeneral(Real x);
+// The same with the given separator, for texts that do not go to the windows.
+std::string formatGeneral(Real x, char32_t separator);
 // A number text of the program's own, written with ".", in the current decimal separator
 // ("1.25" gives "1,25" where the separator is ","); a text without "." is returned as it is.
 std::string withDecimalSeparator(std::string_view text);

@@ -25,6 +25,8 @@ QString printModuleFileName() {
     return QStringLiteral(BELTSIZER_PRINT_MODULE_FILE);
 }
 
+namespace {
+
 // The folder of the file this code was loaded from: the windows module, which the print
 // module lies beside wherever the two are installed. Only an absolute name counts: a
 // program started by a relative name is known by it, which would make the folder the
@@ -36,6 +38,8 @@ QString ownFolder() {
         return {};
     return QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath();
 }
+
+} // namespace
 
 QStringList printModuleFolders() {
     QStringList folders;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/reportactions.h"
 
-#include "report/aboutbox.h"
 #include "report/printloader.h"
 #include "report/reportpage.h"
 #include "report/reportwriter.h"
@@ -11,7 +10,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLabel>
 #include <QStandardPaths>
 
 namespace beltsizer {
@@ -48,15 +46,13 @@ private:
 
 } // namespace
 
-ReportActions::ReportActions(QWidget* window, std::function<void()> runSizing)
+ReportActions::ReportActions(QWidget* window, std::function<SizingRun()> runSizing)
     : QObject(window), window_(window), runSizing_(std::move(runSizing)), chooseFile_(askFileName) {
     setObjectName(QStringLiteral("reportActions"));
     addAction("actionSaveReport", QStringLiteral("Save report as PDF…"),
               QKeySequence(Qt::CTRL | Qt::Key_S), &ReportActions::saveReport);
     addAction("actionPrintReport", QStringLiteral("Print…"), QKeySequence(Qt::CTRL | Qt::Key_P),
               &ReportActions::printReport);
-    addAction("actionAbout", QStringLiteral("About beltsizer"), QKeySequence(Qt::Key_F1),
-              &ReportActions::showAbout);
 }
 
 QAction* ReportActions::addAction(const char* objectName, const QString& text,
@@ -80,21 +76,12 @@ void ReportActions::setMaterialSource(MaterialSource source) {
     material_ = std::move(source);
 }
 
-void ReportActions::setMaterialNote(std::optional<MaterialNote> note) {
-    material_ = [note] { return note; };
-}
-
 std::optional<ReportData> ReportActions::reportOfRun() {
-    bool succeeded = false;
-    runGuarded([&] {
-        runSizing_();
-        succeeded = true;
-    });
-    if (!succeeded)
+    std::optional<SizingRun> run;
+    runGuarded([&] { run = runSizing_(); });
+    if (!run)
         return std::nullopt;
-    const auto* volume = window_->findChild<QLabel*>(QStringLiteral("Label19"));
-    ReportData data =
-        makeReportData(inputsOf(sizingState), volume != nullptr ? volume->text() : QString());
+    ReportData data = makeReportData(*run);
     if (material_)
         data.material = material_();
     return data;
@@ -132,16 +119,6 @@ void ReportActions::printReport() {
     const QString toDialog;
     if (!print(window_, &job, &toDialog, &error) && !error.isEmpty())
         throw ReportWriteError(QStringLiteral("Cannot print: %1").arg(error).toStdString());
-}
-
-AboutBox* ReportActions::aboutBox() {
-    if (about_ == nullptr)
-        about_ = new AboutBox(window_);
-    return about_;
-}
-
-void ReportActions::showAbout() {
-    aboutBox()->exec();
 }
 
 } // namespace beltsizer

@@ -1,31 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's report actions: "Save report as PDF…" (Ctrl+S), "Print…" (Ctrl+P)
-// and "About beltsizer" (F1). The report describes the sizing the fields give: each
-// action runs "  Calc." first, as the button does, and makes no report when the run fails.
+// The main window's report actions: "Save report as PDF…" (Ctrl+S) and "Print…" (Ctrl+P).
+// The report describes the sizing the fields give: each action runs "  Calc." first, as
+// the button does, and makes no report when the run fails.
 #pragma once
 
 #include "report/reportdata.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
 #include <optional>
 
 class QAction;
-class QDialog;
 class QWidget;
 
 namespace beltsizer {
 
-class AboutBox;
-
 class ReportActions : public QObject {
     Q_OBJECT
 public:
-    // `runSizing` does what "  Calc." does, and fails as it fails.
-    ReportActions(QWidget* window, std::function<void()> runSizing);
+    // `runSizing` does what "  Calc." does, fails as it fails, and gives the run.
+    ReportActions(QWidget* window, std::function<SizingRun()> runSizing);
 
     // Asks where to save: the parent window and the suggested path; empty when cancelled.
     using FileChooser = std::function<QString(QWidget* parent, const QString& suggestedPath)>;
@@ -35,7 +31,6 @@ public:
     // window's choice from the material reference); shown in the report.
     using MaterialSource = std::function<std::optional<MaterialNote>()>;
     void setMaterialSource(MaterialSource source);
-    void setMaterialNote(std::optional<MaterialNote> note); // a fixed one
 
     // Runs "  Calc." and returns the report of that run; nothing when it failed (the error
     // box has been shown).
@@ -43,8 +38,6 @@ public:
 
     void saveReport();
     void printReport();
-    void showAbout();
-    AboutBox* aboutBox(); // made on first use
 
 private:
     QAction* addAction(const char* objectName, const QString& text, const QKeySequence& key,
@@ -52,11 +45,10 @@ private:
     QString suggestedPath(const ReportData& data) const;
 
     QWidget* window_;
-    std::function<void()> runSizing_;
+    std::function<SizingRun()> runSizing_;
     FileChooser chooseFile_;
     MaterialSource material_;
     QString folder_; // where the last report was saved
-    QPointer<AboutBox> about_;
 };
 
 } // namespace beltsizer

@@ -5,26 +5,27 @@
 
 namespace beltsizer {
 
-ReportData makeReportData(const SizingInputs& inputs, const QString& volumeText) {
+ReportData makeReportData(const SizingRun& run) {
     ReportData data;
     data.version = QStringLiteral(BELTSIZER_VERSION);
     data.createdAt = QDateTime::currentDateTime();
-    data.inputs = inputs;
-    data.volumeText = volumeText;
-    data.table = capacityTable(inputs);
+    data.run = run;
     return data;
 }
 
 QString widthText(const ReportData& data) {
-    if (data.table.selectedWidth == 0)
-        return QString::fromLatin1(kNoWidthText);
-    return QString::number(data.table.selectedWidth);
+    return QString::fromStdString(data.run.widthText);
+}
+
+QString volumeText(const ReportData& data) {
+    return QString::fromStdString(data.run.volumeText);
 }
 
 QString suggestedReportName(const ReportData& data) {
-    if (data.table.selectedWidth == 0)
+    const std::optional<std::int32_t> width = data.run.selectedWidth();
+    if (!width)
         return QStringLiteral("belt-sizing.pdf");
-    return QStringLiteral("belt-sizing-%1mm.pdf").arg(data.table.selectedWidth);
+    return QStringLiteral("belt-sizing-%1mm.pdf").arg(*width);
 }
 
 } // namespace beltsizer

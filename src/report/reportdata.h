@@ -2,7 +2,7 @@
 // What the printed report shows: one successful sizing run, as plain data.
 #pragma once
 
-#include "engine/capacity_table.h"
+#include "engine/sizing_run.h"
 
 #include <QDateTime>
 #include <QString>
@@ -20,19 +20,17 @@ struct MaterialNote {
 struct ReportData {
     QString version;     // the program's version
     QDateTime createdAt; // when the report was made
-    SizingInputs inputs; // as the run read them
+    SizingRun run;       // the inputs, every standard width and the texts the run showed
     std::optional<MaterialNote> material;
-    QString volumeText;  // m³/h, as the volume label shows it
-    CapacityTable table; // every standard width, and the one selected (0: none)
 };
 
-// The report of a run on `inputs`: the capacity of every width, made now by this version
-// of the program. Fails with the ArithmeticFault of the width search on such inputs.
-ReportData makeReportData(const SizingInputs& inputs, const QString& volumeText);
+// The report of a run, made now by this version of the program.
+ReportData makeReportData(const SizingRun& run);
 
 // The width as the result label shows it: "800", or "----" when no standard width carries
-// the requirement.
+// the requirement; and the volume flow as the volume label shows it.
 QString widthText(const ReportData& data);
+QString volumeText(const ReportData& data);
 
 // The name offered when the report is saved: "belt-sizing-800mm.pdf", or
 // "belt-sizing.pdf" when no width was found.

@@ -108,7 +108,7 @@ QString qText(const std::string& text) {
 
 // The table's texts as the capacity view shows them, narrowest width first.
 QList<CapacityRowText> rowTexts(const ReportData& data) {
-    return capacityRowsText(data.table, data.inputs.requiredCapacity);
+    return capacityRowsText(data.run.table, data.run.inputs.requiredCapacity);
 }
 
 // The selected width's texts; none when no width carries the requirement.
@@ -181,7 +181,7 @@ double paintNote(QPainter& p, double left, double width, double y, const QString
 }
 
 double paintInputs(QPainter& p, const Frame& f, double y, const ReportData& data) {
-    const SizingInputs& in = data.inputs;
+    const SizingInputs& in = data.run.inputs;
     const double width = f.split - 18 - f.left;
     y = paintLines(
         p, f.left, width, y, QStringLiteral("Inputs"),
@@ -221,8 +221,8 @@ double paintWidthLine(QPainter& p, double left, double width, double y, const Re
 // selected when there is one.
 std::vector<Line> resultLines(const ReportData& data,
                               const std::optional<CapacityRowText>& selected) {
-    std::vector<Line> lines{{QStringLiteral("Volume flow"), data.volumeText, QStringLiteral("m³/h"),
-                             QStringLiteral("حجم مواد")}};
+    std::vector<Line> lines{{QStringLiteral("Volume flow"), volumeText(data),
+                             QStringLiteral("m³/h"), QStringLiteral("حجم مواد")}};
     if (selected) {
         lines.push_back({QStringLiteral("Capacity at %1 mm").arg(selected->widthText),
                          selected->capacity,
@@ -248,8 +248,8 @@ double paintResult(QPainter& p, const Frame& f, double y, const ReportData& data
     y = paintLines(p, left, width, y, QString(), resultLines(data, selected));
     if (!selected)
         y = paintNote(p, left, width, y,
-                      QStringLiteral("No standard width from 500 to 2000 mm carries the required "
-                                     "capacity."));
+                      QStringLiteral("No standard width from %1 carries the required capacity.")
+                          .arg(standardWidthRange()));
     return y;
 }
 
@@ -280,8 +280,8 @@ void paintDrawing(QPainter& p, const QRectF& box, const ReportData& data) {
     p.restore();
     const QString texts[] = {
         QStringLiteral("Surcharge angle"),
-        qText(formatGeneral(data.inputs.surchargeAngle)),
-        qText(formatGeneral(data.inputs.troughAngle)),
+        qText(formatGeneral(data.run.inputs.surchargeAngle)),
+        qText(formatGeneral(data.run.inputs.troughAngle)),
         QStringLiteral("Trough Angle"),
         widthText(data),
         QStringLiteral("mm"),

@@ -1,21 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/reporttexts.h"
 
+#include "engine/sizing_types.h"
+
 #include <QFile>
 
 namespace beltsizer {
 
+namespace {
+
+// The standard widths, narrowest first: "500, 650, … and 2000".
+QString standardWidthList() {
+    QString list;
+    for (auto width = StandardBeltWidths.rbegin(); width != StandardBeltWidths.rend(); ++width) {
+        if (!list.isEmpty())
+            list += width + 1 == StandardBeltWidths.rend() ? QStringLiteral(" and ")
+                                                           : QStringLiteral(", ");
+        list += QString::number(*width);
+    }
+    return list;
+}
+
+} // namespace
+
+static_assert(StandardBeltWidths.size() == 9, "the model paragraph counts the widths in words");
+
 QString modelParagraph() {
     return QStringLiteral(
-        "The belt lies on a three-roll idler set: a flat centre roll and two wing rolls "
-        "inclined at the trough angle. The load's cross-section is the trapezoid on the rolls "
-        "plus a circular-arc surcharge whose edges rise at the surcharge angle; its area times "
-        "3600, the bulk density and the belt speed gives the capacity. The nine standard widths "
-        "500, 650, 800, 1000, 1200, 1400, 1600, 1800 and 2000 mm are tried, and the narrowest "
-        "whose capacity is strictly greater than the required capacity is chosen: a width that "
-        "only equals it does not qualify. Degrees are turned into radians with the factor "
-        "3.14 / 180 (not \u03c0 / 180), on which the capacity table is built. The values are a "
-        "first sizing, to be confirmed against the belt maker's data.");
+               "The belt lies on a three-roll idler set: a flat centre roll and two wing rolls "
+               "inclined at the trough angle. The load's cross-section is the trapezoid on the "
+               "rolls plus a circular-arc surcharge whose edges rise at the surcharge angle; its "
+               "area times 3600, the bulk density and the belt speed gives the capacity. The nine "
+               "standard widths %1 mm are tried, and the narrowest whose capacity is strictly "
+               "greater than the required capacity is chosen: a width that only equals it does "
+               "not qualify. Degrees are turned into radians with the factor %2 / 180 (not "
+               "\u03c0 / 180), on which the capacity table is built. The values are a first "
+               "sizing, to be confirmed against the belt maker's data.")
+        .arg(standardWidthList(), QString::fromStdString(formatGeneral(kRadianFactor, U'.')));
+}
+
+QString standardWidthRange() {
+    return QStringLiteral("%1 to %2 mm").arg(kNarrowestBelt).arg(kWidestBelt);
 }
 
 namespace {

@@ -10,6 +10,8 @@ namespace beltsizer {
 
 // A short paragraph on the capacity model and how far its values go.
 QString modelParagraph();
+// The range of the standard widths: "500 to 2000 mm".
+QString standardWidthRange();
 
 // The sources of the material reference, one line each, as data/materials.md lists them
 // (its "Sources" section, embedded in the program).

@@ -1,30 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/Unit1.h"
-#include "ui_Unit1.h"
 
-#include "app/forms.h"
 #include "capacity/capacityresults.h"
 #include "engine/sizing.h"
 #include "imaging/decodeahead.h"
 #include "numbers/numbers.h"
 #include "report/reportactions.h"
 #include "shell/handlers.h"
-#include "shell/modal.h"
 #include "widgets/pixelfontsizes.h"
 #include "widgets/skinpalette.h"
-#include "windows/Unit2.h"
-#include "windows/Unit3.h"
+#include "windows/aboutbox.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 
 #include <algorithm>
-#include <array>
+#include <utility>
 
 namespace {
-
-// The trough angles of the list's entries, first to last.
-constexpr std::array<int, 6> kTroughAngles{20, 25, 30, 35, 40, 45};
 
 QString toText(const std::string& text) {
     return QString::fromStdString(text);
@@ -32,22 +29,28 @@ QString toText(const std::string& text) {
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(new Ui::TForm1) {
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     buildLayout();
     connectHandlers();
     // The list takes typed text as it is: no completion from the entries, no insertion.
-    ui->ComboBox1->setCompleter(nullptr);
+    ui.ComboBox1->setCompleter(nullptr);
 
     // The layout's start-up texts are the program's own, shown in the locale's separator.
-    for (QLineEdit* field : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4})
+    for (QLineEdit* field : {ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4})
         setProgramText(field, field->text());
     // A surcharge text of any length is shown on the drawing, never beyond it.
-    ui->Label27->keepWithin(ui->Image2);
+    ui.Label27->keepWithin(ui.Image2);
+    // Before the first run, what follows the runs shows the start-up inputs.
+    lastRun_ = beltsizer::sizingRunOf(beltsizer::kStartupInputs);
+    lastRun_.widthText = ui.Label15->text().toStdString();
+    lastRun_.volumeText = ui.Label19->text().toStdString();
     capacityResults_ =
-        new beltsizer::CapacityResults(this, {ui->Label15, ui->Label21, ui->Label19});
+        new beltsizer::CapacityResults(this, {ui.Label15, ui.Label21, ui.Label19}, lastRun_);
 
-    ui->BitBtn1->setFocus();
+    ui.BitBtn1->setFocus();
     installReportActions();
+    installAboutAction();
+    installContextMenu();
     FormCreate();
 }
 
@@ -58,7 +61,7 @@ void TForm1::buildLayout() {
         // The main window is shown as soon as it is built: its pictures are decoded
         // meanwhile.
         const beltsizer::DecodeAhead decodeAhead;
-        ui->setupUi(this);
+        ui.setupUi(this);
     }
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
@@ -66,7 +69,7 @@ void TForm1::buildLayout() {
 
     // The face of the window is the button face, also where the window is larger
     // than its layout.
-    for (QWidget* surface : {static_cast<QWidget*>(ui->client), ui->scrollArea->viewport()}) {
+    for (QWidget* surface : {static_cast<QWidget*>(ui.client), ui.scrollArea->viewport()}) {
         surface->setBackgroundRole(QPalette::Button);
         surface->setAutoFillBackground(true);
     }
@@ -75,25 +78,21 @@ void TForm1::buildLayout() {
 // Every handler runs guarded: a failure ends in the error box, and the window goes on.
 void TForm1::connectHandlers() {
     using beltsizer::connectHandler;
-    connectHandler(ui->BitBtn1, &QAbstractButton::clicked, this, &TForm1::BitBtn1Click);
-    connectHandler(ui->ComboBox1, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox1Change);
-    connectHandler(ui->ComboBox1, &QComboBox::editTextChanged, this, &TForm1::ComboBox1Change);
-    connectHandler(ui->Edit4, &QLineEdit::textChanged, this, &TForm1::Edit4Change);
-    connectHandler(ui->Button1, &QAbstractButton::clicked, this, &TForm1::Button1Click);
-    connectHandler(ui->Button2, &QAbstractButton::clicked, this, &TForm1::Button2Click);
-    connectHandler(ui->BitBtn2, &QAbstractButton::clicked, this, &TForm1::BitBtn2Click);
+    connectHandler(ui.BitBtn1, &QAbstractButton::clicked, this, &TForm1::BitBtn1Click);
+    connectHandler(ui.ComboBox1, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox1Change);
+    connectHandler(ui.ComboBox1, &QComboBox::editTextChanged, this, &TForm1::ComboBox1Change);
+    connectHandler(ui.Edit4, &QLineEdit::textChanged, this, &TForm1::Edit4Change);
+    connectHandler(ui.Button1, &QAbstractButton::clicked, this, &TForm1::Button1Click);
+    connectHandler(ui.Button2, &QAbstractButton::clicked, this, &TForm1::Button1Click);
+    connectHandler(ui.BitBtn2, &QAbstractButton::clicked, this, &TForm1::BitBtn2Click);
     // A density the user types is no longer the material's.
-    connect(ui->Edit1, &QLineEdit::textEdited, this, &TForm1::forgetMaterial);
-}
-
-TForm1::~TForm1() {
-    delete ui;
+    connect(ui.Edit1, &QLineEdit::textEdited, this, &TForm1::forgetMaterial);
 }
 
 // The context menu's report actions: each runs "  Calc." first, and a report names the
 // material the density came from while the field still holds its value.
 void TForm1::installReportActions() {
-    auto* actions = new beltsizer::ReportActions(this, [this] { BitBtn1Click(); });
+    auto* actions = new beltsizer::ReportActions(this, [this] { return calc(); });
     actions->setMaterialSource([this]() -> std::optional<beltsizer::MaterialNote> {
         if (!usedMaterial_)
             return std::nullopt;
@@ -108,20 +107,30 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::BitBtn1Click() {
-    const QString width = toText(
-        beltsizer::runSizing(ui->Edit2->text().toStdString(), ui->Edit3->text().toStdString(),
-                             ui->Edit1->text().toStdString(), ui->Edit4->text().toStdString()));
-    ui->Label15->setText(width);
-    ui->Label21->setText(width);
+    calc();
+}
+
+// The run writes the record the windows read, and is handed on as a value.
+const beltsizer::SizingRun& TForm1::calc() {
+    beltsizer::SizingRun run =
+        beltsizer::runWidthStep(ui.Edit2->text().toStdString(), ui.Edit3->text().toStdString(),
+                                ui.Edit1->text().toStdString(), ui.Edit4->text().toStdString());
+    const QString width = toText(run.widthText);
+    ui.Label15->setText(width);
+    ui.Label21->setText(width);
     capacityResults_->widthShown();
-    ui->Label19->setText(toText(beltsizer::volumeFlowText()));
-    capacityResults_->runCompleted();
+    beltsizer::runVolumeStep(run);
+    ui.Label19->setText(toText(run.volumeText));
+    lastRun_ = std::move(run);
+    capacityResults_->runCompleted(lastRun_);
+    emit sized(lastRun_);
+    return lastRun_;
 }
 
 void TForm1::ComboBox1Change() {
     // A typed text equal to an entry selects that entry; any other text selects none and
     // leaves the angle as it was.
-    QComboBox* list = ui->ComboBox1;
+    QComboBox* list = ui.ComboBox1;
     const int entry =
         list->findText(list->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (entry >= 0) {
@@ -129,25 +138,22 @@ void TForm1::ComboBox1Change() {
             const QSignalBlocker blocker(list);
             list->setCurrentIndex(entry);
         }
-        beltsizer::sizingState.troughAngle = kTroughAngles.at(static_cast<std::size_t>(entry));
+        beltsizer::sizingState.troughAngle =
+            beltsizer::kTroughAngles.at(static_cast<std::size_t>(entry));
     }
-    ui->Label22->setText(toText(beltsizer::formatGeneral(beltsizer::sizingState.troughAngle)));
+    ui.Label22->setText(toText(beltsizer::formatGeneral(beltsizer::sizingState.troughAngle)));
 }
 
 void TForm1::Edit4Change() {
-    ui->Label27->setText(ui->Edit4->text());
+    ui.Label27->setText(ui.Edit4->text());
 }
 
 void TForm1::Button1Click() {
-    beltsizer::showModal(Form2, this);
-}
-
-void TForm1::Button2Click() {
-    beltsizer::showModal(Form2, this);
+    emit referenceWanted();
 }
 
 void TForm1::BitBtn2Click() {
-    beltsizer::showModal(Form3, this);
+    emit portfolioWanted();
 }
 
 void TForm1::setProgramText(QLineEdit* field, const QString& text) {
@@ -175,19 +181,19 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 void TForm1::useMaterial(const beltsizer::MaterialChoice& material) {
-    setProgramText(ui->Edit1, material.lowerDensity());
+    setProgramText(ui.Edit1, material.lowerDensity());
     if (material.hasSurcharge())
-        setProgramText(ui->Edit4, material.surchargeText());
-    ui->Edit1->setToolTip(material.densityTip());
+        setProgramText(ui.Edit4, material.surchargeText());
+    ui.Edit1->setToolTip(material.densityTip());
     usedMaterial_ = material;
-    ui->BitBtn1->setFocus(Qt::OtherFocusReason);
+    ui.BitBtn1->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::forgetMaterial() {
     if (!usedMaterial_)
         return;
     usedMaterial_.reset();
-    ui->Edit1->setToolTip({});
+    ui.Edit1->setToolTip({});
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
@@ -197,8 +203,71 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         if (auto* button = qobject_cast<QAbstractButton*>(focusWidget()))
             button->click();
         else
-            ui->BitBtn1->click();
+            ui.BitBtn1->click();
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+// "About beltsizer" (F1) follows the report's actions in the window's menu.
+void TForm1::installAboutAction() {
+    auto* about = new QAction(QStringLiteral("About beltsizer"), this);
+    about->setObjectName(QStringLiteral("actionAbout"));
+    about->setShortcut(QKeySequence(Qt::Key_F1));
+    about->setShortcutContext(Qt::WindowShortcut);
+    about->setShortcutVisibleInContextMenu(true);
+    addAction(about);
+    connect(about, &QAction::triggered, this,
+            [this] { beltsizer::runGuarded([this] { aboutBox()->exec(); }); });
+}
+
+beltsizer::AboutBox* TForm1::aboutBox() {
+    if (about_ == nullptr)
+        about_ = new beltsizer::AboutBox(this);
+    return about_;
+}
+
+QList<QLabel*> TForm1::results() const {
+    return {ui.Label15, ui.Label21, ui.Label19};
+}
+
+// The menu belongs to the whole window; the selectable results, whose own menu would hide
+// it, hand the right button on to the window.
+void TForm1::installContextMenu() {
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, &TForm1::showContextMenu);
+    for (QLabel* label : results())
+        label->setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+// The result the keyboard is on, if part of its text is selected.
+QLabel* TForm1::selectedResult() const {
+    for (QLabel* label : results()) {
+        if (label->hasFocus() && label->hasSelectedText())
+            return label;
+    }
+    return nullptr;
+}
+
+// Copying a selected result first; then the capacity's actions, and after a separator the
+// window's others (the report, About), with their keys.
+void TForm1::showContextMenu(const QPoint& position) {
+    QMenu menu(this);
+    if (const QLabel* label = selectedResult()) {
+        const QString selection = label->selectedText();
+        menu.addAction(QStringLiteral("Copy"),
+                       [selection] { QApplication::clipboard()->setText(selection); });
+        menu.addSeparator();
+    }
+    const QList<QAction*> first = capacityResults_->actions();
+    menu.addActions(first);
+    bool separated = false;
+    for (QAction* action : actions()) {
+        if (first.contains(action))
+            continue;
+        if (!std::exchange(separated, true))
+            menu.addSeparator();
+        menu.addAction(action);
+    }
+    menu.exec(mapToGlobal(position));
 }

@@ -3,28 +3,30 @@
 // idler-set drawing whose annotations follow the inputs.
 #pragma once
 
+#include "engine/sizing_run.h"
 #include "reference/materialchoice.h"
+#include "ui_Unit1.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <optional>
 
+class QLabel;
 class QLineEdit;
+class QPoint;
 
-namespace Ui {
-class TForm1;
-}
 namespace beltsizer {
+class AboutBox;
 class CapacityResults;
-}
+} // namespace beltsizer
 
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
-    ~TForm1() override;
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
 
@@ -33,11 +35,16 @@ public slots:
     void BitBtn1Click();
     void ComboBox1Change();
     void Edit4Change();
-    void Button1Click();
-    void Button2Click();
+    void Button1Click(); // both reference buttons (Button1, Button2)
     void BitBtn2Click();
 
 public:
+    // Runs "  Calc." as the button does, failing as it fails, and returns the run.
+    const beltsizer::SizingRun& calc();
+    // The last run that showed both its width and its volume; before the first, the
+    // start-up inputs with the result texts the window starts with.
+    const beltsizer::SizingRun& lastRun() const { return lastRun_; }
+
     // Writes a number text of the program's own, written with "." (the start-up density
     // "1.25"), into a field in the locale's decimal separator, and remembers it: when the
     // regional settings change, a field that still holds it is rewritten in the new
@@ -49,6 +56,15 @@ public:
     void useMaterial(const beltsizer::MaterialChoice& material);
     // The material the density field's text came from, until the user edits that field.
     const std::optional<beltsizer::MaterialChoice>& usedMaterial() const { return usedMaterial_; }
+
+    // "About beltsizer", made on first use.
+    beltsizer::AboutBox* aboutBox();
+
+signals:
+    void referenceWanted(); // the material reference is to be shown above this window
+    void portfolioWanted(); // the portfolio is to be shown above this window
+    // A run has shown its width and its volume.
+    void sized(const beltsizer::SizingRun& run);
 
 protected:
     // Enter presses "  Calc." from the fields and the list, or the button that has the focus.
@@ -65,9 +81,16 @@ private:
     void connectHandlers();
     void forgetMaterial();
     void installReportActions();
+    void installAboutAction();
+    void installContextMenu();
+    void showContextMenu(const QPoint& position);
+    QLabel* selectedResult() const;
+    QList<QLabel*> results() const;
 
-    Ui::TForm1* ui;
+    Ui::TForm1 ui;
     QList<ProgramText> programTexts_;
+    beltsizer::SizingRun lastRun_;
     beltsizer::CapacityResults* capacityResults_; // capacity view, result tips, summary
     std::optional<beltsizer::MaterialChoice> usedMaterial_;
+    QPointer<beltsizer::AboutBox> about_;
 };

@@ -4,12 +4,11 @@
 // field, which finds a material and writes its values into the main window.
 #pragma once
 
+#include "ui_Unit2.h"
+
 #include <QDialog>
 #include <array>
 
-namespace Ui {
-class TForm2;
-}
 namespace beltsizer {
 class MaterialChoice;
 class MaterialFinder;
@@ -19,7 +18,6 @@ class TForm2 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm2(QWidget* parent = nullptr);
-    ~TForm2() override;
 
 public slots:
     // Runs once the window is built: page 1 on top, the window in its dark blue-grey.
@@ -32,11 +30,14 @@ public:
     // Finding a material below the pages and using it in the main window.
     beltsizer::MaterialFinder* materialFinder() const { return finder_; }
 
-private:
-    // Writes the material into the main window and closes the reference.
+signals:
+    // A material found is to be used in the main window; the reference closes after it.
     void useMaterial(const beltsizer::MaterialChoice& material);
 
-    Ui::TForm2* ui;
+private:
+    void materialUsed(const beltsizer::MaterialChoice& material);
+
+    Ui::TForm2 ui;
     std::array<QWidget*, 6> pages_{}; // Image1 .. Image6, lying on top of each other
     beltsizer::MaterialFinder* finder_ = nullptr;
 };

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/Unit3.h"
-#include "ui_Unit3.h"
 
 #include "numbers/numbers.h"
 #include "shell/handlers.h"
@@ -49,12 +48,11 @@ const EntryControls kGallery[TForm3::kEntryCount] = {
 
 TForm3::TForm3(QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
-      ui(new Ui::TForm3) {
+                          Qt::WindowCloseButtonHint) {
     setPalette(beltsizer::skinPalette()); // the same colours on any desktop
     {
         const beltsizer::PixelFontSizes pixelFontSizes;
-        ui->setupUi(this);
+        ui.setupUi(this);
     }
     move(360, 251); // the form's place; the generated code sets only its size
 
@@ -62,34 +60,30 @@ TForm3::TForm3(QWidget* parent)
         const EntryControls& controls = kGallery[i];
         PortfolioEntry& entry = entries_[i];
         entry.index = static_cast<int>(i) + 1;
-        entry.picture = ui->*controls.picture;
+        entry.picture = ui.*controls.picture;
         entry.thumbnailAt = entry.picture->pos();
-        entry.title = ui->*controls.title;
-        entry.subtitle = ui->*controls.subtitle;
+        entry.title = ui.*controls.title;
+        entry.subtitle = ui.*controls.subtitle;
         beltsizer::connectHandler(entry.picture, &beltsizer::PictureBox::clicked, this,
                                   controls.click);
     }
 
     // The bevel is a single raised line along its top edge.
-    ui->Bevel1->setFrameRect(QRect(0, 0, ui->Bevel1->width(), 2));
+    ui.Bevel1->setFrameRect(QRect(0, 0, ui.Bevel1->width(), 2));
 
     // The design surface grows with the window beyond the layout size (never below it:
     // then the scroll bars appear), and the background follows it.
-    ui->client->installEventFilter(this);
-    ui->Image2->setGeometry(ui->client->rect());
+    ui.client->installEventFilter(this);
+    ui.Image2->setGeometry(ui.client->rect());
 
-    beltsizer::connectHandler(ui->Edit1, &QLineEdit::textChanged, this, &TForm3::Edit1Change);
-    beltsizer::connectHandler(ui->BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
-    beltsizer::connectHandler(ui->BitBtn2, &QPushButton::clicked, this, &TForm3::BitBtn2Click);
-}
-
-TForm3::~TForm3() {
-    delete ui;
+    beltsizer::connectHandler(ui.Edit1, &QLineEdit::textChanged, this, &TForm3::Edit1Change);
+    beltsizer::connectHandler(ui.BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
+    beltsizer::connectHandler(ui.BitBtn2, &QPushButton::clicked, this, &TForm3::BitBtn2Click);
 }
 
 bool TForm3::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ui->client && event->type() == QEvent::Resize)
-        ui->Image2->setGeometry(ui->client->rect());
+    if (watched == ui.client && event->type() == QEvent::Resize)
+        ui.Image2->setGeometry(ui.client->rect());
     return QDialog::eventFilter(watched, event);
 }
 
@@ -98,12 +92,12 @@ void TForm3::showPicture(int k) {
     entry.picture->setGeometry(QRect(kViewingAreaAt, kViewingAreaSize));
     entry.picture->setVisible(true);
     entry.picture->raise();
-    ui->TntLabel1->setText(entry.title->text());
-    ui->TntLabel3->setText(entry.subtitle->text());
+    ui.TntLabel1->setText(entry.title->text());
+    ui.TntLabel3->setText(entry.subtitle->text());
 }
 
 void TForm3::Edit1Change() {
-    const QString index = ui->Edit1->text();
+    const QString index = ui.Edit1->text();
     for (int k = 1; k <= kEntryCount; ++k) {
         if (index == QString::number(k)) {
             showPicture(k);
@@ -113,7 +107,7 @@ void TForm3::Edit1Change() {
 }
 
 void TForm3::imageClick(int k) {
-    ui->Edit1->setText(QString::number(k)); // a different text fires Edit1Change
+    ui.Edit1->setText(QString::number(k)); // a different text fires Edit1Change
     showPicture(k);
 }
 
@@ -150,8 +144,8 @@ void TForm3::Image11Click() {
 
 void TForm3::stepIndex(int step) {
     // Each text set that differs from the one before fires Edit1Change.
-    for (const QString& text : beltsizer::nextIndex(ui->Edit1->text(), step))
-        ui->Edit1->setText(text);
+    for (const QString& text : beltsizer::nextIndex(ui.Edit1->text(), step))
+        ui.Edit1->setText(text);
 }
 
 void TForm3::BitBtn1Click() {

@@ -5,16 +5,14 @@
 // hidden index field holds the number of the picture on view ("0" before the first).
 #pragma once
 
+#include "ui_Unit3.h"
+
 #include <QDialog>
 #include <QPoint>
 #include <QSize>
 #include <QStringList>
 
 #include <array>
-
-namespace Ui {
-class TForm3;
-}
 
 namespace beltsizer {
 class PictureBox;
@@ -40,7 +38,6 @@ public:
     static constexpr QSize kViewingAreaSize{425, 313};
 
     explicit TForm3(QWidget* parent = nullptr);
-    ~TForm3() override;
     TForm3(const TForm3&) = delete;
     TForm3& operator=(const TForm3&) = delete;
 
@@ -77,7 +74,7 @@ private:
     void imageClick(int k);
     void stepIndex(int step);
 
-    Ui::TForm3* ui;
+    Ui::TForm3 ui;
     std::array<PortfolioEntry, kEntryCount> entries_{};
 };
 

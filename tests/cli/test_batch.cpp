@@ -76,7 +76,7 @@ const std::vector<std::string> kResults = {
 
 TEST(Batch, GoodAndFailingRowsLineByLine) {
     const CliRun run = runCli({"--batch", "-"}, kDuties);
-    EXPECT_EQ(run.status, kExitRunFailed);
+    EXPECT_EQ(run.status, 1);
     expectLines(run.out, kResults);
     EXPECT_EQ(run.out.find('\r'), std::string::npos);
     EXPECT_EQ(run.err, "beltsizer: 8 of 12 rows failed; see the error column\n");
@@ -86,7 +86,7 @@ TEST(Batch, ColumnsInAnyOrderAmongOthers) {
     const CliRun run = runCli({"--batch", "-"}, "Trough , note,SURCHARGE,density,speed,capacity\n"
                                                 "45,x,20,1.25,1,200\n"
                                                 "20,y,20,1.25,1,200\n");
-    EXPECT_EQ(run.status, kExitSized);
+    EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "Trough , note,SURCHARGE,density,speed,capacity,width,volume,error\n"
                        "45,x,20,1.25,1,200,650,160,\n"
                        "20,y,20,1.25,1,200,800,160,\n");
@@ -101,7 +101,7 @@ TEST(Batch, SemicolonFilesUseTheCommaAsDecimalSeparator) {
                                                       "200;1;1,25;20;35\r\n"
                                                       "200;1;1.25;20;35\r\n"
                                                       "\"1,5e2\";1;1,25;20;45,0\r\n");
-    EXPECT_EQ(run.status, kExitRunFailed);
+    EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, bom + "capacity;speed;density;surcharge;trough;width;volume;error\r\n"
                              "200;1;1,25;20;35;800;160;\r\n"
                              "200;1;1.25;20;35;;;'1.25' is not a valid floating point value.\r\n"
@@ -130,13 +130,13 @@ TEST(Batch, AWrongHeaderOrAnEmptyFileStopsWithTheFileAndLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input);
         const CliRun run = runCli({"--batch", "-"}, c.input);
-        EXPECT_EQ(run.status, kExitUsage);
+        EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, "beltsizer: " + c.message + "\n");
     }
     // A header alone is a list of no duties.
     const CliRun none = runCli({"--batch", "-"}, "capacity,speed,density,surcharge,trough");
-    EXPECT_EQ(none.status, kExitSized);
+    EXPECT_EQ(none.status, 0);
     EXPECT_EQ(none.out, "capacity,speed,density,surcharge,trough,width,volume,error\n");
 }
 
@@ -170,14 +170,13 @@ TEST_F(BatchFiles, OutputIsWrittenWholeAndNothingElseIsLeft) {
     writeFile(results, "an older file\n");
     const CliRun run =
         runCli({"--batch", (dir_ / "duties.csv").string(), "--output", results.string()});
-    EXPECT_EQ(run.status, kExitRunFailed);
+    EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     expectLines(readFile(results), kResults);
     EXPECT_EQ(filesIn(dir_), (std::vector<std::string>{"duties.csv", "results.csv"}));
     // The results replace their input when asked to.
     const fs::path duties = dir_ / "duties.csv";
-    EXPECT_EQ(runCli({"--batch", duties.string(), "--output", duties.string()}).status,
-              kExitRunFailed);
+    EXPECT_EQ(runCli({"--batch", duties.string(), "--output", duties.string()}).status, 1);
     expectLines(readFile(duties), kResults);
 }
 
@@ -198,7 +197,7 @@ TEST_F(BatchFiles, OutputThatCannotBeWrittenFailsAndLeavesNothing) {
         SCOPED_TRACE(c.output);
         const CliRun run =
             runCli({"--batch", (dir_ / "duties.csv").string(), "--output", c.output.string()});
-        EXPECT_EQ(run.status, kExitUsage);
+        EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.err,
                   "beltsizer: " + c.output.string() + ": cannot be written: " + c.reason + "\n");
     }
@@ -208,18 +207,18 @@ TEST_F(BatchFiles, OutputThatCannotBeWrittenFailsAndLeavesNothing) {
     writeFile(dir_ / "bad.csv", "capacity,speed\n1,2\n");
     const CliRun bad =
         runCli({"--batch", (dir_ / "bad.csv").string(), "--output", (dir_ / "out.csv").string()});
-    EXPECT_EQ(bad.status, kExitUsage);
+    EXPECT_EQ(bad.status, 2);
     EXPECT_EQ(filesIn(dir_), (std::vector<std::string>{"bad.csv", "duties.csv", "plain-file"}));
 }
 
 TEST_F(BatchFiles, InputThatCannotBeReadNamesTheFile) {
     const fs::path missing = dir_ / "none.csv";
     CliRun run = runCli({"--batch", missing.string()});
-    EXPECT_EQ(run.status, kExitUsage);
+    EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err,
               "beltsizer: " + missing.string() + ": cannot be read: No such file or directory\n");
     run = runCli({"--batch", dir_.string()}); // a folder opens but does not read
-    EXPECT_EQ(run.status, kExitUsage);
+    EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "beltsizer: " + dir_.string() + ":1: cannot be read\n");
 }
 
@@ -275,7 +274,7 @@ TEST(Batch, AHugeFieldIsOneFailedRow) {
     const std::string huge(10'000'000, '9');
     const CliRun run = runCli({"--batch", "-"}, "capacity,speed,density,surcharge,trough\n" + huge +
                                                     "9,1,1.25,20,35\n200,1,1.25,20,35\n");
-    EXPECT_EQ(run.status, kExitRunFailed);
+    EXPECT_EQ(run.status, 1);
     const auto lines = linesOf(run.out);
     ASSERT_EQ(lines.size(), 3u);
     const std::string field = huge + "9";

@@ -53,7 +53,7 @@ TEST(CommandLine, EachSizingOptionAndTheStartupValues) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
         const CliRun run = runCli(c.args);
-        EXPECT_EQ(run.status, kExitSized);
+        EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.out, textResult(c.width, c.volume));
         EXPECT_EQ(run.err, "");
     }
@@ -71,7 +71,7 @@ TEST(CommandLine, CsvAndJsonFormats) {
                        "  \"volume\": \"4000\",\n"
                        "  \"error\": null\n"
                        "}\n");
-    EXPECT_EQ(run.status, kExitSized);
+    EXPECT_EQ(run.status, 0);
 }
 
 TEST(CommandLine, TableOfEveryWidthInEachFormat) {
@@ -104,11 +104,11 @@ TEST(CommandLine, NumbersUseTheFullStopWhateverTheSeparator) {
     setDecimalSeparator(U',');
     std::setlocale(LC_ALL, "C.UTF-8");
     const CliRun run = runCli({"--density", "1.25", "--table"});
-    EXPECT_EQ(run.status, kExitSized);
+    EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("   800         683.69    307.66    65.0  <- selected"),
               std::string::npos);
     const CliRun comma = runCli({"--density", "1,25"});
-    EXPECT_EQ(comma.status, kExitUsage);
+    EXPECT_EQ(comma.status, 2);
     setDecimalSeparator(U'.');
 }
 
@@ -138,7 +138,7 @@ TEST(CommandLine, FailedRunsShowTheErrorBoxTextAndWhatTheRunGot) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
         const CliRun run = runCli(c.args);
-        EXPECT_EQ(run.status, kExitRunFailed);
+        EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.out, c.out);
         EXPECT_EQ(run.err, c.err);
     }
@@ -172,7 +172,7 @@ TEST(CommandLine, BadOptionsGiveOneLineNamingTheOption) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
         const CliRun run = runCli(c.args);
-        EXPECT_EQ(run.status, kExitUsage);
+        EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, "beltsizer: " + c.message + see);
     }
@@ -180,18 +180,18 @@ TEST(CommandLine, BadOptionsGiveOneLineNamingTheOption) {
 
 TEST(CommandLine, HelpAndVersionAnswerAtOnce) {
     const CliRun version = runCli({"--version"});
-    EXPECT_EQ(version.status, kExitSized);
+    EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, std::string("beltsizer ") + BELTSIZER_VERSION + "\n");
     for (const auto& args : std::vector<std::vector<std::string>>{
              {"--help"}, {"--capacity", "200", "--help"}, {"--help", "--bogus"}}) {
         const CliRun help = runCli(args);
-        EXPECT_EQ(help.status, kExitSized);
+        EXPECT_EQ(help.status, 0);
         EXPECT_EQ(help.out.rfind("Usage: beltsizer [OPTION]...\n", 0), 0u);
         EXPECT_NE(help.out.find("--batch FILE"), std::string::npos);
         EXPECT_EQ(help.err, "");
     }
     // An error before --help is reported.
-    EXPECT_EQ(runCli({"--bogus", "--help"}).status, kExitUsage);
+    EXPECT_EQ(runCli({"--bogus", "--help"}).status, 2);
 }
 
 // Only the program's own "--" options leave the windows out; the window toolkit's options

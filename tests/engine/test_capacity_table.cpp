@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pure capacity functions against the sizing record's computeCapacity and selectWidth:
 // the same numbers to the last bit, the same faults, and the record left alone.
+#include "capacity_values.h"
 #include "engine/capacity_table.h"
+#include "engine/sizing.h"
 #include "engine/width_search.h"
 #include "failure.h"
 
@@ -116,25 +118,12 @@ TEST_F(CapacityTableTest, StartupInputsAndInputsOfARecord) {
 // The capacity table of every width and trough angle at the start-up values, in
 // hundredths of t/h, from the pure table; each value is also the record's, to the bit.
 TEST_F(CapacityTableTest, EveryWidthAndTroughAngleMatchTheRecord) {
-    struct Row {
-        int trough;
-        std::array<long, 9> centiTonnes; // widest first
-        std::int32_t selected;
-    };
-    const std::vector<Row> table = {
-        {20, {166499, 133963, 104961, 79491, 57554, 39150, 24278, 15443, 8595}, 800},
-        {25, {183711, 147808, 115804, 87699, 63493, 43185, 26777, 17029, 9474}, 800},
-        {30, {198596, 159786, 125190, 94808, 68641, 46687, 28948, 18410, 10242}, 800},
-        {35, {210958, 169739, 132995, 100725, 72930, 49611, 30766, 19569, 10889}, 800},
-        {40, {220659, 177556, 139131, 105384, 76315, 51923, 32209, 20494, 11410}, 650},
-        {45, {227618, 183172, 143549, 108746, 78765, 53605, 33267, 21176, 11798}, 650},
-    };
-    for (const auto& row : table) {
+    for (const auto& row : testing_values::kCapacityValues) {
         SCOPED_TRACE(testing::Message() << "trough " << row.trough);
         SizingInputs in = startupInputs();
         in.troughAngle = row.trough;
         const CapacityTable pure = capacityTable(in);
-        EXPECT_EQ(pure.selectedWidth, row.selected);
+        EXPECT_EQ(pure.selectedWidth, row.selectedFor200);
         writeInputs(sizingState, in);
         for (std::size_t i = 0; i < StandardBeltWidths.size(); ++i) {
             SCOPED_TRACE(StandardBeltWidths[i]);
@@ -147,7 +136,7 @@ TEST_F(CapacityTableTest, EveryWidthAndTroughAngleMatchTheRecord) {
             expectModelOfRecord(modelForWidth(in, StandardBeltWidths[i]), sizingState);
         }
         selectWidth();
-        EXPECT_EQ(sizingState.selectedWidth, row.selected);
+        EXPECT_EQ(sizingState.selectedWidth, row.selectedFor200);
     }
 }
 

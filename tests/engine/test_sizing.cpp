@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The capacity model, the width search and the sizing run.
+#include "capacity_values.h"
+#include "engine/capacity_table.h"
 #include "engine/sizing.h"
 #include "failure.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <string>
@@ -52,29 +55,80 @@ TEST_F(Sizing, StartupValues) {
 
 // Q in t/h, in hundredths, for density 1.25, surcharge 20 and speed 1.
 TEST_F(Sizing, CapacityTableForEveryWidthAndTroughAngle) {
-    const std::array<std::int32_t, 9> widths{500, 650, 800, 1000, 1200, 1400, 1600, 1800, 2000};
-    struct Row {
-        int trough;
-        std::array<long, 9> centiTonnes;
-    };
-    const std::vector<Row> table = {
-        {20, {8595, 15443, 24278, 39150, 57554, 79491, 104961, 133963, 166499}},
-        {25, {9474, 17029, 26777, 43185, 63493, 87699, 115804, 147808, 183711}},
-        {30, {10242, 18410, 28948, 46687, 68641, 94808, 125190, 159786, 198596}},
-        {35, {10889, 19569, 30766, 49611, 72930, 100725, 132995, 169739, 210958}},
-        {40, {11410, 20494, 32209, 51923, 76315, 105384, 139131, 177556, 220659}},
-        {45, {11798, 21176, 33267, 53605, 78765, 108746, 143549, 183172, 227618}},
-    };
     sizingState.beltSpeed = 1;
-    for (const auto& row : table) {
+    for (const auto& row : testing_values::kCapacityValues) {
         sizingState.troughAngle = row.trough;
-        for (std::size_t i = 0; i < widths.size(); ++i) {
-            SCOPED_TRACE(testing::Message() << "trough " << row.trough << ", B " << widths[i]);
-            computeCapacity(widths[i]);
+        for (std::size_t i = 0; i < StandardBeltWidths.size(); ++i) {
+            SCOPED_TRACE(testing::Message()
+                         << "trough " << row.trough << ", B " << StandardBeltWidths[i]);
+            computeCapacity(StandardBeltWidths[i]);
             EXPECT_EQ(std::lround(static_cast<double>(sizingState.capacity * 100)),
                       row.centiTonnes[i]);
         }
     }
+}
+
+// "  Calc." as a value: the width step and the volume step show what runSizing and
+// volumeFlowText show, and the table kept from the run's one width search is the pure
+// table of its inputs, to the bit.
+TEST_F(Sizing, TheRunAsAValueIsTheRecordsRun) {
+    struct Case {
+        const char* capacity;
+        const char* speed;
+        const char* density;
+        const char* surcharge;
+        int trough;
+    };
+    const std::vector<Case> cases = {
+        {"200", "1", "1.25", "20", 35},  {"5000", "1", "1.25", "20", 35},
+        {"150", "2", "0.8", "25", 45},   {"0", "1", "1.25", "20", 20},
+        {"-50", "0.5", "2", "17.5", 30}, {"1e6", "1e-3", "1.25", "20", 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.capacity << " t/h, trough " << c.trough);
+        sizingState.troughAngle = c.trough;
+        SizingRun run = runWidthStep(c.capacity, c.speed, c.density, c.surcharge);
+        runVolumeStep(run);
+
+        SizingState record = sizingState;
+        EXPECT_EQ(run.widthText,
+                  runSizing(record, c.capacity, c.speed, c.density, c.surcharge, U'.'));
+        EXPECT_EQ(run.volumeText, volumeFlowText(record));
+        EXPECT_EQ(run.table.selectedWidth, record.selectedWidth);
+        EXPECT_EQ(run.selectedWidth().value_or(0), record.selectedWidth);
+        EXPECT_EQ(run.selectedRow().has_value(), record.selectedWidth != 0);
+
+        const SizingInputs in = inputsOf(sizingState);
+        for (const auto field :
+             {&SizingInputs::requiredCapacity, &SizingInputs::beltSpeed, &SizingInputs::density,
+              &SizingInputs::surchargeAngle, &SizingInputs::troughAngle})
+            EXPECT_EQ(std::memcmp(&(run.inputs.*field), &(in.*field), 10), 0);
+        const SizingRun pure = sizingRunOf(in);
+        EXPECT_EQ(pure.widthText, run.widthText);
+        EXPECT_EQ(pure.volumeText, run.volumeText);
+        for (std::size_t i = 0; i < StandardBeltWidths.size(); ++i) {
+            EXPECT_EQ(run.table.rows[i].width, StandardBeltWidths[i]);
+            EXPECT_EQ(std::memcmp(&run.table.rows[i].capacity, &pure.table.rows[i].capacity, 10),
+                      0);
+            EXPECT_EQ(std::memcmp(&run.table.rows[i].crossSectionArea,
+                                  &pure.table.rows[i].crossSectionArea, 10),
+                      0);
+        }
+    }
+}
+
+// The volume step fails after the width step has given its width, as the window's run
+// shows the width before the volume fails; the run without the record fails alike.
+TEST_F(Sizing, TheRunAsAValueFailsAtTheRecordsStep) {
+    SizingRun run = runWidthStep("200", "1", "0", "20");
+    EXPECT_EQ(run.widthText, kNoWidthText);
+    EXPECT_EQ(failureOf<ArithmeticFault>([&] { runVolumeStep(run); }), kDivisionByZero);
+    EXPECT_EQ(run.volumeText, "");
+    EXPECT_EQ(failureOf<ArithmeticFault>([] { runWidthStep("200", "1", "1.25", "0"); }),
+              kDivisionByZero);
+    SizingInputs flat = startupInputs();
+    flat.surchargeAngle = 0;
+    EXPECT_EQ(failureOf<ArithmeticFault>([&] { sizingRunOf(flat); }), kDivisionByZero);
 }
 
 TEST_F(Sizing, WorkedExampleFor800mm) {

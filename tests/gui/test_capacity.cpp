@@ -8,6 +8,7 @@
 #include "capacity/capacitytext.h"
 #include "capacity/capacityview.h"
 #include "engine/capacity_table.h"
+#include "engine/capacity_values.h"
 #include "engine/sizing.h"
 
 #include <QAction>
@@ -18,6 +19,8 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QtTest>
+
+#include <algorithm>
 
 using beltsizer::testing::control;
 using beltsizer::testing::watcher;
@@ -143,37 +146,21 @@ private slots:
 
     // Before any run the view shows the inputs the window starts with: the capacity of
     // each width at 35°, 20°, 1.25 t/m³ and 1 m/s, and how much of it 200 t/h takes.
+    // The rows at the start-up inputs are those of the capacity values at a 35° trough.
     void startupTable_data() {
         QTest::addColumn<QString>("width");
         QTest::addColumn<QString>("capacity");
         QTest::addColumn<QString>("fill");
-        QTest::newRow("500") << "500"
-                             << "108.89"
-                             << "184";
-        QTest::newRow("650") << "650"
-                             << "195.69"
-                             << "102";
-        QTest::newRow("800") << "800"
-                             << "307.66"
-                             << "65";
-        QTest::newRow("1000") << "1000"
-                              << "496.11"
-                              << "40";
-        QTest::newRow("1200") << "1200"
-                              << "729.30"
-                              << "27";
-        QTest::newRow("1400") << "1400"
-                              << "1007.25"
-                              << "20";
-        QTest::newRow("1600") << "1600"
-                              << "1329.95"
-                              << "15";
-        QTest::newRow("1800") << "1800"
-                              << "1697.39"
-                              << "12";
-        QTest::newRow("2000") << "2000"
-                              << "2109.58"
-                              << "9";
+        const auto& values = *std::find_if(
+            beltsizer::testing_values::kCapacityValues.begin(),
+            beltsizer::testing_values::kCapacityValues.end(),
+            [](const beltsizer::testing_values::CapacityValues& row) { return row.trough == 35; });
+        for (std::size_t i = 0; i < beltsizer::StandardBeltWidths.size(); ++i) {
+            const QString width = QString::number(beltsizer::StandardBeltWidths[i]);
+            const double capacity = static_cast<double>(values.centiTonnes[i]) / 100;
+            QTest::newRow(qPrintable(width)) << width << QString::number(capacity, 'f', 2)
+                                             << QString::number(qRound(200 / capacity * 100));
+        }
     }
     void startupTable() {
         QFETCH(QString, width);

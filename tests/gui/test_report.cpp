@@ -2,14 +2,15 @@
 // The sizing report: the PDF's text (read back with pdftotext), its drawing, its fonts and
 // paper, writing failures, the main window's report actions, the print module and the
 // About window.
+#include "engine/capacity_table.h"
 #include "reference/materialchoice.h"
-#include "report/aboutbox.h"
 #include "report/printloader.h"
 #include "report/reportactions.h"
 #include "report/reportpage.h"
 #include "report/reportwriter.h"
 #include "testsupport.h"
 #include "windows/Unit1.h"
+#include "windows/aboutbox.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -26,8 +27,10 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <utility>
 
 using beltsizer::testing::control;
 using beltsizer::testing::watcher;
@@ -87,6 +90,13 @@ beltsizer::SizingInputs inputs(double capacity, double trough = 35, double surch
     in.troughAngle = trough;
     in.surchargeAngle = surcharge;
     return in;
+}
+
+// The report of a run on these inputs whose volume label showed `volume`.
+beltsizer::ReportData reportOf(const beltsizer::SizingInputs& in, const QString& volume) {
+    beltsizer::SizingRun run = beltsizer::sizingRunOf(in);
+    run.volumeText = volume.toStdString();
+    return beltsizer::makeReportData(run);
 }
 
 // Spaces between the words of a line may be any run of blanks in the laid-out text.
@@ -159,7 +169,7 @@ private slots:
         QFETCH(QString, width);
         QFETCH(QStringList, results);
         beltsizer::ReportData data =
-            beltsizer::makeReportData(inputs(capacity), QString::number(qRound(capacity / 1.25)));
+            reportOf(inputs(capacity), QString::number(qRound(capacity / 1.25)));
         if (withMaterial)
             data.material = beltsizer::MaterialNote{QStringLiteral("Coal, bituminous"),
                                                     QStringLiteral("0.72 – 0.88 t/m³")};
@@ -216,8 +226,7 @@ private slots:
         QFETCH(QStringList, line);
         beltsizer::SizingInputs in = inputs(capacity);
         in.density = density;
-        const beltsizer::ReportData data =
-            beltsizer::makeReportData(in, QString::number(capacity / density));
+        const beltsizer::ReportData data = reportOf(in, QString::number(capacity / density));
         const QList<PdfWord> words = pdfWords(write(data, QStringLiteral("columns.pdf")));
         // The row is the line of its cross-section, which no other line shows.
         const auto area = std::find_if(words.begin(), words.end(),
@@ -251,7 +260,7 @@ private slots:
         QFETCH(double, capacity);
         QFETCH(QString, width);
         const beltsizer::ReportData data =
-            beltsizer::makeReportData(inputs(capacity, 45, 17.5), QStringLiteral("160"));
+            reportOf(inputs(capacity, 45, 17.5), QStringLiteral("160"));
         const QString path = write(data, QStringLiteral("drawing.pdf"));
 
         // Where the drawing lies on the page, in points.
@@ -270,6 +279,75 @@ private slots:
         QVERIFY2(!inside.contains(QStringLiteral("Bulk density")), qPrintable(inside));
     }
 
+    // Each value lies at its own label's place: the surcharge angle where the main window
+    // shows it (beside "Surcharge angle"), the trough angle on the trough, the width beside
+    // "mm". The places are found from the words "Surcharge" and "Trough", whose labels fix
+    // the drawing's scale and origin on the page.
+    void drawingValuesLieAtTheirLabels_data() {
+        QTest::addColumn<double>("surcharge");
+        QTest::addColumn<double>("trough");
+        QTest::newRow("17.5 on 45") << 17.5 << 45.0;
+        QTest::newRow("30 on 20") << 30.0 << 20.0;
+    }
+    void drawingValuesLieAtTheirLabels() {
+        QFETCH(double, surcharge);
+        QFETCH(double, trough);
+        const beltsizer::ReportData data =
+            reportOf(inputs(200, trough, surcharge), QStringLiteral("160"));
+        const QString path = write(data, QStringLiteral("places.pdf"));
+        QImage scratch(10, 10, QImage::Format_RGB32);
+        QPainter painter(&scratch);
+        const QRectF box = beltsizer::paintReport(painter, QSizeF(595.276, 841.89), data);
+        painter.end();
+
+        QList<PdfWord> inside;
+        for (const PdfWord& word : pdfWords(path))
+            if (box.contains(word.box.topLeft()))
+                inside.append(word);
+        const auto wordOf = [&inside](const QString& text) -> std::optional<QPointF> {
+            for (const PdfWord& word : inside)
+                if (word.text == text)
+                    return word.box.topLeft();
+            return std::nullopt;
+        };
+        const auto placeOf = [](const char* name) {
+            for (const beltsizer::DrawingLabel& label : beltsizer::kDrawingLabels)
+                if (qstrcmp(label.name, name) == 0)
+                    return QPointF(label.x, label.y);
+            return QPointF();
+        };
+        const auto top = wordOf(QStringLiteral("Surcharge"));
+        const auto bottom = wordOf(QStringLiteral("Trough"));
+        QVERIFY(top && bottom);
+        const double scale =
+            (bottom->y() - top->y()) / (placeOf("Label28") - placeOf("Label17")).y();
+        QVERIFY(scale > 0);
+        const QPointF origin = *top - placeOf("Label17") * scale;
+
+        const QString surchargeText = QString::number(surcharge);
+        const QString troughText = QString::number(trough);
+        const std::pair<QString, const char*> values[] = {{surchargeText, "Label27"},
+                                                          {troughText, "Label22"},
+                                                          {beltsizer::widthText(data), "Label21"}};
+        for (const auto& [text, name] : values) {
+            const auto found = wordOf(text);
+            QVERIFY2(found, qPrintable(text));
+            const QPointF at = (*found - origin) / scale;
+            const beltsizer::DrawingLabel* nearest = nullptr;
+            for (const beltsizer::DrawingLabel& label : beltsizer::kDrawingLabels) {
+                if (nearest == nullptr || QLineF(at, QPointF(label.x, label.y)).length() <
+                                              QLineF(at, QPointF(nearest->x, nearest->y)).length())
+                    nearest = &label;
+            }
+            QVERIFY2(qstrcmp(nearest->name, name) == 0,
+                     qPrintable(QStringLiteral("%1 lies at %2, %3, nearest to %4, not %5")
+                                    .arg(text)
+                                    .arg(at.x())
+                                    .arg(at.y())
+                                    .arg(QLatin1String(nearest->name), QLatin1String(name))));
+        }
+    }
+
     void drawingLabelsLieWhereTheMainWindowHasThem() {
         const auto* drawing = control<QWidget>(Form1, "Image2");
         for (const beltsizer::DrawingLabel& label : beltsizer::kDrawingLabels) {
@@ -280,7 +358,7 @@ private slots:
     }
 
     void fontsAreEmbeddedAndPaperIsTheLocales() {
-        const QString path = write(beltsizer::makeReportData(inputs(200), "160"), "fonts.pdf");
+        const QString path = write(reportOf(inputs(200), "160"), "fonts.pdf");
         const QStringList lines = toolOutput("pdffonts", path).split('\n', Qt::SkipEmptyParts);
         QVERIFY2(lines.size() > 2, qPrintable(lines.join('\n')));
         for (const QString& line : lines.mid(2)) {
@@ -307,7 +385,7 @@ private slots:
         QVERIFY(makePlainFile(folder));
         const QString path = folder.filePath(relativePath);
         try {
-            beltsizer::writeReportPdf(path, beltsizer::makeReportData(inputs(200), "160"));
+            beltsizer::writeReportPdf(path, reportOf(inputs(200), "160"));
             QFAIL("the report was written");
         } catch (const beltsizer::ReportWriteError& failure) {
             const QString message = QString::fromStdString(failure.what());
@@ -335,7 +413,7 @@ private slots:
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
         QString message;
         try {
-            beltsizer::writeReportPdf(path, beltsizer::makeReportData(inputs(200), "160"));
+            beltsizer::writeReportPdf(path, reportOf(inputs(200), "160"));
         } catch (const beltsizer::ReportWriteError& failure) {
             message = QString::fromStdString(failure.what());
         }
@@ -381,7 +459,7 @@ private slots:
         }
         QString message;
         try {
-            beltsizer::writeReportPdf(path, beltsizer::makeReportData(inputs(200), "160"));
+            beltsizer::writeReportPdf(path, reportOf(inputs(200), "160"));
         } catch (const beltsizer::ReportWriteError& failure) {
             message = QString::fromStdString(failure.what());
         }
@@ -545,7 +623,7 @@ private slots:
 
         private:
             beltsizer::ReportData data_;
-        } job(beltsizer::makeReportData(inputs(200), "160"));
+        } job(reportOf(inputs(200), "160"));
         const QString path = dir_.filePath("printed.pdf");
         QVERIFY2(print(Form1, &job, &path, &error), qPrintable(error));
         const QString text = pdfText(path);
@@ -607,7 +685,7 @@ private slots:
     }
 
     void aboutNamesVersionLicenceModelSourcesAndKeys() {
-        beltsizer::AboutBox* box = actions()->aboutBox();
+        beltsizer::AboutBox* box = Form1->aboutBox();
         QString shown;
         QVERIFY(watcher().whileModal(
             box, [] { action("actionAbout")->trigger(); },

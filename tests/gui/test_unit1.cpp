@@ -62,6 +62,7 @@ private:
 private slots:
     void init() {
         form = std::make_unique<TForm1>();
+        beltsizer::connectWindows(form.get(), Form2, Form3);
         form->show();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "report/aboutbox.h"
+#include "windows/aboutbox.h"
 
 #include "beltsizer_version.h"
 #include "report/reporttexts.h"
