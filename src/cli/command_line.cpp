@@ -30,7 +30,7 @@ void complain(std::ostream& err, std::string_view message) {
 int sizeOneDuty(const Options& options, std::ostream& out, std::ostream& err) {
     const SizingOptions& s = options.sizing;
     const DutyResult result =
-        sizeDuty({s.capacity, s.speed, s.density, s.surcharge, s.trough}, U'.');
+        sizeDuty({{s.capacity}, {s.speed}, {s.density}, {s.surcharge}, {s.trough}});
     std::optional<CapacityTable> table;
     if (options.table && result.ok()) {
         table = capacityTable(s.inputs);
@@ -147,6 +147,19 @@ int batchExit(const BatchOutcome& outcome, std::optional<AtomicFile>& output,
     return kExitSized;
 }
 
+// The sizing options given, as the values of the columns a list lacks.
+ColumnDefaults columnDefaults(const SizingOptions& s) {
+    const std::array<const std::string*, 5> texts{&s.capacity, &s.speed, &s.density, &s.surcharge,
+                                                  &s.trough};
+    ColumnDefaults defaults;
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        if (s.given[k]) {
+            defaults[k] = *texts[k];
+        }
+    }
+    return defaults;
+}
+
 int sizeBatch(const Options& options, std::istream& stdIn, std::ostream& out, std::ostream& err) {
     std::ifstream file;
     if (!openBatchInput(options.batchFile, file, err)) {
@@ -159,7 +172,8 @@ int sizeBatch(const Options& options, std::istream& stdIn, std::ostream& out, st
     if (!openBatchOutput(options.outputFile, output, err)) {
         return kExitUsage;
     }
-    const BatchOutcome outcome = runBatch(in, output ? output->stream() : out, name);
+    const BatchOutcome outcome =
+        runBatch(in, output ? output->stream() : out, name, columnDefaults(options.sizing));
     return batchExit(outcome, output, options, err);
 }
 

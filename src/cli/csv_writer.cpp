@@ -29,13 +29,28 @@ void CsvWriter::field(std::string_view text) {
         return;
     }
     buffer_ += '"';
-    for (const char c : text) {
+    quotedBytes(text);
+    buffer_ += '"';
+}
+
+void CsvWriter::openField() {
+    if (!first_) {
+        buffer_ += separator_;
+    }
+    first_ = false;
+    buffer_ += '"';
+}
+
+void CsvWriter::quotedBytes(std::string_view bytes) {
+    for (const char c : bytes) {
         if (c == '"') {
             buffer_ += '"';
         }
         buffer_ += c;
     }
-    buffer_ += '"';
+    if (buffer_.size() >= kFlushSize) {
+        flush();
+    }
 }
 
 void CsvWriter::endRecord() {

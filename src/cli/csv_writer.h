@@ -19,9 +19,15 @@ public:
 
     void raw(std::string_view bytes) { buffer_ += bytes; }
     void field(std::string_view text);
+    // A quoted field written in pieces: its opening quote, its bytes, its closing quote.
+    void openField();
+    void quotedBytes(std::string_view bytes);
+    void closeField() { buffer_ += '"'; }
     void endRecord();
     // Writes what is gathered; false when the stream failed.
     bool flush();
+    // Drops what is gathered and not yet written (the rest of a run that is refused).
+    void discard() { buffer_.clear(); }
 
 private:
     std::ostream& out_;

@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/shown_text.h"
+
+namespace beltsizer::cli {
+
+namespace {
+
+constexpr std::string_view kEllipsis = "\u2026";
+constexpr std::string_view kNul = "\\0";
+
+bool continuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
+
+// How many bytes the UTF-8 sequence a lead byte starts has; 1 for a byte that leads none.
+std::size_t sequenceLength(unsigned char lead) {
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        return 2;
+    }
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        return 3;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        return 4;
+    }
+    return 1;
+}
+
+// The bytes of the character at `at`: a whole UTF-8 sequence, or one byte.
+std::size_t characterAt(std::string_view text, std::size_t at) {
+    const std::size_t n = sequenceLength(static_cast<unsigned char>(text[at]));
+    if (n == 1 || at + n > text.size()) {
+        return 1;
+    }
+    for (std::size_t i = 1; i < n; ++i) {
+        if (!continuation(static_cast<unsigned char>(text[at + i]))) {
+            return 1;
+        }
+    }
+    return n;
+}
+
+// Where the character that ends just before `end` starts.
+std::size_t characterBefore(std::string_view text, std::size_t end) {
+    std::size_t start = end - 1;
+    for (std::size_t back = 0;
+         back < 3 && start > 0 && continuation(static_cast<unsigned char>(text[start])); ++back) {
+        --start;
+    }
+    return characterAt(text, start) == end - start ? start : end - 1;
+}
+
+// How many characters a byte is shown as when it is a character of its own.
+std::size_t shownWidth(std::string_view character) {
+    return character == std::string_view("\0", 1) ? kNul.size() : 1;
+}
+
+void appendShown(std::string& out, std::string_view part) {
+    for (const char c : part) {
+        if (c == '\0') {
+            out += kNul;
+        } else {
+            out += c;
+        }
+    }
+}
+
+// The bytes at the start of `text` shown in at most `width` characters.
+std::size_t headBytes(std::string_view text, std::size_t width) {
+    std::size_t at = 0;
+    for (std::size_t used = 0; at < text.size();) {
+        const std::size_t n = characterAt(text, at);
+        used += shownWidth(text.substr(at, n));
+        if (used > width) {
+            break;
+        }
+        at += n;
+    }
+    return at;
+}
+
+// Where the bytes at the end of `text` shown in at most `width` characters start.
+std::size_t tailStart(std::string_view text, std::size_t width, std::size_t floor) {
+    std::size_t at = text.size();
+    for (std::size_t used = 0; at > floor;) {
+        const std::size_t start = characterBefore(text, at);
+        used += shownWidth(text.substr(start, at - start));
+        if (used > width || start < floor) {
+            break;
+        }
+        at = start;
+    }
+    return at;
+}
+
+} // namespace
+
+std::string shownText(std::string_view text) {
+    const std::size_t head = headBytes(text, kShownTextLimit);
+    std::string out;
+    if (head == text.size()) {
+        appendShown(out, text);
+        return out;
+    }
+    // Half the room before the cut, the rest after it.
+    const std::size_t room = kShownTextLimit - 1;
+    const std::size_t front = headBytes(text, room / 2 + room % 2);
+    const std::size_t back = tailStart(text, room / 2, front);
+    appendShown(out, text.substr(0, front));
+    out += kEllipsis;
+    appendShown(out, text.substr(back));
+    return out;
+}
+
+std::string quotedText(std::string_view text) {
+    std::string out = "'";
+    out += shownText(text);
+    out += '\'';
+    return out;
+}
+
+} // namespace beltsizer::cli
