@@ -23,7 +23,10 @@ void CsvWriter::field(std::string_view text) {
         buffer_ += separator_;
     }
     first_ = false;
-    const char special[] = {separator_, '"', '\r', '\n'};
+    // A reader finds the separator from the first line: a "," there outside quotes would
+    // make it take "," for the separator of a file separated by ";".
+    const char comma = firstRecord_ ? ',' : separator_;
+    const char special[] = {separator_, comma, '"', '\r', '\n'};
     if (text.find_first_of(std::string_view(special, sizeof special)) == std::string_view::npos) {
         buffer_ += text;
         return;
@@ -56,6 +59,7 @@ void CsvWriter::quotedBytes(std::string_view bytes) {
 void CsvWriter::endRecord() {
     buffer_ += crlf_ ? "\r\n" : "\n";
     first_ = true;
+    firstRecord_ = false;
     if (buffer_.size() >= kFlushSize) {
         flush();
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes CSV records with a given separator and line end, quoting a field only when it
-// holds the separator, a quote or a line end (a quote is written as ""). Output is
-// gathered and written in large pieces.
+// holds the separator, a quote or a line end (a quote is written as ""), and in the first
+// record also a ",". Output is gathered and written in large pieces.
 #pragma once
 
 #include <ostream>
@@ -34,7 +34,8 @@ private:
     std::string buffer_;
     char separator_;
     bool crlf_;
-    bool first_ = true;
+    bool first_ = true;       // no field of the record written yet
+    bool firstRecord_ = true; // no record ended yet
 };
 
 } // namespace beltsizer::cli

@@ -198,7 +198,9 @@ Sizing one duty (options left out take the start-up values):
 
 Sizing a list of duties:
   --batch FILE        CSV file with the columns capacity,speed,density,surcharge,trough
-                      (others are kept); writes it back with width,volume,error added.
+                      (others are kept); writes it back with width,volume,error,
+                      capacity_at_width,fill added. A column the file lacks takes the
+                      value of its sizing option (--capacity, ..., --trough) for every row.
                       FILE "-" reads the standard input. A header separated by ";"
                       makes "," the decimal separator of the file.
   --output FILE       write the results to FILE instead of the standard output
