@@ -2,6 +2,9 @@
 #include "cli/duty_report.h"
 
 #include "cli/csv_writer.h"
+#include "cli/shown_text.h"
+
+#include <algorithm>
 
 #include <charconv>
 #include <cmath>
@@ -11,20 +14,29 @@ namespace beltsizer::cli {
 
 namespace {
 
+// A JSON string: UTF-8, so a byte that is not part of a UTF-8 character is written as
+// U+FFFD.
 std::string jsonString(std::string_view s) {
     std::string out = "\"";
-    for (const char c : s) {
+    for (std::size_t at = 0; at < s.size();) {
+        const std::size_t n = utf8SequenceAt(s, at);
+        const char c = s[at];
         const auto u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
+        if (n == 0) {
+            out += "\ufffd";
+        } else if (n > 1) {
+            out += s.substr(at, n);
+        } else if (c == '"' || c == '\\') {
             out += '\\';
             out += c;
-        } else if (u < 0x20) {
+        } else if (u < 0x20 || u == 0x7f) {
             char escaped[8];
             std::snprintf(escaped, sizeof escaped, "\\u%04x", u);
             out += escaped;
         } else {
             out += c;
         }
+        at += std::max<std::size_t>(n, 1);
     }
     return out + "\"";
 }

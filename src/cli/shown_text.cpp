@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/shown_text.h"
 
+#include <algorithm>
+
 namespace beltsizer::cli {
 
 namespace {
@@ -12,32 +14,46 @@ bool continuation(unsigned char c) {
     return (c & 0xC0) == 0x80;
 }
 
-// How many bytes the UTF-8 sequence a lead byte starts has; 1 for a byte that leads none.
-std::size_t sequenceLength(unsigned char lead) {
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        return 2;
-    }
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        return 3;
-    }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        return 4;
-    }
-    return 1;
-}
+} // namespace
 
-// The bytes of the character at `at`: a whole UTF-8 sequence, or one byte.
-std::size_t characterAt(std::string_view text, std::size_t at) {
-    const std::size_t n = sequenceLength(static_cast<unsigned char>(text[at]));
-    if (n == 1 || at + n > text.size()) {
+std::size_t utf8SequenceAt(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) {
         return 1;
     }
-    for (std::size_t i = 1; i < n; ++i) {
-        if (!continuation(static_cast<unsigned char>(text[at + i]))) {
-            return 1;
+    // The second byte's range excludes overlong forms, surrogates and values past U+10FFFF.
+    unsigned char low = 0x80, high = 0xBF;
+    std::size_t n = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        n = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        n = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        n = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (at + n > text.size() || byte(1) < low || byte(1) > high) {
+        return 0;
+    }
+    for (std::size_t i = 2; i < n; ++i) {
+        if (!continuation(byte(i))) {
+            return 0;
         }
     }
     return n;
+}
+
+namespace {
+
+// The bytes of the character at `at`: a whole UTF-8 sequence, or one byte.
+std::size_t characterAt(std::string_view text, std::size_t at) {
+    return std::max<std::size_t>(utf8SequenceAt(text, at), 1);
 }
 
 // Where the character that ends just before `end` starts.

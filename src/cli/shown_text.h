@@ -18,6 +18,10 @@ inline constexpr std::size_t kShownTextLimit = 60;
 // between them. Never splits a character.
 std::string shownText(std::string_view text);
 
+// How many bytes the well-formed UTF-8 character at `at` has (1 to 4); 0 where the bytes
+// there are not one.
+std::size_t utf8SequenceAt(std::string_view text, std::size_t at);
+
 // shownText in single quotes: "'<text>'".
 std::string quotedText(std::string_view text);
 

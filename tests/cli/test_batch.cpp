@@ -156,8 +156,9 @@ TEST(Batch, AWrongHeaderOrAnEmptyFileStopsWithTheFileAndLine) {
     // A header alone is a list of no duties.
     const CliRun none = runCli({"--batch", "-"}, "capacity,speed,density,surcharge,trough");
     EXPECT_EQ(none.status, kExitSized);
-    EXPECT_EQ(none.out,
-              "capacity,speed,density,surcharge,trough,width,volume,error,capacity_at_width,fill\n");
+    EXPECT_EQ(
+        none.out,
+        "capacity,speed,density,surcharge,trough,width,volume,error,capacity_at_width,fill\n");
 }
 
 // The sizing options give the columns a file lacks; a column the file has is its own,
@@ -179,7 +180,10 @@ TEST(Batch, SizingOptionsStandInForMissingColumns) {
              "76.65191109201716092\n",
          ""},
         // The options left out of a list keep nothing of the start-up values.
-        {{"--speed", "1"}, "capacity\n200\n", kExitUsage, "",
+        {{"--speed", "1"},
+         "capacity\n200\n",
+         kExitUsage,
+         "",
          "beltsizer: standard input:1: the header has no column 'density'\n"},
         // The file's own trough column wins over --trough; its capacity over --capacity.
         {{"--capacity", "5000", "--trough", "20", "--speed", "1", "--density", "1.25",
@@ -263,7 +267,8 @@ TEST(Batch, ARowBeyondTheLimitKeepsItsFields) {
     const std::string header = "capacity,speed,density,surcharge,trough,note\n";
     const std::string longNote(300, 'n');
     const std::string input = header + "200,1,1.25,20,35," + longNote + ",extra,\"q\"\"\"\n" +
-                              "200,1,1.25,20,35,\"a,b\"" + longNote + "\r\n" + "200,1,1.25,20,35,ok\n";
+                              "200,1,1.25,20,35,\"a,b\"" + longNote + "\r\n" +
+                              "200,1,1.25,20,35,ok\n";
     std::istringstream in(input);
     std::ostringstream out;
     const BatchOutcome outcome = runBatch(in, out, "long.csv", {}, 100);
