@@ -8,7 +8,6 @@ namespace beltsizer::cli {
 namespace {
 
 constexpr std::string_view kEllipsis = "\u2026";
-constexpr std::string_view kNul = "\\0";
 
 bool continuation(unsigned char c) {
     return (c & 0xC0) == 0x80;
@@ -66,18 +65,50 @@ std::size_t characterBefore(std::string_view text, std::size_t end) {
     return characterAt(text, start) == end - start ? start : end - 1;
 }
 
-// How many characters a byte is shown as when it is a character of its own.
+// How a character is shown: a control character (a NUL, a line end) as an escape, so that a
+// message stays one line and shows every byte; any other as it is.
+std::string_view escapeOf(std::string_view character, char (&hex)[5]) {
+    if (character.size() != 1) {
+        return character;
+    }
+    const auto c = static_cast<unsigned char>(character[0]);
+    switch (c) {
+    case '\0':
+        return "\\0";
+    case '\n':
+        return "\\n";
+    case '\r':
+        return "\\r";
+    case '\t':
+        return "\\t";
+    default:
+        break;
+    }
+    if (c >= 0x20 && c != 0x7f) {
+        return character;
+    }
+    constexpr char kDigits[] = "0123456789abcdef";
+    hex[0] = '\\';
+    hex[1] = 'x';
+    hex[2] = kDigits[c >> 4];
+    hex[3] = kDigits[c & 0xf];
+    hex[4] = '\0';
+    return {hex, 4};
+}
+
+// How many characters a character is shown as.
 std::size_t shownWidth(std::string_view character) {
-    return character == std::string_view("\0", 1) ? kNul.size() : 1;
+    char hex[5];
+    const std::string_view shown = escapeOf(character, hex);
+    return shown == character ? 1 : shown.size();
 }
 
 void appendShown(std::string& out, std::string_view part) {
-    for (const char c : part) {
-        if (c == '\0') {
-            out += kNul;
-        } else {
-            out += c;
-        }
+    char hex[5];
+    for (std::size_t at = 0; at < part.size();) {
+        const std::size_t n = characterAt(part, at);
+        out += escapeOf(part.substr(at, n), hex);
+        at += n;
     }
 }
 

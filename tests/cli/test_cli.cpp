@@ -304,7 +304,7 @@ TEST(CommandLine, BadOptionsGiveOneLineNamingTheOption) {
 }
 
 // A text of the user's is quoted in a message at most 60 characters long, cut in the
-// middle, never inside a character; a NUL shows as \0.
+// middle, never inside a character, on one line; a NUL shows as \0.
 TEST(CommandLine, QuotedTextsAreShortAndShowEveryByte) {
     struct Case {
         std::string text;
@@ -325,6 +325,9 @@ TEST(CommandLine, QuotedTextsAreShortAndShowEveryByte) {
         {sixtyE, sixtyE},
         {sixtyE + e, sixtyE.substr(0, 60) + "\u2026" + sixtyE.substr(0, 58)},
         {std::string("a\0b", 3), "a\\0b"},
+        // A message stays one line.
+        {"a\nb\r\tc", "a\\nb\\r\\tc"},
+        {"\x01\x7f", "\\x01\\x7f"},
         {std::string(59, 'n') + '\0',
          std::string(30, 'n') + "\u2026" + std::string(27, 'n') + "\\0"},
         {"\xff\xfe", "\xff\xfe"}, // bytes that are no character count one each
