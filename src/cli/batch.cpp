@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -177,16 +178,11 @@ void writeResult(CsvWriter& writer, const DutyResult& result, char32_t decimal) 
     writer.field(result.width);
     writer.field(result.volume);
     writer.field(result.error);
-    std::optional<Real> capacity;
-    if (result.selectedWidth != 0) {
-        try {
-            capacity = modelForWidth(result.inputs, result.selectedWidth).capacity;
-        } catch (const ArithmeticFault&) {
-        }
-    }
-    const auto fill =
-        capacity ? fillPercent(result.inputs.requiredCapacity, *capacity) : std::nullopt;
-    writer.field(capacity ? exactField(*capacity, decimal) : std::string());
+    const bool selected = result.selectedWidth != 0;
+    const auto fill = selected
+                          ? fillPercent(result.inputs.requiredCapacity, result.capacityAtWidth)
+                          : std::nullopt;
+    writer.field(selected ? exactField(result.capacityAtWidth, decimal) : std::string());
     writer.field(fill ? exactField(*fill, decimal) : std::string());
     writer.endRecord();
 }
@@ -282,6 +278,20 @@ void sizeRows(CsvReader& reader, CsvWriter& writer, const RowPlan& plan, BatchOu
     }
 }
 
+// Whether the rest of the input has a quote at all; most lists have none, and then none can
+// be left open.
+bool hasQuote(std::istream& in) {
+    std::vector<char> chunk(std::size_t{64} << 10);
+    while (in) {
+        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (std::memchr(chunk.data(), '"', got) != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Where a seekable input has a quote never closed, it is found before anything is written
 // (the stream is put back where it was); an input that cannot seek is read once, and a
 // quote never closed is found when the rows before it are written.
@@ -292,13 +302,17 @@ std::optional<std::string> quoteNeverClosed(std::istream& in, std::string_view f
         in.clear();
         return std::nullopt;
     }
-    CsvReader reader(in, recordLimit);
-    std::vector<std::string> fields;
-    while (reader.next(fields)) {
-    }
     std::optional<std::string> message;
-    if (reader.unclosedQuote()) {
-        message = unclosedQuote(fileName, reader);
+    if (hasQuote(in)) {
+        in.clear();
+        in.seekg(start);
+        CsvReader reader(in, recordLimit);
+        std::vector<std::string> fields;
+        while (reader.next(fields)) {
+        }
+        if (reader.unclosedQuote()) {
+            message = unclosedQuote(fileName, reader);
+        }
     }
     in.clear();
     in.seekg(start);

@@ -98,7 +98,9 @@ DutyResult sizeDuty(const DutyTexts& texts, WidthSearch& search, const DutyNames
         state.density = readInput(names.density, texts.density);
         state.surchargeAngle = readInput(names.surcharge, texts.surcharge);
         result.inputs = inputsOf(state);
-        result.selectedWidth = search.select(result.inputs);
+        const WidthSearch::Selection selection = search.selectWithCapacity(result.inputs);
+        result.selectedWidth = selection.width;
+        result.capacityAtWidth = selection.capacity;
         result.width = result.selectedWidth == 0 ? std::string(kNoWidthText)
                                                  : formatInteger(result.selectedWidth);
         volumeStepReached = true;

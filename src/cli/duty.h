@@ -31,13 +31,14 @@ struct DutyTexts {
 // What the run got to: the width text ("800" or "----") once the width search finished,
 // the volume text once it was computed, and on a failure what failed ("capacity: 'abc' is
 // not a valid floating point value."). With them, the values: the inputs as far as they
-// were read, the selected width (0 for none) and the unrounded volume.
+// were read, the selected width (0 for none) with its capacity, and the unrounded volume.
 struct DutyResult {
     std::string width;
     std::string volume;
     std::string error;
     SizingInputs inputs;
     std::int32_t selectedWidth = 0;
+    Real capacityAtWidth = 0; // t/h
     std::optional<Real> volumeValue;
     bool ok() const { return error.empty(); }
 };

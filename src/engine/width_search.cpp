@@ -28,34 +28,34 @@ std::size_t slotOf(Real trough, Real surcharge) {
 
 } // namespace
 
-std::int32_t WidthSearch::select(const SizingInputs& in) {
+WidthSearch::Selection WidthSearch::selectWithCapacity(const SizingInputs& in) {
     Sections& slot = kept_[slotOf(in.troughAngle, in.surchargeAngle) % kKept];
     if (!slot.valid || !sameBits(slot.troughAngle, in.troughAngle) ||
         !sameBits(slot.surchargeAngle, in.surchargeAngle)) {
         return selectAndKeep(in, slot);
     }
-    std::int32_t selected = 0;
+    Selection selected;
     for (std::size_t i = 0; i < StandardBeltWidths.size(); ++i) {
         const Real capacity =
             model::capacityOfSection(slot.crossSectionAreas[i], in.density, in.beltSpeed);
         if (carriesRequirement(capacity, in.requiredCapacity)) {
-            selected = StandardBeltWidths[i];
+            selected = {StandardBeltWidths[i], capacity};
         }
     }
     return selected;
 }
 
 // The full search, as selectWidth does it; the slot is filled only when it completes.
-std::int32_t WidthSearch::selectAndKeep(const SizingInputs& in, Sections& slot) {
+WidthSearch::Selection WidthSearch::selectAndKeep(const SizingInputs& in, Sections& slot) {
     model::AngleTerms terms;
     Sections fresh;
-    std::int32_t selected = 0;
+    Selection selected;
     for (std::size_t i = 0; i < StandardBeltWidths.size(); ++i) {
         WidthModel m;
         model::evaluateWidth(in, StandardBeltWidths[i], terms, m);
         fresh.crossSectionAreas[i] = m.crossSectionArea;
         if (carriesRequirement(m.capacity, in.requiredCapacity)) {
-            selected = StandardBeltWidths[i];
+            selected = {StandardBeltWidths[i], m.capacity};
         }
     }
     fresh.troughAngle = in.troughAngle;
