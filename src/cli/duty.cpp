@@ -80,12 +80,11 @@ DutyResult sizeDuty(const DutyTexts& texts) {
     return sizeDuty(texts, search);
 }
 
-DutyResult sizeDuty(const DutyTexts& texts, WidthSearch& search, const DutyNames& names) {
+DutyResult sizeDuty(const DutyTexts& texts, WidthSearch& search) {
     DutyResult result;
     const std::optional<Real> trough = troughAngleOf(texts.trough.text, texts.trough.separator);
     if (!trough) {
-        result.error =
-            errorBoxMessage(std::string(names.trough) + ": " + notATroughAngle(texts.trough.text));
+        result.error = errorBoxMessage("trough: " + notATroughAngle(texts.trough.text));
         return result;
     }
     SizingState state;
@@ -93,10 +92,10 @@ DutyResult sizeDuty(const DutyTexts& texts, WidthSearch& search, const DutyNames
     state.troughAngle = *trough;
     bool volumeStepReached = false;
     try {
-        state.requiredCapacity = readInput(names.capacity, texts.capacity);
-        state.beltSpeed = readInput(names.speed, texts.speed);
-        state.density = readInput(names.density, texts.density);
-        state.surchargeAngle = readInput(names.surcharge, texts.surcharge);
+        state.requiredCapacity = readInput("capacity", texts.capacity);
+        state.beltSpeed = readInput("speed", texts.speed);
+        state.density = readInput("density", texts.density);
+        state.surchargeAngle = readInput("surcharge", texts.surcharge);
         result.inputs = inputsOf(state);
         const WidthSearch::Selection selection = search.selectWithCapacity(result.inputs);
         result.selectedWidth = selection.width;

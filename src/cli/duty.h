@@ -57,17 +57,9 @@ std::string notANumber(std::string_view text);
 
 // The trough is checked first, as the window has it chosen before the run; then the run
 // reads capacity, speed, density and surcharge in that order and stops at the first
-// failure, as the window's does. An input that fails is named by its name in `names`
-// (capacity, speed, density, surcharge, trough) with ": " after it.
+// failure, as the window's does. An input that fails is named ("capacity: ...").
 // `search` may be shared by the duties of a list, which makes their searches quicker.
-struct DutyNames {
-    std::string_view capacity = "capacity";
-    std::string_view speed = "speed";
-    std::string_view density = "density";
-    std::string_view surcharge = "surcharge";
-    std::string_view trough = "trough";
-};
-DutyResult sizeDuty(const DutyTexts& texts, WidthSearch& search, const DutyNames& names = {});
+DutyResult sizeDuty(const DutyTexts& texts, WidthSearch& search);
 DutyResult sizeDuty(const DutyTexts& texts);
 
 } // namespace beltsizer::cli

@@ -12,7 +12,7 @@ namespace beltsizer {
 int writeReportCommand(const cli::Options& options, std::ostream& err) {
     const cli::SizingOptions& s = options.sizing;
     const cli::DutyResult result =
-        cli::sizeDuty({s.capacity, s.speed, s.density, s.surcharge, s.trough}, U'.');
+        cli::sizeDuty({{s.capacity}, {s.speed}, {s.density}, {s.surcharge}, {s.trough}});
     if (!result.ok()) {
         err << "beltsizer: " << result.error << '\n';
         return cli::kExitRunFailed;

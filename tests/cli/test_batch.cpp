@@ -367,6 +367,28 @@ TEST_F(BatchFiles, OutputThatCannotBeWrittenFailsAndLeavesNothing) {
     EXPECT_EQ(filesIn(dir_), (std::vector<std::string>{"bad.csv", "duties.csv", "plain-file"}));
 }
 
+// A list refused for a quote never closed writes nothing: an older results file stays as it
+// was, even when it is the list itself.
+TEST_F(BatchFiles, AQuoteNeverClosedKeepsTheOldResults) {
+    const fs::path duties = dir_ / "duties.csv";
+    const fs::path results = dir_ / "results.csv";
+    const std::string list = "capacity,speed,density,surcharge,trough\n200,1,1.25,20,35\n"
+                             "\"200,1,1.25,20,35\n200,1,1.25,20,35\n";
+    writeFile(duties, list);
+    writeFile(results, "an older file\n");
+    for (const fs::path& output : {results, duties}) {
+        SCOPED_TRACE(output);
+        const CliRun run = runCli({"--batch", duties.string(), "--output", output.string()});
+        EXPECT_EQ(run.status, kExitUsage);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err,
+                  "beltsizer: " + duties.string() + ":3: the quote opened here is never closed\n");
+    }
+    EXPECT_EQ(readFile(results), "an older file\n");
+    EXPECT_EQ(readFile(duties), list);
+    EXPECT_EQ(filesIn(dir_), (std::vector<std::string>{"duties.csv", "results.csv"}));
+}
+
 TEST_F(BatchFiles, InputThatCannotBeReadNamesTheFile) {
     const fs::path missing = dir_ / "none.csv";
     CliRun run = runCli({"--batch", missing.string()});
