@@ -179,9 +179,8 @@ void writeResult(CsvWriter& writer, const DutyResult& result, char32_t decimal) 
     writer.field(result.volume);
     writer.field(result.error);
     const bool selected = result.selectedWidth != 0;
-    const auto fill = selected
-                          ? fillPercent(result.inputs.requiredCapacity, result.capacityAtWidth)
-                          : std::nullopt;
+    const auto fill = selected ? fillPercent(result.inputs.requiredCapacity, result.capacityAtWidth)
+                               : std::nullopt;
     writer.field(selected ? exactField(result.capacityAtWidth, decimal) : std::string());
     writer.field(fill ? exactField(*fill, decimal) : std::string());
     writer.endRecord();
