@@ -5,15 +5,12 @@
 #include "shell/errortext.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace beltsizer::cli {
 
 namespace {
-
-// An input that stops the run, already named.
-struct InputError {
-    std::string message;
-};
 
 std::string_view trimmed(std::string_view s) {
     while (!s.empty() && s.front() == ' ') {
@@ -25,12 +22,26 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
-Real readInput(std::string_view name, const DutyText& input) {
-    try {
-        return parseDecimal(input.text, input.separator);
-    } catch (const ConversionError&) {
-        throw InputError{std::string(name) + ": " + notANumber(input.text)};
+// Reads capacity, speed, density and surcharge into the record in that order; the first that
+// is not a number stops the reading, and its message (naming it) is given.
+std::optional<std::string> readInputs(const DutyTexts& texts, SizingState& state) {
+    const std::array<std::pair<std::string_view, const DutyText*>, 4> inputs{{
+        {"capacity", &texts.capacity},
+        {"speed", &texts.speed},
+        {"density", &texts.density},
+        {"surcharge", &texts.surcharge},
+    }};
+    const std::array<Real*, 4> values{&state.requiredCapacity, &state.beltSpeed, &state.density,
+                                      &state.surchargeAngle};
+    for (std::size_t k = 0; k < inputs.size(); ++k) {
+        const auto& [name, input] = inputs[k];
+        try {
+            *values[k] = parseDecimal(input->text, input->separator);
+        } catch (const ConversionError&) {
+            return std::string(name) + ": " + notANumber(input->text);
+        }
     }
+    return std::nullopt;
 }
 
 // The first standard width, in the order the search computes them, whose model fails.
@@ -90,13 +101,14 @@ DutyResult sizeDuty(const DutyTexts& texts, WidthSearch& search) {
     SizingState state;
     setStartupValues(state);
     state.troughAngle = *trough;
+    if (auto failure = readInputs(texts, state)) {
+        result.inputs = inputsOf(state);
+        result.error = errorBoxMessage(*failure);
+        return result;
+    }
+    result.inputs = inputsOf(state);
     bool volumeStepReached = false;
     try {
-        state.requiredCapacity = readInput("capacity", texts.capacity);
-        state.beltSpeed = readInput("speed", texts.speed);
-        state.density = readInput("density", texts.density);
-        state.surchargeAngle = readInput("surcharge", texts.surcharge);
-        result.inputs = inputsOf(state);
         const WidthSearch::Selection selection = search.selectWithCapacity(result.inputs);
         result.selectedWidth = selection.width;
         result.capacityAtWidth = selection.capacity;
@@ -105,9 +117,6 @@ DutyResult sizeDuty(const DutyTexts& texts, WidthSearch& search) {
         volumeStepReached = true;
         result.volume = volumeFlowText(state);
         result.volumeValue = state.requiredCapacity / state.density;
-    } catch (const InputError& e) {
-        result.inputs = inputsOf(state);
-        result.error = errorBoxMessage(e.message);
     } catch (const ArithmeticFault& e) {
         // Which width failed is found again only now, so that a run that succeeds pays
         // nothing for it.
