@@ -177,6 +177,9 @@ std::string exactText(Real x) {
 }
 
 std::string fixedText(Real x, int decimals) {
+    if (std::fabs(x) < std::pow(10.0L, -decimals) / 2) {
+        x = 0; // no "-0", as the window shows it
+    }
     // Wide enough for the largest extended value in fixed notation.
     char buffer[5000];
     const auto r =

@@ -120,6 +120,9 @@ TEST(CommandLine, TableOfEveryWidthInEachFormat) {
     EXPECT_EQ(lines[6], "   650         434.87    195.69     102");
     EXPECT_EQ(lines[7], "   800         683.69    307.66      65  <- selected");
     EXPECT_EQ(lines[13], "  2000        4687.96   2109.58       9");
+    // A requirement just below 0 fills "0", not "-0", as in the window.
+    EXPECT_EQ(linesOf(runCli({"--table", "--capacity", "-0.1"}).out)[5],
+              "   500         241.98    108.89       0  <- selected");
 
     const SizingInputs at45{200, 1, 1.25L, 20, 45};
     const std::array<CapacityRow, 9> rows = rowsNarrowestFirst(capacityTable(at45));
