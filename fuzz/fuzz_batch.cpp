@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the list of duties: any bytes as the CSV file given to --batch.
 //
-// For every input: the batch ends with a status and, when the file is refused, a message
-// naming it; otherwise the results start with the header and have a line per record.
-// The CSV reader alone, with a small record limit, gives records within the limit. Never
-// a crash, a hang or memory beyond a few copies of the input.
+// For every input, with the usual record limit and with a small one: a file is refused
+// with a message naming it and nothing written, and a quote never closed (as the reader
+// finds it) is exactly what refuses it with "the quote opened here is never closed".
+// Otherwise every input record comes back as one output record whose leading fields are
+// the input's fields, with the five result fields after them (a blank line stays one), and
+// the output is no larger than the input, its quotes and separators quoted again and a
+// bounded result per record. The CSV reader alone, with a small record limit, gives
+// records within the limit. Never a crash, a hang or memory beyond a few copies of the
+// input.
 #include "cli/batch.h"
 #include "cli/csv_reader.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -20,29 +26,108 @@ namespace {
 
 using namespace beltsizer::cli;
 
+using Records = std::vector<std::vector<std::string>>;
+
+constexpr std::size_t kResultFields = 5;
+// The most a record's results take: the five fields with the longest error message (a
+// quoted text of at most 60 characters of up to 4 bytes, "\0" for a NUL).
+constexpr std::size_t kResultBytes = 512;
+
 [[noreturn]] void finding(const char* what, std::size_t size) {
     std::fprintf(stderr, "finding: %s (input of %zu bytes)\n", what, size);
     std::abort();
 }
 
-void checkBatch(std::string_view input) {
+struct Reading {
+    Records records;
+    std::vector<bool> blank;
+    bool unclosedQuote = false;
+};
+
+Reading readAll(std::string_view text, std::size_t limit) {
+    std::istringstream in{std::string(text)};
+    CsvReader reader(in, limit);
+    Reading reading;
+    std::vector<std::string> fields;
+    while (reader.next(fields)) {
+        if (reader.tooLong()) {
+            // The rest of the record, field by field.
+            reader.drain([&](std::string_view bytes, bool newField) {
+                if (newField) {
+                    fields.emplace_back();
+                }
+                fields.back() += bytes;
+            });
+        }
+        reading.records.push_back(fields);
+        reading.blank.push_back(reader.blank());
+    }
+    reading.unclosedQuote = reader.unclosedQuote();
+    return reading;
+}
+
+// Whether the input's header is one the batch takes (names every input column once).
+bool refusedForItsHeader(const std::string& message) {
+    return message.find(": the header ") != std::string::npos ||
+           message.find(": the file is empty") != std::string::npos;
+}
+
+void checkRoundTrip(std::string_view input, const std::string& results, const Reading& in) {
+    const Reading out = readAll(results, CsvReader::kDefaultRecordLimit);
+    if (out.unclosedQuote || out.records.size() != in.records.size()) {
+        finding("results that are not one record per input record", input.size());
+    }
+    for (std::size_t r = 0; r < in.records.size(); ++r) {
+        const auto& source = in.records[r];
+        const auto& written = out.records[r];
+        if (r > 0 && in.blank[r]) {
+            if (!out.blank[r]) {
+                finding("a blank line that does not stay one", input.size());
+            }
+            continue;
+        }
+        if (written.size() < source.size() + kResultFields ||
+            !std::equal(source.begin(), source.end(), written.begin())) {
+            finding("a record whose fields do not come back as read", input.size());
+        }
+    }
+    const auto count = [&](char c) {
+        return static_cast<std::size_t>(std::count(input.begin(), input.end(), c));
+    };
+    const std::size_t bound = input.size() + 3 * count('"') + 2 * (count(',') + count(';')) +
+                              kResultBytes * (in.records.size() + 1);
+    if (results.size() > bound) {
+        finding("results out of proportion to the input", input.size());
+    }
+}
+
+void checkBatch(std::string_view input, std::size_t limit) {
     std::istringstream in{std::string(input)};
     std::ostringstream out;
-    const BatchOutcome outcome = runBatch(in, out, "fuzz.csv");
+    const BatchOutcome outcome = runBatch(in, out, "fuzz.csv", {}, limit);
     const std::string results = out.str();
+    const Reading reading = readAll(input, limit);
+    const bool quoteRefusal =
+        outcome.message.find(": the quote opened here is never closed") != std::string::npos;
+    if (reading.unclosedQuote != quoteRefusal) {
+        finding("a quote never closed that is not what refuses the file", input.size());
+    }
     switch (outcome.status) {
     case BatchStatus::Unreadable:
         if (outcome.message.rfind("fuzz.csv:", 0) != 0 || !results.empty()) {
             finding("a refused file without its message, or with results", input.size());
         }
+        if (!quoteRefusal && !refusedForItsHeader(outcome.message)) {
+            finding("a file refused for no reason the batch gives", input.size());
+        }
         break;
     case BatchStatus::AllSized:
     case BatchStatus::SomeRowFailed:
-        if (results.find("width") == std::string::npos ||
-            (outcome.failedRows != 0) != (outcome.status == BatchStatus::SomeRowFailed) ||
+        if ((outcome.failedRows != 0) != (outcome.status == BatchStatus::SomeRowFailed) ||
             outcome.failedRows > outcome.rows) {
             finding("results that do not match the outcome", input.size());
         }
+        checkRoundTrip(input, results, reading);
         break;
     default:
         finding("an unknown status", input.size());
@@ -60,7 +145,7 @@ void checkReader(std::string_view input) {
         for (const std::string& f : fields) {
             bytes += f.size();
         }
-        if (bytes > kLimit || (reader.tooLong() && !fields.empty())) {
+        if (bytes > kLimit || (reader.tooLong() && fields.empty())) {
             finding("a record beyond the limit", input.size());
         }
         if (++records > input.size() + 1) {
@@ -73,7 +158,8 @@ void checkReader(std::string_view input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    checkBatch(input);
+    checkBatch(input, CsvReader::kDefaultRecordLimit);
+    checkBatch(input, 64);
     checkReader(input);
     return 0;
 }

@@ -28,7 +28,7 @@ SizingRun runOf(const cli::SizingOptions& s, const cli::DutyResult& result) {
 int writeReportCommand(const cli::Options& options, std::ostream& err) {
     const cli::SizingOptions& s = options.sizing;
     const cli::DutyResult result =
-        cli::sizeDuty({s.capacity, s.speed, s.density, s.surcharge, s.trough}, U'.');
+        cli::sizeDuty({{s.capacity}, {s.speed}, {s.density}, {s.surcharge}, {s.trough}});
     if (!result.ok()) {
         err << "beltsizer: " << result.error << '\n';
         return cli::kExitRunFailed;

@@ -32,7 +32,7 @@ QString widthText(std::int32_t width) {
 // nothing.
 QString fillText(Real required, Real capacity) {
     const auto fill = fillPercent(required, capacity);
-    return fill ? fixedText(*fill, 0) : QStringLiteral("–");
+    return fill ? fixedText(*fill, kShownFillDecimals) : QStringLiteral("–");
 }
 
 QString percentText(const QString& fill) {
@@ -93,7 +93,7 @@ QStringList capacityColumnTitles() {
 
 QList<CapacityRowText> capacityRowsText(const CapacityTable& table, Real required) {
     QList<CapacityRowText> rows;
-    for (const CapacityRow& row : table.rows) {
+    for (const CapacityRow& row : rowsNarrowestFirst(table)) {
         CapacityRowText text;
         text.width = row.width;
         text.widthText = widthText(row.width);
@@ -103,8 +103,6 @@ QList<CapacityRowText> capacityRowsText(const CapacityTable& table, Real require
         text.selected = row.width == table.selectedWidth;
         rows.append(text);
     }
-    std::sort(rows.begin(), rows.end(),
-              [](const CapacityRowText& a, const CapacityRowText& b) { return a.width < b.width; });
     return rows;
 }
 

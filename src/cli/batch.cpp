@@ -4,10 +4,14 @@
 #include "cli/csv_reader.h"
 #include "cli/csv_writer.h"
 #include "cli/duty.h"
+#include "cli/duty_report.h"
+#include "cli/shown_text.h"
 #include "numbers/errortext.h"
 #include "numbers/numbers.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -21,6 +25,9 @@ constexpr std::array<std::string_view, 5> kInputColumns{"capacity", "speed", "de
                                                         "trough"};
 constexpr std::string_view kHeaderRule =
     "the header must name the columns capacity, speed, density, surcharge and trough";
+
+// Where each input column is in a row; none for a column taken from the defaults.
+using ColumnPlaces = std::array<std::optional<std::size_t>, 5>;
 
 std::string_view trimmed(std::string_view s) {
     while (!s.empty() && s.front() == ' ') {
@@ -45,27 +52,6 @@ bool sameName(std::string_view a, std::string_view b) {
     return true;
 }
 
-// Where each input column is, or nothing when the header does not name each one once
-// (names are matched without surrounding spaces and without regard to case).
-std::optional<std::array<std::size_t, 5>> inputColumns(const std::vector<std::string>& header) {
-    std::array<std::size_t, 5> at{};
-    std::array<int, 5> seen{};
-    for (std::size_t i = 0; i < header.size(); ++i) {
-        for (std::size_t k = 0; k < kInputColumns.size(); ++k) {
-            if (sameName(trimmed(header[i]), kInputColumns[k])) {
-                at[k] = i;
-                ++seen[k];
-            }
-        }
-    }
-    for (const int n : seen) {
-        if (n != 1) {
-            return std::nullopt;
-        }
-    }
-    return at;
-}
-
 std::string located(std::string_view fileName, std::size_t line, std::string_view what) {
     std::string message(fileName);
     message += ':';
@@ -73,6 +59,35 @@ std::string located(std::string_view fileName, std::size_t line, std::string_vie
     message += ": ";
     message += what;
     return message;
+}
+
+std::string named(std::string_view what, std::string_view column) {
+    return std::string(what) + " '" + std::string(column) + "'";
+}
+
+// Where each input column is (names are matched without surrounding spaces and without
+// regard to case), or why the header will not do: a column named twice, or missing
+// without a default.
+std::pair<ColumnPlaces, std::string> inputColumns(const std::vector<std::string>& header,
+                                                  const ColumnDefaults& defaults) {
+    ColumnPlaces at{};
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        for (std::size_t k = 0; k < kInputColumns.size(); ++k) {
+            if (!sameName(trimmed(header[i]), kInputColumns[k])) {
+                continue;
+            }
+            if (at[k]) {
+                return {at, named("the header has more than one column", kInputColumns[k])};
+            }
+            at[k] = i;
+        }
+    }
+    for (std::size_t k = 0; k < kInputColumns.size(); ++k) {
+        if (!at[k] && !defaults[k]) {
+            return {at, named("the header has no column", kInputColumns[k])};
+        }
+    }
+    return {at, {}};
 }
 
 std::string rowShapeError(std::size_t line, std::size_t fields, std::size_t headerFields) {
@@ -95,7 +110,15 @@ BatchOutcome unreadable(BatchOutcome outcome, std::string message) {
     return outcome;
 }
 
-// The header written back: the input's names, then the three result columns, behind the
+std::string unclosedQuote(std::string_view fileName, const CsvReader& reader) {
+    return located(fileName, reader.quoteLine(), "the quote opened here is never closed");
+}
+
+// The columns added to each row, in this order.
+constexpr std::array<std::string_view, 5> kResultColumns{"width", "volume", "error",
+                                                         "capacity_at_width", "fill"};
+
+// The header written back: the input's names, then the result columns, behind the
 // byte-order mark when the input had one (so that a spreadsheet reads it the same way).
 void writeHeader(CsvWriter& writer, const CsvReader& reader,
                  const std::vector<std::string>& header) {
@@ -105,68 +128,134 @@ void writeHeader(CsvWriter& writer, const CsvReader& reader,
     for (const std::string& name : header) {
         writer.field(name);
     }
-    writer.field("width");
-    writer.field("volume");
-    writer.field("error");
+    for (const std::string_view name : kResultColumns) {
+        writer.field(name);
+    }
     writer.endRecord();
 }
 
-// One row's run; a row too long or with more fields than the header fails without one.
-// Fields missing at the end of a short row are read as empty.
+// How the rows of a file are sized: where the input columns are, the values for those
+// the file lacks, the header's width and the file's decimal separator.
+struct RowPlan {
+    ColumnPlaces columns;
+    const ColumnDefaults* defaults = nullptr;
+    std::size_t width = 0;
+    char32_t decimal = U'.';
+    std::size_t recordLimit = 0;
+};
+
+// One row's run; a row with more fields than the header fails without one. Fields missing
+// at the end of a short row are read as empty.
 DutyResult sizeRow(const CsvReader& reader, const std::vector<std::string>& fields,
-                   const std::array<std::size_t, 5>& columns, std::size_t width, char32_t decimal,
-                   WidthSearch& search) {
-    DutyResult result;
-    if (reader.tooLong()) {
-        result.error = tooLongError(reader.line(), CsvReader::kDefaultRecordLimit);
-    } else if (fields.size() > width) {
-        result.error = rowShapeError(reader.line(), fields.size(), width);
-    } else {
-        const auto text = [&](std::size_t k) -> std::string_view {
-            const std::size_t i = columns[k];
-            return i < fields.size() ? std::string_view(fields[i]) : std::string_view();
-        };
-        result = sizeDuty({text(0), text(1), text(2), text(3), text(4)}, decimal, search);
+                   const RowPlan& plan, WidthSearch& search) {
+    if (fields.size() > plan.width) {
+        DutyResult result;
+        result.error = rowShapeError(reader.line(), fields.size(), plan.width);
+        return result;
     }
-    return result;
+    const auto text = [&](std::size_t k) -> DutyText {
+        if (const auto i = plan.columns[k]) {
+            return {*i < fields.size() ? std::string_view(fields[*i]) : std::string_view(),
+                    plan.decimal};
+        }
+        return {*(*plan.defaults)[k], U'.'};
+    };
+    return sizeDuty({text(0), text(1), text(2), text(3), text(4)}, search);
 }
 
-// The row as read, padded to the header's width, then its result.
-void writeRow(CsvWriter& writer, const std::vector<std::string>& fields, std::size_t width,
-              const DutyResult& result) {
-    static const std::string empty;
-    for (std::size_t i = 0; i < width; ++i) {
-        writer.field(i < fields.size() ? fields[i] : empty);
+// A number of the results in full precision, with the file's decimal separator.
+std::string exactField(Real x, char32_t decimal) {
+    std::string text = exactText(x);
+    if (decimal == U',') {
+        std::replace(text.begin(), text.end(), '.', ',');
     }
+    return text;
+}
+
+// The result columns of a row; the capacity at the selected width and the fill as the
+// model gives them, when a width was selected.
+void writeResult(CsvWriter& writer, const DutyResult& result, char32_t decimal) {
     writer.field(result.width);
     writer.field(result.volume);
     writer.field(result.error);
+    const bool selected = result.selectedWidth != 0;
+    const auto fill = selected ? fillPercent(result.inputs.requiredCapacity, result.capacityAtWidth)
+                               : std::nullopt;
+    writer.field(selected ? exactField(result.capacityAtWidth, decimal) : std::string());
+    writer.field(fill ? exactField(*fill, decimal) : std::string());
     writer.endRecord();
+}
+
+// The row as read, extra fields included, padded to the header's width, then its result.
+void writeRow(CsvWriter& writer, const std::vector<std::string>& fields, std::size_t width,
+              const DutyResult& result, char32_t decimal) {
+    for (const std::string& field : fields) {
+        writer.field(field);
+    }
+    for (std::size_t i = fields.size(); i < width; ++i) {
+        writer.field({});
+    }
+    writeResult(writer, result, decimal);
+}
+
+// A row longer than the limit, written back as it is read (each field quoted, since a
+// field's first bytes go out before its last are known), then its error.
+void writeLongRow(CsvWriter& writer, CsvReader& reader, const std::vector<std::string>& fields,
+                  const RowPlan& plan) {
+    const std::size_t line = reader.line();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        writer.openField();
+        writer.quotedBytes(fields[i]);
+        if (i + 1 < fields.size()) {
+            writer.closeField();
+        }
+    }
+    std::size_t count = fields.size();
+    reader.drain([&](std::string_view bytes, bool newField) {
+        if (newField) {
+            writer.closeField();
+            writer.openField();
+            ++count;
+        }
+        writer.quotedBytes(bytes);
+    });
+    writer.closeField();
+    for (std::size_t i = count; i < plan.width; ++i) {
+        writer.field({});
+    }
+    DutyResult result;
+    result.error = tooLongError(line, plan.recordLimit);
+    writeResult(writer, result, plan.decimal);
 }
 
 // The header row and where the input columns are in it, or the outcome that stops the run.
 std::optional<BatchOutcome> readHeader(CsvReader& reader, std::vector<std::string>& header,
-                                       std::array<std::size_t, 5>& columns,
-                                       std::string_view fileName) {
+                                       RowPlan& plan, std::string_view fileName) {
     if (!reader.next(header)) {
+        if (reader.unclosedQuote()) {
+            return unreadable({}, unclosedQuote(fileName, reader));
+        }
         return unreadable({}, located(fileName, 1,
                                       reader.readError() ? "cannot be read"
                                                          : std::string("the file is empty; ") +
                                                                std::string(kHeaderRule)));
     }
-    const auto found = reader.tooLong() ? std::nullopt : inputColumns(header);
-    if (!found) {
+    if (reader.tooLong()) {
         return unreadable({}, located(fileName, reader.line(), kHeaderRule));
     }
-    columns = *found;
+    auto [columns, problem] = inputColumns(header, *plan.defaults);
+    if (!problem.empty()) {
+        return unreadable({}, located(fileName, reader.line(), problem));
+    }
+    plan.columns = columns;
+    plan.width = header.size();
+    // A file separated by ";" comes from where "," is the decimal separator.
+    plan.decimal = reader.separator() == ';' ? U',' : U'.';
     return std::nullopt;
 }
 
-// Sizes every row after the header, writing each back as soon as it is read. A file
-// separated by ";" comes from where "," is the decimal separator.
-void sizeRows(CsvReader& reader, CsvWriter& writer, const std::array<std::size_t, 5>& columns,
-              std::size_t width, BatchOutcome& outcome) {
-    const char32_t decimal = reader.separator() == ';' ? U',' : U'.';
+// Sizes every row after the header, writing each back as soon as it is read.
+void sizeRows(CsvReader& reader, CsvWriter& writer, const RowPlan& plan, BatchOutcome& outcome) {
     std::vector<std::string> fields;
     WidthSearch search;
     while (reader.next(fields)) {
@@ -175,27 +264,83 @@ void sizeRows(CsvReader& reader, CsvWriter& writer, const std::array<std::size_t
             continue;
         }
         ++outcome.rows;
-        const DutyResult result = sizeRow(reader, fields, columns, width, decimal, search);
-        writeRow(writer, fields, width, result);
+        if (reader.tooLong()) {
+            writeLongRow(writer, reader, fields, plan);
+            ++outcome.failedRows;
+            continue;
+        }
+        const DutyResult result = sizeRow(reader, fields, plan, search);
+        writeRow(writer, fields, plan.width, result, plan.decimal);
         if (!result.ok()) {
             ++outcome.failedRows;
         }
     }
 }
 
+// Whether the rest of the input has a quote at all; most lists have none, and then none can
+// be left open.
+bool hasQuote(std::istream& in) {
+    std::vector<char> chunk(std::size_t{64} << 10);
+    while (in) {
+        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (std::memchr(chunk.data(), '"', got) != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Where a seekable input has a quote never closed, it is found before anything is written
+// (the stream is put back where it was); an input that cannot seek is read once, and a
+// quote never closed is found when the rows before it are written.
+std::optional<std::string> quoteNeverClosed(std::istream& in, std::string_view fileName,
+                                            std::size_t recordLimit) {
+    const auto start = in.tellg();
+    if (start == std::istream::pos_type(-1)) {
+        in.clear();
+        return std::nullopt;
+    }
+    std::optional<std::string> message;
+    if (hasQuote(in)) {
+        in.clear();
+        in.seekg(start);
+        CsvReader reader(in, recordLimit);
+        std::vector<std::string> fields;
+        while (reader.next(fields)) {
+        }
+        if (reader.unclosedQuote()) {
+            message = unclosedQuote(fileName, reader);
+        }
+    }
+    in.clear();
+    in.seekg(start);
+    return message;
+}
+
 } // namespace
 
-BatchOutcome runBatch(std::istream& in, std::ostream& out, std::string_view fileName) {
-    CsvReader reader(in);
+BatchOutcome runBatch(std::istream& in, std::ostream& out, std::string_view fileName,
+                      const ColumnDefaults& defaults, std::size_t recordLimit) {
+    if (auto message = quoteNeverClosed(in, fileName, recordLimit)) {
+        return unreadable({}, std::move(*message));
+    }
+    CsvReader reader(in, recordLimit);
     std::vector<std::string> header;
-    std::array<std::size_t, 5> columns{};
-    if (auto stop = readHeader(reader, header, columns, fileName)) {
+    RowPlan plan;
+    plan.defaults = &defaults;
+    plan.recordLimit = recordLimit;
+    if (auto stop = readHeader(reader, header, plan, fileName)) {
         return *stop;
     }
     CsvWriter writer(out, reader.separator(), reader.crlf());
     writeHeader(writer, reader, header);
     BatchOutcome outcome;
-    sizeRows(reader, writer, columns, header.size(), outcome);
+    sizeRows(reader, writer, plan, outcome);
+    if (reader.unclosedQuote()) {
+        writer.discard();
+        return unreadable(outcome, unclosedQuote(fileName, reader));
+    }
     if (reader.readError()) {
         return unreadable(outcome, located(fileName, reader.line(), "cannot be read"));
     }

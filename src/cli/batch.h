@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Sizing a list of duties: a CSV file with the columns capacity, speed, density,
-// surcharge and trough (in any order, among any others) in, the same file with the
-// columns width, volume and error appended out. Each row is an independent run; a row
-// that fails says why in its error column and the next row goes on. The file is read and
-// written as a stream, one row at a time.
+// surcharge and trough (in any order, among any others; a column it lacks can be given one
+// value for every row) in, the same file with the columns width, volume, error,
+// capacity_at_width and fill appended out. Each row is an independent run; a row that
+// fails says why in its error column and the next row goes on. The file is read and
+// written as a stream, one row at a time; every field of a row comes back as it was read.
 #pragma once
 
+#include "cli/csv_reader.h"
+
+#include <array>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -26,7 +31,16 @@ struct BatchOutcome {
     std::size_t failedRows = 0;
 };
 
-// `fileName` names the input in messages.
-BatchOutcome runBatch(std::istream& in, std::ostream& out, std::string_view fileName);
+// The value of each input column for a file without it, in the order capacity, speed,
+// density, surcharge, trough: a number text with "." (the sizing options); none where a
+// file must have the column.
+using ColumnDefaults = std::array<std::optional<std::string>, 5>;
+
+// `fileName` names the input in messages. A seekable input is checked for a quote never
+// closed before anything is written. `recordLimit` is the CSV reader's (a row longer than
+// it fails, its fields written back as read).
+BatchOutcome runBatch(std::istream& in, std::ostream& out, std::string_view fileName,
+                      const ColumnDefaults& defaults = {},
+                      std::size_t recordLimit = CsvReader::kDefaultRecordLimit);
 
 } // namespace beltsizer::cli

@@ -29,7 +29,7 @@ void complain(std::ostream& err, std::string_view message) {
 int sizeOneDuty(const Options& options, std::ostream& out, std::ostream& err) {
     const SizingOptions& s = options.sizing;
     const DutyResult result =
-        sizeDuty({s.capacity, s.speed, s.density, s.surcharge, s.trough}, U'.');
+        sizeDuty({{s.capacity}, {s.speed}, {s.density}, {s.surcharge}, {s.trough}});
     std::optional<CapacityTable> table;
     if (options.table && result.ok()) {
         table = capacityTable(s.inputs);
@@ -110,6 +110,19 @@ int batchExit(const BatchOutcome& outcome, std::ostream& results,
     return kExitSized;
 }
 
+// The sizing options given, as the values of the columns a list lacks.
+ColumnDefaults columnDefaults(const SizingOptions& s) {
+    const std::array<const std::string*, 5> texts{&s.capacity, &s.speed, &s.density, &s.surcharge,
+                                                  &s.trough};
+    ColumnDefaults defaults;
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        if (s.given[k]) {
+            defaults[k] = *texts[k];
+        }
+    }
+    return defaults;
+}
+
 int sizeBatch(const Options& options, std::istream& stdIn, std::ostream& out, std::ostream& err) {
     std::ifstream file;
     if (!openBatchInput(options.batchFile, file, err)) {
@@ -122,12 +135,13 @@ int sizeBatch(const Options& options, std::istream& stdIn, std::ostream& out, st
     if (!openBatchOutput(options.outputFile, output, err)) {
         return kExitUsage;
     }
+    const ColumnDefaults defaults = columnDefaults(options.sizing);
     if (!output) {
-        return batchExit(runBatch(in, out, name), out, output, err);
+        return batchExit(runBatch(in, out, name, defaults), out, output, err);
     }
     files::WriteBuffer buffer([&output](std::string_view bytes) { return output->write(bytes); });
     std::ostream results(&buffer);
-    return batchExit(runBatch(in, results, name), results, output, err);
+    return batchExit(runBatch(in, results, name, defaults), results, output, err);
 }
 
 } // namespace

@@ -95,82 +95,131 @@ char CsvReader::detectSeparator() {
     return semicolon && !comma ? ';' : ',';
 }
 
-void CsvReader::append(std::string& field, char c) {
-    if (++recordBytes_ > recordLimit_) {
+// One byte of a field (a quoted one's too). Storing, the byte that passes the limit stops
+// the reading of the record (it is the first byte the drain gives), and a quoted part open
+// then is never closed. Draining, a quoted part is never closed when it outgrows the limit.
+void CsvReader::byte(char c) {
+    ++recordBytes_;
+    if (quoted_) {
+        ++quoteBytes_;
+    }
+    if (spill_ == nullptr) {
+        if (recordBytes_ <= recordLimit_) {
+            field_->push_back(c);
+            return;
+        }
         tooLong_ = true;
+        unclosedQuote_ = quoted_;
+    } else if (quoted_ && quoteBytes_ > recordLimit_) {
+        unclosedQuote_ = true;
     }
-    if (!tooLong_) {
-        field.push_back(c);
+    spilled_.push_back(c);
+    if (spilled_.size() >= kChunk) {
+        flushSpill();
     }
+}
+
+void CsvReader::startField() {
+    if (spill_ == nullptr) {
+        field_ = &reuseField(*fields_, count_);
+        return;
+    }
+    flushSpill();
+    spillNewField_ = true;
+}
+
+void CsvReader::flushSpill() {
+    if (spill_ != nullptr && *spill_ && (!spilled_.empty() || spillNewField_)) {
+        (*spill_)(spilled_, spillNewField_);
+    }
+    spilled_.clear();
+    spillNewField_ = false;
 }
 
 bool CsvReader::next(std::vector<std::string>& fields) {
     if (!started_) {
         startFile();
     }
-    if (peek() == kEnd) {
+    if (!recordDone_) {
+        drain(Spill());
+    }
+    if (unclosedQuote_ || peek() == kEnd) {
         return false;
     }
     recordLine_ = line_;
     recordBytes_ = 0;
     tooLong_ = false;
-    bool anyQuote = false;
-    std::size_t count = readRecord(fields, anyQuote);
-    blank_ = count == 1 && recordBytes_ == 0 && !anyQuote;
-    if (tooLong_) {
-        count = 0;
-    }
-    fields.resize(count);
-    return true;
+    anyQuote_ = false;
+    quoted_ = false;
+    fieldStart_ = true;
+    recordDone_ = false;
+    fields_ = &fields;
+    count_ = 0;
+    field_ = &reuseField(fields, count_);
+    spill_ = nullptr;
+    scan();
+    fields.resize(count_);
+    blank_ = count_ == 1 && recordBytes_ == 0 && !anyQuote_;
+    return !unclosedQuote_;
 }
 
-// Reads one record up to and with its line end into the front of `fields`; gives how many
-// fields it has. A quote opens a quoted part only at the start of a field; elsewhere it is
-// an ordinary byte.
-std::size_t CsvReader::readRecord(std::vector<std::string>& fields, bool& anyQuote) {
-    std::size_t count = 0;
-    std::string* field = &reuseField(fields, count);
-    bool fieldStart = true; // nothing of this field read yet
-    bool quoted = false;    // inside a quoted part
+void CsvReader::drain(const Spill& spill) {
+    if (recordDone_ || unclosedQuote_) {
+        return;
+    }
+    spill_ = &spill;
+    flushSpill(); // the byte that passed the limit
+    scan();
+    flushSpill();
+    spill_ = nullptr;
+}
+
+// Reads the current record on to its line end (which it reads too) or the end of the
+// input; storing, it stops where the record passes the limit. A quote opens a quoted part
+// only at the start of a field; elsewhere it is an ordinary byte.
+void CsvReader::scan() {
     const int sep = static_cast<unsigned char>(separator_);
     for (int c = get(); c != kEnd; c = get()) {
-        if (quoted) {
-            quoted = readQuoted(c, *field);
+        if (quoted_) {
+            quoted_ = readQuoted(c);
+        } else if (c == sep) {
+            startField();
+            fieldStart_ = true;
             continue;
-        }
-        if (c == sep) {
-            field = &reuseField(fields, count);
-            fieldStart = true;
-            continue;
-        }
-        if (c == '\n' || c == '\r') {
+        } else if (c == '\n' || c == '\r') {
             endLine(c);
-            break;
-        }
-        if (c == '"' && fieldStart) {
-            quoted = true;
-            anyQuote = true;
+            recordDone_ = true;
+            return;
+        } else if (c == '"' && fieldStart_) {
+            quoted_ = true;
+            anyQuote_ = true;
+            quoteLine_ = line_;
+            quoteBytes_ = 0;
         } else {
-            append(*field, static_cast<char>(c));
+            byte(static_cast<char>(c));
         }
-        fieldStart = false;
+        fieldStart_ = false;
+        if (unclosedQuote_ || (tooLong_ && spill_ == nullptr)) {
+            return;
+        }
     }
-    return count;
+    unclosedQuote_ = quoted_;
+    recordDone_ = true;
 }
 
 // One byte `c` inside a quoted part, line ends included; whether the part goes on.
-bool CsvReader::readQuoted(int c, std::string& field) {
+bool CsvReader::readQuoted(int c) {
     if (c != '"') {
         if (c == '\n') {
             ++line_;
         }
-        append(field, static_cast<char>(c));
+        byte(static_cast<char>(c));
         return true;
     }
     // "" is one quote; any other quote ends the quoted part.
     if (peek() == '"') {
         get();
-        append(field, '"');
+        byte('"');
         return true;
     }
     return false;

@@ -3,14 +3,18 @@
 // byte-order mark, CRLF or LF line ends, fields separated by "," or ";" (the separator
 // of the first line), quoted fields with "" for a quote and line ends inside.
 //
-// Memory is bounded by one record: a record longer than the limit is read to its end and
-// given back without its fields, marked too long. It never fails on any bytes; a quote
-// left open runs to the end of the input.
+// Memory is bounded by one record: a record longer than the limit is given back as far as
+// the limit, marked too long, and the rest of it is passed on piece by piece (drain).
+// A quote that is still open at the end of the input, or when its record passes the limit,
+// is never closed: reading stops there and says where the quote opened, since everything
+// after it would otherwise be one field.
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <istream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace beltsizer::cli {
@@ -21,9 +25,16 @@ public:
 
     explicit CsvReader(std::istream& in, std::size_t recordLimit = kDefaultRecordLimit);
 
-    // The next record into `fields` (reusing its strings); false at the end of the input.
-    // A line with nothing on it gives one empty field.
+    // The next record into `fields` (reusing its strings); false at the end of the input
+    // or at a quote never closed. A line with nothing on it gives one empty field. For a
+    // record longer than the limit, the fields as far as the limit (the last one cut).
     bool next(std::vector<std::string>& fields);
+
+    // The rest of a record longer than the limit, from where next() stopped: bytes of the
+    // current field, or (newField) the start of the next one with its first bytes. Not
+    // called, the rest is skipped by the next next().
+    using Spill = std::function<void(std::string_view bytes, bool newField)>;
+    void drain(const Spill& spill);
 
     // Facts of the last record read: the line it started on (from 1), whether it was
     // longer than the limit, whether it was a line with nothing on it.
@@ -37,6 +48,9 @@ public:
     bool crlf() const { return crlf_; }
     // Whether the input could not be read (an I/O error, not the end of the input).
     bool readError() const { return readError_; }
+    // Whether reading stopped at a quote never closed, and the line it opened on.
+    bool unclosedQuote() const { return unclosedQuote_; }
+    std::size_t quoteLine() const { return quoteLine_; }
 
 private:
     static constexpr int kEnd = -1;
@@ -57,10 +71,12 @@ private:
     }
     void startFile();
     char detectSeparator();
-    void append(std::string& field, char c);
-    std::size_t readRecord(std::vector<std::string>& fields, bool& anyQuote);
-    bool readQuoted(int c, std::string& field);
+    void scan();
+    void byte(char c);
+    void startField();
+    bool readQuoted(int c);
     void endLine(int c);
+    void flushSpill();
 
     std::istream& in_;
     std::size_t recordLimit_;
@@ -79,6 +95,22 @@ private:
     std::size_t recordBytes_ = 0;
     bool tooLong_ = false;
     bool blank_ = false;
+    bool unclosedQuote_ = false;
+    std::size_t quoteLine_ = 0;
+
+    // Where the reading of the current record stands.
+    bool recordDone_ = true;
+    bool quoted_ = false;    // inside a quoted part
+    bool fieldStart_ = true; // nothing of the current field read yet
+    bool anyQuote_ = false;
+    std::size_t quoteBytes_ = 0; // bytes of the open quoted part
+    // Storing into fields_ (next) or passing on to spill_ (drain).
+    std::vector<std::string>* fields_ = nullptr;
+    std::size_t count_ = 0;
+    std::string* field_ = nullptr;
+    const Spill* spill_ = nullptr;
+    std::string spilled_;
+    bool spillNewField_ = false;
 };
 
 } // namespace beltsizer::cli

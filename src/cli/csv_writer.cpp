@@ -23,24 +23,43 @@ void CsvWriter::field(std::string_view text) {
         buffer_ += separator_;
     }
     first_ = false;
-    const char special[] = {separator_, '"', '\r', '\n'};
+    // A reader finds the separator from the first line: a "," there outside quotes would
+    // make it take "," for the separator of a file separated by ";".
+    const char comma = firstRecord_ ? ',' : separator_;
+    const char special[] = {separator_, comma, '"', '\r', '\n'};
     if (text.find_first_of(std::string_view(special, sizeof special)) == std::string_view::npos) {
         buffer_ += text;
         return;
     }
     buffer_ += '"';
-    for (const char c : text) {
+    quotedBytes(text);
+    buffer_ += '"';
+}
+
+void CsvWriter::openField() {
+    if (!first_) {
+        buffer_ += separator_;
+    }
+    first_ = false;
+    buffer_ += '"';
+}
+
+void CsvWriter::quotedBytes(std::string_view bytes) {
+    for (const char c : bytes) {
         if (c == '"') {
             buffer_ += '"';
         }
         buffer_ += c;
     }
-    buffer_ += '"';
+    if (buffer_.size() >= kFlushSize) {
+        flush();
+    }
 }
 
 void CsvWriter::endRecord() {
     buffer_ += crlf_ ? "\r\n" : "\n";
     first_ = true;
+    firstRecord_ = false;
     if (buffer_.size() >= kFlushSize) {
         flush();
     }

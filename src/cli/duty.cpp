@@ -1,13 +1,73 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/duty.h"
 
+#include "cli/shown_text.h"
 #include "engine/sizing.h"
 #include "numbers/errortext.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <utility>
 
 namespace beltsizer::cli {
+
+namespace {
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && s.back() == ' ') {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+// Reads capacity, speed, density and surcharge into the record in that order; the first that
+// is not a number stops the reading, and its message (naming it) is given.
+std::optional<std::string> readInputs(const DutyTexts& texts, SizingState& state) {
+    const std::array<std::pair<std::string_view, const DutyText*>, 4> inputs{{
+        {"capacity", &texts.capacity},
+        {"speed", &texts.speed},
+        {"density", &texts.density},
+        {"surcharge", &texts.surcharge},
+    }};
+    const std::array<Real*, 4> values{&state.requiredCapacity, &state.beltSpeed, &state.density,
+                                      &state.surchargeAngle};
+    for (std::size_t k = 0; k < inputs.size(); ++k) {
+        const auto& [name, input] = inputs[k];
+        try {
+            *values[k] = parseDecimal(input->text, input->separator);
+        } catch (const ConversionError&) {
+            return std::string(name) + ": " + notANumber(input->text);
+        }
+    }
+    return std::nullopt;
+}
+
+// The first standard width, in the order the search computes them, whose model fails.
+std::optional<std::int32_t> faultingWidth(const SizingInputs& in) {
+    for (const std::int32_t B : StandardBeltWidths) {
+        try {
+            modelForWidth(in, B);
+        } catch (const ArithmeticFault&) {
+            return B;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string widthStep(const SizingInputs& in) {
+    const auto B = faultingWidth(in);
+    return B ? "width (at " + formatInteger(*B) + " mm)" : std::string("width");
+}
+
+std::string volumeStep(const DutyText& density) {
+    return "volume (capacity \u00f7 density " + shownText(trimmed(density.text)) + ")";
+}
+
+} // namespace
 
 std::optional<Real> troughAngleOf(std::string_view text, char32_t separator) {
     try {
@@ -21,11 +81,7 @@ std::optional<Real> troughAngleOf(std::string_view text, char32_t separator) {
 }
 
 std::string notATroughAngle(std::string_view text) {
-    std::string message = "'";
-    message += text;
-    message += "' is not a trough angle: ";
-    message += troughAngleList();
-    return message;
+    return quotedText(text) + " is not a trough angle: " + troughAngleList();
 }
 
 std::string troughAngleList() {
@@ -39,29 +95,47 @@ std::string troughAngleList() {
     return list;
 }
 
-DutyResult sizeDuty(const DutyTexts& texts, char32_t separator) {
-    WidthSearch search;
-    return sizeDuty(texts, separator, search);
+std::string notANumber(std::string_view text) {
+    return quotedText(text) + " is not a valid floating point value";
 }
 
-DutyResult sizeDuty(const DutyTexts& texts, char32_t separator, WidthSearch& search) {
+DutyResult sizeDuty(const DutyTexts& texts) {
+    WidthSearch search;
+    return sizeDuty(texts, search);
+}
+
+DutyResult sizeDuty(const DutyTexts& texts, WidthSearch& search) {
     DutyResult result;
-    const std::optional<Real> trough = troughAngleOf(texts.trough, separator);
+    const std::optional<Real> trough = troughAngleOf(texts.trough.text, texts.trough.separator);
     if (!trough) {
-        result.error = errorBoxMessage(notATroughAngle(texts.trough));
+        result.error = errorBoxMessage("trough: " + notATroughAngle(texts.trough.text));
         return result;
     }
     SizingState state;
     setStartupValues(state);
     state.troughAngle = *trough;
+    if (auto failure = readInputs(texts, state)) {
+        result.inputs = inputsOf(state);
+        result.error = errorBoxMessage(*failure);
+        return result;
+    }
+    result.inputs = inputsOf(state);
+    bool volumeStepReached = false;
     try {
-        result.width = runSizing(state, texts.capacity, texts.speed, texts.density, texts.surcharge,
-                                 separator, search);
+        const WidthSearch::Selection selection = search.selectWithCapacity(result.inputs);
+        result.selectedWidth = selection.width;
+        result.capacityAtWidth = selection.capacity;
+        result.width = result.selectedWidth == 0 ? std::string(kNoWidthText)
+                                                 : formatInteger(result.selectedWidth);
+        volumeStepReached = true;
         result.volume = volumeFlowText(state);
-    } catch (const ConversionError& e) {
-        result.error = errorBoxMessage(e.what());
+        result.volumeValue = state.requiredCapacity / state.density;
     } catch (const ArithmeticFault& e) {
-        result.error = errorBoxMessage(e.what());
+        // Which width failed is found again only now, so that a run that succeeds pays
+        // nothing for it.
+        const std::string step =
+            volumeStepReached ? volumeStep(texts.density) : widthStep(result.inputs);
+        result.error = errorBoxMessage(step + ": " + e.what());
     }
     return result;
 }

@@ -2,6 +2,9 @@
 #include "cli/duty_report.h"
 
 #include "cli/csv_writer.h"
+#include "cli/shown_text.h"
+
+#include <algorithm>
 
 #include <charconv>
 #include <cmath>
@@ -11,29 +14,44 @@ namespace beltsizer::cli {
 
 namespace {
 
-// The shortest text that reads back to x (JSON numbers), whatever the locale.
-std::string shortestText(Real x) {
-    char buffer[64];
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, x);
-    return std::string(buffer, r.ptr);
-}
-
+// A JSON string: UTF-8, so a byte that is not part of a UTF-8 character is written as
+// U+FFFD.
 std::string jsonString(std::string_view s) {
     std::string out = "\"";
-    for (const char c : s) {
+    for (std::size_t at = 0; at < s.size();) {
+        const std::size_t n = utf8SequenceAt(s, at);
+        const char c = s[at];
         const auto u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
+        if (n == 0) {
+            out += "\ufffd";
+        } else if (n > 1) {
+            out += s.substr(at, n);
+        } else if (c == '"' || c == '\\') {
             out += '\\';
             out += c;
-        } else if (u < 0x20) {
+        } else if (u < 0x20 || u == 0x7f) {
             char escaped[8];
             std::snprintf(escaped, sizeof escaped, "\\u%04x", u);
             out += escaped;
         } else {
             out += c;
         }
+        at += std::max<std::size_t>(n, 1);
     }
     return out + "\"";
+}
+
+// A JSON number in full precision; null for a value JSON cannot hold.
+std::string jsonNumber(Real x) {
+    return std::isfinite(x) ? exactText(x) : "null";
+}
+
+std::string jsonNumberOrNull(const std::optional<Real>& x) {
+    return x ? jsonNumber(*x) : "null";
+}
+
+std::string jsonTextOrNull(const std::string& s) {
+    return s.empty() ? "null" : jsonString(s);
 }
 
 std::string padLeft(std::string_view s, std::size_t width) {
@@ -41,9 +59,8 @@ std::string padLeft(std::string_view s, std::size_t width) {
     return out += s;
 }
 
-std::string fillText(const SizingInputs& in, const CapacityRow& row) {
-    const auto fill = fillPercent(in.requiredCapacity, row.capacity);
-    return fill ? fixedText(*fill, 1) : std::string();
+std::optional<Real> fillOf(const SizingInputs& in, const CapacityRow& row) {
+    return fillPercent(in.requiredCapacity, row.capacity);
 }
 
 void writeText(std::ostream& out, const Options& options, const DutyResult& result,
@@ -60,44 +77,60 @@ void writeText(std::ostream& out, const Options& options, const DutyResult& resu
     }
     out << "\n Width  Cross-section  Capacity    Fill\n"
         << "  (mm)          (cm\u00b2)     (t/h)     (%)\n";
-    for (const CapacityRow& row : table->rows) {
-        std::string fill = fillText(options.sizing.inputs, row);
+    for (const CapacityRow& row : rowsNarrowestFirst(*table)) {
+        const auto fill = fillOf(options.sizing.inputs, row);
         out << padLeft(formatInteger(row.width), 6)
             << padLeft(fixedText(row.crossSectionArea, 2), 15)
-            << padLeft(fixedText(row.capacity, 2), 10) << padLeft(fill.empty() ? "-" : fill, 8)
+            << padLeft(fixedText(row.capacity, 2), 10)
+            << padLeft(fill ? fixedText(*fill, kShownFillDecimals) : "-", 8)
             << (row.width == table->selectedWidth ? "  <- selected" : "") << '\n';
     }
 }
 
-void writeCsv(std::ostream& out, const Options& options, const DutyResult& result,
-              const std::optional<CapacityTable>& table) {
-    CsvWriter csv(out, ',', false);
-    for (const char* name :
-         {"capacity", "speed", "density", "surcharge", "trough", "width", "volume", "error"}) {
-        csv.field(name);
-    }
-    csv.endRecord();
-    const SizingOptions& s = options.sizing;
+constexpr std::array<const char*, 8> kDutyColumns{"capacity", "speed", "density", "surcharge",
+                                                  "trough",   "width", "volume",  "error"};
+constexpr std::array<const char*, 5> kTableColumns{
+    "standard_width", "cross_section", "capacity_at_standard_width", "fill", "selected"};
+
+void writeDutyFields(CsvWriter& csv, const SizingOptions& s, const DutyResult& result) {
     for (const std::string_view field :
          {std::string_view(s.capacity), std::string_view(s.speed), std::string_view(s.density),
           std::string_view(s.surcharge), std::string_view(s.trough), std::string_view(result.width),
           std::string_view(result.volume), std::string_view(result.error)}) {
         csv.field(field);
     }
-    csv.endRecord();
-    if (!table) {
-        return;
-    }
-    csv.endRecord();
-    for (const char* name : {"width", "cross_section", "capacity", "fill", "selected"}) {
+}
+
+// One table: the duty's columns, then, with the widths asked for, a row per standard width
+// repeating the duty with that width's figures and whether it is the selected one (a run
+// that failed has no widths: one row with those columns empty).
+void writeCsv(std::ostream& out, const Options& options, const DutyResult& result,
+              const std::optional<CapacityTable>& table) {
+    CsvWriter csv(out, ',', false);
+    for (const char* name : kDutyColumns) {
         csv.field(name);
     }
+    if (options.table) {
+        for (const char* name : kTableColumns) {
+            csv.field(name);
+        }
+    }
     csv.endRecord();
-    for (const CapacityRow& row : table->rows) {
+    if (!table) {
+        writeDutyFields(csv, options.sizing, result);
+        for (std::size_t i = 0; options.table && i < kTableColumns.size(); ++i) {
+            csv.field({});
+        }
+        csv.endRecord();
+        return;
+    }
+    for (const CapacityRow& row : rowsNarrowestFirst(*table)) {
+        writeDutyFields(csv, options.sizing, result);
+        const auto fill = fillOf(options.sizing.inputs, row);
         csv.field(formatInteger(row.width));
-        csv.field(fixedText(row.crossSectionArea, 2));
-        csv.field(fixedText(row.capacity, 2));
-        csv.field(fillText(s.inputs, row));
+        csv.field(exactText(row.crossSectionArea));
+        csv.field(exactText(row.capacity));
+        csv.field(fill ? exactText(*fill) : std::string());
         csv.field(row.width == table->selectedWidth ? "yes" : "no");
         csv.endRecord();
     }
@@ -106,24 +139,26 @@ void writeCsv(std::ostream& out, const Options& options, const DutyResult& resul
 void writeJson(std::ostream& out, const Options& options, const DutyResult& result,
                const std::optional<CapacityTable>& table) {
     const SizingInputs& in = options.sizing.inputs;
-    const auto textOrNull = [](const std::string& s) { return s.empty() ? "null" : jsonString(s); };
-    out << "{\n  \"inputs\": {\"capacity\": " << shortestText(in.requiredCapacity)
-        << ", \"speed\": " << shortestText(in.beltSpeed)
-        << ", \"density\": " << shortestText(in.density)
-        << ", \"surcharge\": " << shortestText(in.surchargeAngle)
-        << ", \"trough\": " << shortestText(in.troughAngle) << "},\n"
-        << "  \"width\": " << textOrNull(result.width) << ",\n"
-        << "  \"volume\": " << textOrNull(result.volume) << ",\n"
-        << "  \"error\": " << textOrNull(result.error);
+    const bool hasWidth = !result.width.empty() && result.selectedWidth != 0;
+    out << "{\n  \"inputs\": {\"capacity\": " << jsonNumber(in.requiredCapacity)
+        << ", \"speed\": " << jsonNumber(in.beltSpeed)
+        << ", \"density\": " << jsonNumber(in.density)
+        << ", \"surcharge\": " << jsonNumber(in.surchargeAngle)
+        << ", \"trough\": " << jsonNumber(in.troughAngle) << "},\n"
+        << "  \"width\": " << (hasWidth ? formatInteger(result.selectedWidth) : "null") << ",\n"
+        << "  \"width_text\": " << jsonTextOrNull(result.width) << ",\n"
+        << "  \"volume\": " << jsonNumberOrNull(result.volumeValue) << ",\n"
+        << "  \"volume_text\": " << jsonTextOrNull(result.volume) << ",\n"
+        << "  \"error\": " << jsonTextOrNull(result.error);
     if (table) {
         out << ",\n  \"table\": [";
         const char* separator = "\n";
-        for (const CapacityRow& row : table->rows) {
-            const std::string fill = fillText(in, row);
+        for (const CapacityRow& row : rowsNarrowestFirst(*table)) {
+            const auto fill = fillOf(in, row);
             out << separator << "    {\"width\": " << row.width
-                << ", \"cross_section\": " << fixedText(row.crossSectionArea, 2)
-                << ", \"capacity\": " << fixedText(row.capacity, 2)
-                << ", \"fill\": " << (fill.empty() ? "null" : fill)
+                << ", \"cross_section\": " << jsonNumber(row.crossSectionArea)
+                << ", \"capacity\": " << jsonNumber(row.capacity)
+                << ", \"fill\": " << jsonNumberOrNull(fill)
                 << ", \"selected\": " << (row.width == table->selectedWidth ? "true" : "false")
                 << "}";
             separator = ",\n";
@@ -135,13 +170,22 @@ void writeJson(std::ostream& out, const Options& options, const DutyResult& resu
 
 } // namespace
 
+std::string exactText(Real x) {
+    char buffer[64];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, x);
+    return std::string(buffer, r.ptr);
+}
+
 std::string fixedText(Real x, int decimals) {
+    if (std::fabs(x) < std::pow(10.0L, -decimals) / 2) {
+        x = 0; // no "-0", as the window shows it
+    }
     // Wide enough for the largest extended value in fixed notation.
     char buffer[5000];
     const auto r =
         std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals);
     if (r.ec != std::errc()) {
-        return shortestText(x);
+        return exactText(x);
     }
     return std::string(buffer, r.ptr);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How one sized duty is written: as text, as CSV (the columns of a --batch result) or as
-// JSON, with or without the capacity of every standard width.
+// How one sized duty is written: as text for people (the figures as the window shows
+// them), as CSV or as JSON for programs (every figure in full precision), with or without
+// the capacity of every standard width, narrowest first.
 #pragma once
 
 #include "cli/duty.h"
@@ -17,5 +18,7 @@ void writeDutyReport(std::ostream& out, const Options& options, const DutyResult
 
 // Fixed-point text with "." and the given number of decimals, whatever the locale.
 std::string fixedText(Real x, int decimals);
+// The shortest text with "." that reads back to exactly x, whatever the locale.
+std::string exactText(Real x);
 
 } // namespace beltsizer::cli

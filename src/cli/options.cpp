@@ -2,6 +2,8 @@
 #include "cli/options.h"
 
 #include "cli/duty.h"
+#include "cli/shown_text.h"
+#include "numbers/errortext.h"
 
 #include <algorithm>
 #include <cctype>
@@ -19,24 +21,24 @@ namespace {
 }
 
 std::string quoted(std::string_view text) {
-    // Appended piece by piece: GCC 12 at -O3 takes "'" + std::string(...) for an overlapping
-    // copy (a false -Wrestrict warning in the release build).
-    std::string result;
-    result.reserve(text.size() + 2);
-    result += '\'';
-    result += text;
-    result += '\'';
-    return result;
+    return quotedText(text);
+}
+
+// A sizing option's value that will not do: what a run would say of it, named by the option.
+[[noreturn]] void badValue(std::string_view option, std::string_view why) {
+    throw UsageError(errorBoxMessage(std::string(option) + ": " + std::string(why)));
 }
 
 // A number option's value: the text kept for the run, its value checked now.
-void readNumber(std::string_view option, std::string_view text, std::string& keep, Real& value) {
+void readNumber(std::string_view option, std::string_view text, std::string& keep, Real& value,
+                bool& given) {
     try {
         value = parseDecimal(text, U'.');
-    } catch (const ConversionError& e) {
-        usage(std::string(option) + ": " + e.what());
+    } catch (const ConversionError&) {
+        badValue(option, notANumber(text));
     }
     keep = text;
+    given = true;
 }
 
 // The report is a PDF, and its file says so: a name without ".pdf" (in any case) is more
@@ -86,28 +88,32 @@ const std::vector<OptionSpec>& optionSpecs() {
         {"-V", false, [](Options& o, std::string_view) { o.command = Command::Version; }},
         {"--capacity", true,
          [](Options& o, std::string_view v) {
-             readNumber("--capacity", v, o.sizing.capacity, o.sizing.inputs.requiredCapacity);
+             readNumber("--capacity", v, o.sizing.capacity, o.sizing.inputs.requiredCapacity,
+                        o.sizing.given[0]);
          }},
         {"--speed", true,
          [](Options& o, std::string_view v) {
-             readNumber("--speed", v, o.sizing.speed, o.sizing.inputs.beltSpeed);
+             readNumber("--speed", v, o.sizing.speed, o.sizing.inputs.beltSpeed, o.sizing.given[1]);
          }},
         {"--density", true,
          [](Options& o, std::string_view v) {
-             readNumber("--density", v, o.sizing.density, o.sizing.inputs.density);
+             readNumber("--density", v, o.sizing.density, o.sizing.inputs.density,
+                        o.sizing.given[2]);
          }},
         {"--surcharge", true,
          [](Options& o, std::string_view v) {
-             readNumber("--surcharge", v, o.sizing.surcharge, o.sizing.inputs.surchargeAngle);
+             readNumber("--surcharge", v, o.sizing.surcharge, o.sizing.inputs.surchargeAngle,
+                        o.sizing.given[3]);
          }},
         {"--trough", true,
          [](Options& o, std::string_view v) {
              const auto angle = troughAngleOf(v, U'.');
              if (!angle) {
-                 usage("--trough: " + notATroughAngle(v));
+                 badValue("--trough", notATroughAngle(v));
              }
              o.sizing.trough = v;
              o.sizing.inputs.troughAngle = *angle;
+             o.sizing.given[4] = true;
          }},
         {"--table", false, [](Options& o, std::string_view) { o.table = true; }},
         {"--format", true,
@@ -144,8 +150,8 @@ const OptionSpec* findSpec(std::string_view name) {
     return nullptr;
 }
 
-constexpr std::array<std::string_view, 7> kSizeOnly{
-    "--capacity", "--speed", "--density", "--surcharge", "--trough", "--table", "--format"};
+// What one duty's output is; a list's results are always its CSV file.
+constexpr std::array<std::string_view, 2> kSizeOnly{"--table", "--format"};
 
 // The option at args[i] applied to `options`; its value comes after "=" or is the next
 // argument, which `i` then steps over. Gives the option's name.
@@ -243,7 +249,9 @@ Sizing one duty (options left out take the start-up values):
 
 Sizing a list of duties:
   --batch FILE        CSV file with the columns capacity,speed,density,surcharge,trough
-                      (others are kept); writes it back with width,volume,error added.
+                      (others are kept); writes it back with width,volume,error,
+                      capacity_at_width,fill added. A column the file lacks takes the
+                      value of its sizing option (--capacity, ..., --trough) for every row.
                       FILE "-" reads the standard input. A header separated by ";"
                       makes "," the decimal separator of the file.
   --output FILE       write the results to FILE instead of the standard output

@@ -6,6 +6,7 @@
 
 #include "engine/capacity_table.h"
 
+#include <array>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -33,7 +34,8 @@ enum class Format { Text, Csv, Json };
 
 // The sizing inputs as given on the command line: the texts (numbers with "." as the
 // decimal separator, in the number grammar of the windows) and their values. Options
-// left out keep the start-up values.
+// left out keep the start-up values. For a list, the options given are the values of the
+// columns its file lacks.
 struct SizingOptions {
     std::string capacity = formatGeneral(kStartupInputs.requiredCapacity, U'.');
     std::string speed = formatGeneral(kStartupInputs.beltSpeed, U'.');
@@ -41,6 +43,8 @@ struct SizingOptions {
     std::string surcharge = formatGeneral(kStartupInputs.surchargeAngle, U'.');
     std::string trough = formatGeneral(kStartupInputs.troughAngle, U'.');
     SizingInputs inputs = kStartupInputs;
+    // Which were given, in the order capacity, speed, density, surcharge, trough.
+    std::array<bool, 5> given{};
 };
 
 struct Options {

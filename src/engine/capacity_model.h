@@ -72,13 +72,19 @@ inline Real capacityOfSection(Real crossSectionArea, Real density, Real beltSpee
 // capacity is strictly above the requirement is kept. `selected` is cleared first, so a
 // search where no width qualifies leaves 0 rather than an earlier width, and it follows
 // the widths as they qualify, so a fault leaves it where the search had got.
-// `capacityOf(i)` computes the capacity of StandardBeltWidths[i].
+// `capacityOf(i)` computes the capacity of StandardBeltWidths[i]; `selectedCapacity`, when
+// given, follows `selected` with the capacity of the width kept.
 template <class CapacityOf>
-void selectLastCarrying(std::int32_t& selected, Real requiredCapacity, CapacityOf capacityOf) {
+void selectLastCarrying(std::int32_t& selected, Real requiredCapacity, CapacityOf capacityOf,
+                        Real* selectedCapacity = nullptr) {
     selected = 0;
     for (std::size_t i = 0; i < StandardBeltWidths.size(); ++i) {
-        if (carriesRequirement(capacityOf(i), requiredCapacity)) {
+        const Real capacity = capacityOf(i);
+        if (carriesRequirement(capacity, requiredCapacity)) {
             selected = StandardBeltWidths[i];
+            if (selectedCapacity != nullptr) {
+                *selectedCapacity = capacity;
+            }
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include "engine/capacity_model.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace beltsizer {
@@ -32,6 +33,13 @@ CapacityTable capacityTable(const SizingInputs& in) {
         return m.capacity;
     });
     return table;
+}
+
+std::array<CapacityRow, 9> rowsNarrowestFirst(const CapacityTable& table) {
+    std::array<CapacityRow, 9> rows = table.rows;
+    std::sort(rows.begin(), rows.end(),
+              [](const CapacityRow& a, const CapacityRow& b) { return a.width < b.width; });
+    return rows;
 }
 
 Real speedToCarry(const SizingInputs& in, std::int32_t B) {

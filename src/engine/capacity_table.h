@@ -43,10 +43,17 @@ inline bool carriesRequirement(Real capacity, Real requiredCapacity) {
 // How full a width's belt runs: the requirement as a share of its capacity, in per cent;
 // nothing when the capacity is not above 0 or the share is not finite.
 std::optional<Real> fillPercent(Real requiredCapacity, Real capacity);
+// Where the fill is shown to people (the window, the report, the command line's text) it is
+// in whole per cent; the machine formats give it exactly.
+inline constexpr int kShownFillDecimals = 0;
 
 // Every width is computed, so a fault at any width fails the whole table, as it fails
 // the width search.
 CapacityTable capacityTable(const SizingInputs& in);
+
+// The rows in the order every table of them is shown: narrowest first, as the drawing
+// lists the widths.
+std::array<CapacityRow, 9> rowsNarrowestFirst(const CapacityTable& table);
 
 // The belt speed (m/s) at which width B's capacity equals the requirement: the width
 // carries the requirement at any speed strictly above it. The capacity at speed 1 is

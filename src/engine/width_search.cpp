@@ -28,30 +28,36 @@ std::size_t slotOf(Real trough, Real surcharge) {
 
 } // namespace
 
-std::int32_t WidthSearch::select(const SizingInputs& in) {
+WidthSearch::Selection WidthSearch::selectWithCapacity(const SizingInputs& in) {
     Sections& slot = kept_[slotOf(in.troughAngle, in.surchargeAngle) % kKept];
     if (!slot.valid || !sameBits(slot.troughAngle, in.troughAngle) ||
         !sameBits(slot.surchargeAngle, in.surchargeAngle)) {
         return selectAndKeep(in, slot);
     }
-    std::int32_t selected = 0;
-    model::selectLastCarrying(selected, in.requiredCapacity, [&](std::size_t i) {
-        return model::capacityOfSection(slot.crossSectionAreas[i], in.density, in.beltSpeed);
-    });
+    Selection selected;
+    model::selectLastCarrying(
+        selected.width, in.requiredCapacity,
+        [&](std::size_t i) {
+            return model::capacityOfSection(slot.crossSectionAreas[i], in.density, in.beltSpeed);
+        },
+        &selected.capacity);
     return selected;
 }
 
 // The full search, as selectWidth does it; the slot is filled only when it completes.
-std::int32_t WidthSearch::selectAndKeep(const SizingInputs& in, Sections& slot) {
+WidthSearch::Selection WidthSearch::selectAndKeep(const SizingInputs& in, Sections& slot) {
     model::AngleTerms terms;
     Sections fresh;
-    std::int32_t selected = 0;
-    model::selectLastCarrying(selected, in.requiredCapacity, [&](std::size_t i) {
-        WidthModel m;
-        model::evaluateWidth(in, StandardBeltWidths[i], terms, m);
-        fresh.crossSectionAreas[i] = m.crossSectionArea;
-        return m.capacity;
-    });
+    Selection selected;
+    model::selectLastCarrying(
+        selected.width, in.requiredCapacity,
+        [&](std::size_t i) {
+            WidthModel m;
+            model::evaluateWidth(in, StandardBeltWidths[i], terms, m);
+            fresh.crossSectionAreas[i] = m.crossSectionArea;
+            return m.capacity;
+        },
+        &selected.capacity);
     fresh.troughAngle = in.troughAngle;
     fresh.surchargeAngle = in.surchargeAngle;
     fresh.valid = true;

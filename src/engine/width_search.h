@@ -18,7 +18,15 @@ class WidthSearch {
 public:
     // The width selectWidth selects for these inputs (0 when none qualifies); throws its
     // ArithmeticFault.
-    std::int32_t select(const SizingInputs& in);
+    std::int32_t select(const SizingInputs& in) { return selectWithCapacity(in).width; }
+
+    // The same with the capacity of the selected width (t/h; 0 when none qualifies), as
+    // computed on the way.
+    struct Selection {
+        std::int32_t width = 0;
+        Real capacity = 0;
+    };
+    Selection selectWithCapacity(const SizingInputs& in);
 
 private:
     struct Sections {
@@ -29,7 +37,7 @@ private:
     };
     static constexpr std::size_t kKept = 64;
 
-    std::int32_t selectAndKeep(const SizingInputs& in, Sections& slot);
+    Selection selectAndKeep(const SizingInputs& in, Sections& slot);
 
     std::array<Sections, kKept> kept_{};
 };

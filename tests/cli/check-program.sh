@@ -27,20 +27,21 @@ expect 0 "Usage: beltsizer [OPTION]..." --help
 expect 0 "beltsizer $(sed -n 's/^beltsizer //p' <("$program" --version))" --version
 expect 0 "Belt width:  800 mm" --capacity 200 --speed 1 --density 1.25 --surcharge 20 --trough 35
 expect 0 "Belt width:  ----" --capacity 5000
-expect 1 "beltsizer: Floating point division by zero." --surcharge 0
+expect 1 "beltsizer: width (at 2000 mm): Floating point division by zero." --surcharge 0
 expect 2 "beltsizer: unknown option '--bogus' (see beltsizer --help)" --bogus
 expect 2 "beltsizer: --capacity needs a value (see beltsizer --help)" --capacity
 
 printf 'capacity,speed,density,surcharge,trough\n200,1,1.25,20,35\n' >"$scratch/good.csv"
 printf 'capacity,speed,density,surcharge,trough\nabc,1,1.25,20,35\n' >"$scratch/bad.csv"
 printf 'capacity,speed\n' >"$scratch/header.csv"
-expect 0 "capacity,speed,density,surcharge,trough,width,volume,error" --batch "$scratch/good.csv"
-expect 1 "capacity,speed,density,surcharge,trough,width,volume,error" --batch "$scratch/bad.csv"
-expect 2 "beltsizer: $scratch/header.csv:1: the header must name the columns capacity, speed, density, surcharge and trough" \
+results="capacity,speed,density,surcharge,trough,width,volume,error,capacity_at_width,fill"
+expect 0 "$results" --batch "$scratch/good.csv"
+expect 1 "$results" --batch "$scratch/bad.csv"
+expect 2 "beltsizer: $scratch/header.csv:1: the header has no column 'density'" \
   --batch "$scratch/header.csv"
 expect 2 "beltsizer: $scratch/none.csv: cannot be read: No such file or directory" --batch "$scratch/none.csv"
 expect 0 "" --batch "$scratch/good.csv" --output "$scratch/out.csv"
-[ "$(tail -n1 "$scratch/out.csv")" = "200,1,1.25,20,35,800,160," ] || {
+[ "$(tail -n1 "$scratch/out.csv")" = "200,1,1.25,20,35,800,160,,307.65936571735401867,65.00695973732831501" ] || {
   echo "FAIL: --output wrote $(cat "$scratch/out.csv")" >&2
   failures=$((failures + 1))
 }

@@ -3,14 +3,20 @@
 // the width table, the failures of a run and of the options, and the exit statuses.
 #include "beltsizer_version.h"
 #include "cli/command_line.h"
+#include "cli/duty_report.h"
+#include "cli/shown_text.h"
 #include "cli/window_arguments.h"
 #include "cli_run.h"
 #include "numbers/numbers.h"
+#include "strict_json.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
+#include <limits>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -63,40 +69,158 @@ TEST(CommandLine, CsvAndJsonFormats) {
     CliRun run = runCli({"--format", "csv", "--trough", "45"});
     EXPECT_EQ(run.out, "capacity,speed,density,surcharge,trough,width,volume,error\n"
                        "200,1,1.25,20,45,650,160,\n");
+    struct Case {
+        std::vector<std::string> args;
+        std::string result; // the lines between the inputs and the end
+    };
+    // Width and volume are numbers (the volume unrounded), beside the texts the run shows;
+    // what the run did not get to is null.
+    const std::vector<Case> cases = {
+        {{"--capacity", "5000"},
+         "  \"width\": null,\n  \"width_text\": \"----\",\n  \"volume\": 4000,\n"
+         "  \"volume_text\": \"4000\",\n  \"error\": null\n"},
+        {{"--capacity", "200"},
+         "  \"width\": 800,\n  \"width_text\": \"800\",\n  \"volume\": 160,\n"
+         "  \"volume_text\": \"160\",\n  \"error\": null\n"},
+        {{"--capacity", "1", "--density", "3"},
+         "  \"width\": 500,\n  \"width_text\": \"500\",\n  \"volume\": 0.33333333333333333334,\n"
+         "  \"volume_text\": \"0\",\n  \"error\": null\n"},
+        {{"--density", "0"},
+         "  \"width\": null,\n  \"width_text\": \"----\",\n  \"volume\": null,\n"
+         "  \"volume_text\": null,\n  \"error\": \"volume (capacity \u00f7 density 0): Floating "
+         "point division by zero.\"\n"},
+        {{"--surcharge", "0"},
+         "  \"width\": null,\n  \"width_text\": null,\n  \"volume\": null,\n"
+         "  \"volume_text\": null,\n  \"error\": \"width (at 2000 mm): Floating point division "
+         "by zero.\"\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        std::vector<std::string> args = {"--format", "json"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        run = runCli(args);
+        const std::size_t end = run.out.find("},\n");
+        ASSERT_NE(end, std::string::npos) << run.out;
+        EXPECT_EQ(run.out.substr(end + 3), c.result + "}\n");
+        EXPECT_TRUE(testing_json::isStrictJson(run.out)) << run.out;
+    }
     run = runCli({"--format", "json", "--capacity", "5000"});
-    EXPECT_EQ(run.out, "{\n"
-                       "  \"inputs\": {\"capacity\": 5000, \"speed\": 1, \"density\": 1.25, "
-                       "\"surcharge\": 20, \"trough\": 35},\n"
-                       "  \"width\": \"----\",\n"
-                       "  \"volume\": \"4000\",\n"
-                       "  \"error\": null\n"
-                       "}\n");
+    EXPECT_EQ(run.out.substr(0, run.out.find("},\n") + 3),
+              "{\n  \"inputs\": {\"capacity\": 5000, \"speed\": 1, \"density\": 1.25, "
+              "\"surcharge\": 20, \"trough\": 35},\n");
     EXPECT_EQ(run.status, 0);
 }
 
+// The standard widths narrowest first in every format; the text rounds as the window does
+// (fill in whole per cent), CSV and JSON give every figure exactly.
 TEST(CommandLine, TableOfEveryWidthInEachFormat) {
     const CliRun text = runCli({"--table"});
     const auto lines = linesOf(text.out);
     ASSERT_EQ(lines.size(), 14u);
     EXPECT_EQ(lines[3], " Width  Cross-section  Capacity    Fill");
-    EXPECT_EQ(lines[5], "  2000        4687.96   2109.58     9.5");
-    EXPECT_EQ(lines[11], "   800         683.69    307.66    65.0  <- selected");
-    EXPECT_EQ(lines[12], "   650         434.87    195.69   102.2");
-    EXPECT_EQ(lines[13], "   500         241.98    108.89   183.7");
+    EXPECT_EQ(lines[5], "   500         241.98    108.89     184");
+    EXPECT_EQ(lines[6], "   650         434.87    195.69     102");
+    EXPECT_EQ(lines[7], "   800         683.69    307.66      65  <- selected");
+    EXPECT_EQ(lines[13], "  2000        4687.96   2109.58       9");
+    // A requirement just below 0 fills "0", not "-0", as in the window.
+    EXPECT_EQ(linesOf(runCli({"--table", "--capacity", "-0.1"}).out)[5],
+              "   500         241.98    108.89       0  <- selected");
 
+    const SizingInputs at45{200, 1, 1.25L, 20, 45};
+    const std::array<CapacityRow, 9> rows = rowsNarrowestFirst(capacityTable(at45));
+    const auto readsBack = [](const std::string& text, Real value) {
+        char* end = nullptr;
+        const Real read = std::strtold(text.c_str(), &end);
+        return *end == '\0' && read == value;
+    };
+
+    // One table: one header, the duty on every row, the selected width marked.
     const CliRun csv = runCli({"--table", "--format", "csv", "--trough", "45"});
-    const auto rows = linesOf(csv.out);
-    ASSERT_EQ(rows.size(), 13u);
-    EXPECT_EQ(rows[2], "");
-    EXPECT_EQ(rows[3], "width,cross_section,capacity,fill,selected");
-    EXPECT_EQ(rows[4], "2000,5058.17,2276.18,8.8,no");
-    EXPECT_EQ(rows[11], "650,470.59,211.76,94.4,yes");
+    const auto csvLines = linesOf(csv.out);
+    ASSERT_EQ(csvLines.size(), 10u);
+    EXPECT_EQ(csvLines[0], "capacity,speed,density,surcharge,trough,width,volume,error,"
+                           "standard_width,cross_section,capacity_at_standard_width,fill,selected");
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(csvLines[i + 1]);
+        std::istringstream line(csvLines[i + 1]);
+        std::vector<std::string> cells;
+        for (std::string cell; std::getline(line, cell, ',');) {
+            cells.push_back(cell);
+        }
+        ASSERT_EQ(cells.size(), 13u);
+        EXPECT_EQ(std::vector<std::string>(cells.begin(), cells.begin() + 8),
+                  (std::vector<std::string>{"200", "1", "1.25", "20", "45", "650", "160", ""}));
+        EXPECT_EQ(cells[8], std::to_string(rows[i].width));
+        EXPECT_TRUE(readsBack(cells[9], rows[i].crossSectionArea));
+        EXPECT_TRUE(readsBack(cells[10], rows[i].capacity));
+        EXPECT_TRUE(readsBack(cells[11], *fillPercent(200, rows[i].capacity)));
+        EXPECT_EQ(cells[12], rows[i].width == 650 ? "yes" : "no");
+    }
+    // A failed run has no widths: the one row leaves them empty.
+    EXPECT_EQ(runCli({"--table", "--format", "csv", "--surcharge", "0"}).out,
+              "capacity,speed,density,surcharge,trough,width,volume,error,standard_width,"
+              "cross_section,capacity_at_standard_width,fill,selected\n"
+              "200,1,1.25,0,35,,,width (at 2000 mm): Floating point division by zero.,,,,,\n");
 
-    const CliRun json = runCli({"--table", "--format", "json", "--speed", "0"});
-    EXPECT_NE(json.out.find("{\"width\": 800, \"cross_section\": 683.69, \"capacity\": 0.00, "
-                            "\"fill\": null, \"selected\": false}"),
+    const CliRun json = runCli({"--table", "--format", "json", "--trough", "45"});
+    EXPECT_TRUE(testing_json::isStrictJson(json.out)) << json.out;
+    std::size_t at = 0;
+    for (const CapacityRow& row : rows) {
+        const std::string key = "{\"width\": " + std::to_string(row.width) + ", ";
+        at = json.out.find(key, at);
+        ASSERT_NE(at, std::string::npos) << "width " << row.width << " out of order";
+        const auto figure = [&](const std::string& name) {
+            const std::size_t start = json.out.find("\"" + name + "\": ", at) + name.size() + 4;
+            return json.out.substr(start, json.out.find(',', start) - start);
+        };
+        EXPECT_TRUE(readsBack(figure("cross_section"), row.crossSectionArea)) << row.width;
+        EXPECT_TRUE(readsBack(figure("capacity"), row.capacity)) << row.width;
+        EXPECT_TRUE(readsBack(figure("fill"), *fillPercent(200, row.capacity))) << row.width;
+    }
+    const CliRun none = runCli({"--table", "--format", "json", "--speed", "0"});
+    EXPECT_NE(none.out.find("{\"width\": 800, \"cross_section\": 683.68747937189781927, "
+                            "\"capacity\": 0, \"fill\": null, \"selected\": false}"),
               std::string::npos)
-        << json.out;
+        << none.out;
+}
+
+// The shortest text that reads back exactly: no digit more than needed, none fewer.
+TEST(CommandLine, ExactNumbersAreShortestAndReadBack) {
+    const std::vector<std::pair<Real, std::string>> cases = {
+        {160, "160"},
+        {1.25L, "1.25"},
+        {0.1L, "0.1"},
+        {1.0L / 3, "0.33333333333333333334"},
+        {1e20L, "1e+20"},
+        {-0.0L, "-0"},
+        {std::numeric_limits<Real>::denorm_min(), "4e-4951"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(exactText(value), text);
+    }
+}
+
+TEST(StrictJson, AcceptsJsonAndNothingElse) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"{\"a\": [1, -0.5e+3, true, null, \"x\\u00e9\\n\"]}", true},
+        {" [] ", true},
+        {"\"\xc3\xa9\"", true},
+        {"{\"a\": inf}", false},
+        {"{\"a\": nan}", false},
+        {"[01]", false},
+        {"[.5]", false},
+        {"[1.]", false},
+        {"[1,]", false},
+        {"{\"a\" 1}", false},
+        {"\"a\nb\"", false},
+        {"\"\xff\"", false},
+        {"\"\xed\xa0\x80\"", false}, // a surrogate
+        {"{} {}", false},
+        {"\"\\x\"", false},
+    };
+    for (const auto& [text, valid] : cases) {
+        EXPECT_EQ(testing_json::isStrictJson(text), valid) << testing::PrintToString(text);
+    }
 }
 
 // The window's decimal separator (from the locale) plays no part on the command line.
@@ -105,7 +229,7 @@ TEST(CommandLine, NumbersUseTheFullStopWhateverTheSeparator) {
     std::setlocale(LC_ALL, "C.UTF-8");
     const CliRun run = runCli({"--density", "1.25", "--table"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.out.find("   800         683.69    307.66    65.0  <- selected"),
+    EXPECT_NE(run.out.find("   800         683.69    307.66      65  <- selected"),
               std::string::npos);
     const CliRun comma = runCli({"--density", "1,25"});
     EXPECT_EQ(comma.status, 2);
@@ -118,22 +242,26 @@ TEST(CommandLine, FailedRunsShowTheErrorBoxTextAndWhatTheRunGot) {
         std::string out;
         std::string err;
     };
+    const std::string zero = "Floating point division by zero.\n";
+    const std::string volume = "beltsizer: volume (capacity \u00f7 density 0): ";
     const std::vector<Case> cases = {
-        {{"--surcharge", "0"}, "", "beltsizer: Floating point division by zero.\n"},
-        {{"--density", "0"},
+        {{"--surcharge", "0"}, "", "beltsizer: width (at 2000 mm): " + zero},
+        {{"--density", "0"}, "Belt width:  ----\n", volume + zero},
+        {{"--density", " 0.0 "},
          "Belt width:  ----\n",
-         "beltsizer: Floating point division by zero.\n"},
+         "beltsizer: volume (capacity \u00f7 density 0.0): " + zero},
         {{"--density", "0", "--capacity", "0"},
          "Belt width:  ----\n",
-         "beltsizer: Invalid floating point operation.\n"},
-        {{"--density", "0", "--capacity", "-1"},
-         "Belt width:  500 mm\n",
-         "beltsizer: Floating point division by zero.\n"},
-        {{"--speed", "1e4000", "--density", "1e4000"}, "", "beltsizer: Floating point overflow.\n"},
+         volume + "Invalid floating point operation.\n"},
+        {{"--density", "0", "--capacity", "-1"}, "Belt width:  500 mm\n", volume + zero},
+        {{"--speed", "1e4000", "--density", "1e4000"},
+         "",
+         "beltsizer: width (at 2000 mm): Floating point overflow.\n"},
         {{"--density", "0", "--format", "csv"},
          "capacity,speed,density,surcharge,trough,width,volume,error\n"
-         "200,1,0,20,35,----,,Floating point division by zero.\n",
-         "beltsizer: Floating point division by zero.\n"},
+         "200,1,0,20,35,----,,volume (capacity \u00f7 density 0): Floating point division by "
+         "zero.\n",
+         volume + zero},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -149,33 +277,87 @@ TEST(CommandLine, BadOptionsGiveOneLineNamingTheOption) {
         std::vector<std::string> args;
         std::string message;
     };
-    const std::string see = " (see beltsizer --help)\n";
+    const std::string see = " (see beltsizer --help)";
+    const std::string number = " is not a valid floating point value.";
+    const std::string trough = " is not a trough angle: 20, 25, 30, 35, 40 or 45.";
     const std::vector<Case> cases = {
-        {{"--bogus"}, "unknown option '--bogus'"},
-        {{"-c", "200"}, "unknown option '-c'"},
-        {{"200"}, "unexpected argument '200'"},
-        {{"--capacity"}, "--capacity needs a value"},
-        {{"--trough", "35", "--speed"}, "--speed needs a value"},
-        {{"--batch"}, "--batch needs a value"},
-        {{"--table=yes"}, "--table takes no value"},
-        {{"--capacity", "abc"}, "--capacity: 'abc' is not a valid floating point value"},
-        {{"--speed", ""}, "--speed: '' is not a valid floating point value"},
-        {{"--density", "1,25"}, "--density: '1,25' is not a valid floating point value"},
-        {{"--surcharge", "20deg"}, "--surcharge: '20deg' is not a valid floating point value"},
-        {{"--trough", "50"}, "--trough: '50' is not a trough angle: 20, 25, 30, 35, 40 or 45"},
-        {{"--trough", "x"}, "--trough: 'x' is not a trough angle: 20, 25, 30, 35, 40 or 45"},
-        {{"--format", "xml"}, "--format: 'xml' is not text, csv or json"},
-        {{"--output", "r.csv"}, "--output needs --batch"},
-        {{"--batch", "d.csv", "--capacity", "200"}, "--capacity cannot be used with --batch"},
-        {{"--table", "--batch", "d.csv"}, "--table cannot be used with --batch"},
+        {{"--bogus"}, "unknown option '--bogus'" + see},
+        {{"-c", "200"}, "unknown option '-c'" + see},
+        {{"200"}, "unexpected argument '200'" + see},
+        {{"--capacity"}, "--capacity needs a value" + see},
+        {{"--trough", "35", "--speed"}, "--speed needs a value" + see},
+        {{"--batch"}, "--batch needs a value" + see},
+        {{"--table=yes"}, "--table takes no value" + see},
+        {{"--capacity", "abc"}, "--capacity: 'abc'" + number},
+        {{"--speed", ""}, "--speed: ''" + number},
+        {{"--density", "1,5"}, "--density: '1,5'" + number},
+        {{"--surcharge", "20deg"}, "--surcharge: '20deg'" + number},
+        {{"--trough", "50"}, "--trough: '50'" + trough},
+        {{"--trough", "x"}, "--trough: 'x'" + trough},
+        {{"--format", "xml"}, "--format: 'xml' is not text, csv or json" + see},
+        {{"--output", "r.csv"}, "--output needs --batch" + see},
+        {{"--batch", "d.csv", "--format", "json"}, "--format cannot be used with --batch" + see},
+        {{"--table", "--batch", "d.csv"}, "--table cannot be used with --batch" + see},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
         const CliRun run = runCli(c.args);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, "beltsizer: " + c.message + see);
+        EXPECT_EQ(run.err, "beltsizer: " + c.message + "\n");
     }
+}
+
+// A text of the user's is quoted in a message at most 60 characters long, cut in the
+// middle, never inside a character, on one line; a NUL shows as \0.
+TEST(CommandLine, QuotedTextsAreShortAndShowEveryByte) {
+    struct Case {
+        std::string text;
+        std::string shown;
+    };
+    const std::string e = "\u00e9"; // two bytes, one character
+    std::string sixtyE;
+    for (int i = 0; i < 60; ++i) {
+        sixtyE += e;
+    }
+    const std::vector<Case> cases = {
+        {"abc", "abc"},
+        {std::string(60, 'x'), std::string(60, 'x')},
+        {std::string(30, 'a') + "b" + std::string(30, 'c'),
+         std::string(30, 'a') + "\u2026" + std::string(29, 'c')},
+        {std::string(120'000, 'y') + "z",
+         std::string(30, 'y') + "\u2026" + std::string(28, 'y') + "z"},
+        {sixtyE, sixtyE},
+        {sixtyE + e, sixtyE.substr(0, 60) + "\u2026" + sixtyE.substr(0, 58)},
+        {std::string("a\0b", 3), "a\\0b"},
+        // A message stays one line.
+        {"a\nb\r\tc", "a\\nb\\r\\tc"},
+        {"\x01\x7f", "\\x01\\x7f"},
+        {std::string(59, 'n') + '\0',
+         std::string(30, 'n') + "\u2026" + std::string(27, 'n') + "\\0"},
+        {"\xff\xfe", "\xff\xfe"}, // bytes that are no character count one each
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.text));
+        EXPECT_EQ(shownText(c.text), c.shown);
+    }
+    // On the command line: an option's value, an argument, a field of a list.
+    const std::string huge(120'000, '7');
+    const std::string cut = "'" + std::string(30, '7') + "\u2026" + std::string(28, '7') + "x'";
+    EXPECT_EQ(runCli({"--capacity", huge + "x"}).err,
+              "beltsizer: --capacity: " + cut + " is not a valid floating point value.\n");
+    EXPECT_EQ(runCli({huge + "x"}).err,
+              "beltsizer: unexpected argument " + cut + " (see beltsizer --help)\n");
+    const CliRun list = runCli({"--batch", "-"}, "capacity,speed,density,surcharge,trough\n" +
+                                                     huge + "x,1,1.25,20,35\n");
+    EXPECT_NE(list.out.find(",capacity: " + cut + " is not a valid floating point value.,"),
+              std::string::npos);
+    EXPECT_LT(list.out.size(), huge.size() + 400); // not the field twice
+    EXPECT_EQ(runCli({"--trough", std::string("3\0"
+                                              "5",
+                                              3)})
+                  .err,
+              "beltsizer: --trough: '3\\05' is not a trough angle: 20, 25, 30, 35, 40 or 45.\n");
 }
 
 TEST(CommandLine, HelpAndVersionAnswerAtOnce) {

@@ -121,7 +121,7 @@ TEST_F(ProgramTest, WriteErrorsNameTheFileAndTheReason) {
         {{"--surcharge", "0", "--format", "csv"},
          "/dev/full",
          2,
-         "beltsizer: Floating point division by zero.\n" + noSpace},
+         "beltsizer: width (at 2000 mm): Floating point division by zero.\n" + noSpace},
         {{"--help"}, "/dev/full", 2, noSpace},
         {{"--batch", at("good.csv"), "--output", "-"}, "", 0, ""},
     };
@@ -133,8 +133,10 @@ TEST_F(ProgramTest, WriteErrorsNameTheFileAndTheReason) {
     }
     ProgramRun dash(kProgram, {.args = {"--batch", at("good.csv"), "--output", "-"}}, scratch_);
     EXPECT_EQ(dash.exitCode(), 0);
-    EXPECT_EQ(dash.out(), kHeader.substr(0, kHeader.size() - 1) + ",width,volume,error\n" +
-                              "200,1,1.25,20,35,800,160,\n");
+    EXPECT_EQ(dash.out(), kHeader.substr(0, kHeader.size() - 1) +
+                              ",width,volume,error,capacity_at_width,fill\n" +
+                              "200,1,1.25,20,35,800,160,,307.65936571735401867,"
+                              "65.00695973732831501\n");
     EXPECT_FALSE(fs::exists("-"));
 }
 

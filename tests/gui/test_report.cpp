@@ -641,7 +641,7 @@ private slots:
                                  << 0 << "";
         QTest::newRow("sizing failed")
             << QStringList{"--report", "@/headless.pdf", "--surcharge", "0"} << 1
-            << "beltsizer: Floating point division by zero.";
+            << "beltsizer: width (at 2000 mm): Floating point division by zero.";
         QTest::newRow("bad option") << QStringList{"--report", "@/headless.pdf", "--table"} << 2
                                     << "beltsizer: --table cannot be used with --report";
         QTest::newRow("no file name")
