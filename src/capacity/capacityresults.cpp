@@ -4,6 +4,7 @@
 #include "capacity/capacitytext.h"
 #include "capacity/capacityview.h"
 #include "engine/sizing.h"
+#include "shell/handlers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -92,8 +93,22 @@ QString CapacityResults::summary() const {
     return capacitySummary(inputs_, capacityTable(inputs_), volume_);
 }
 
+void CapacityResults::setRunSizing(std::function<void()> runSizing) {
+    runSizing_ = std::move(runSizing);
+}
+
 void CapacityResults::copySummary() {
+    if (runSizing_) {
+        bool succeeded = false;
+        runGuarded([&] {
+            runSizing_();
+            succeeded = true;
+        });
+        if (!succeeded)
+            return;
+    }
     QApplication::clipboard()->setText(summary());
+    emit summaryCopied();
 }
 
 // The result the keyboard is on, if part of its text is selected.

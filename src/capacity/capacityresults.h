@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class QAction;
 class QLabel;
 class QPoint;
@@ -42,7 +44,13 @@ public:
     void openView();
     // The summary of the last successful run, and to the clipboard.
     QString summary() const;
+    // Copies what the window shows: the sizing is run first (with `runSizing`, when
+    // given), and a failed run copies nothing.
     void copySummary();
+    void setRunSizing(std::function<void()> runSizing);
+
+signals:
+    void summaryCopied();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,6 +66,7 @@ private:
     QPointer<CapacityView> view_;
     SizingInputs inputs_;
     QString volume_;
+    std::function<void()> runSizing_;
 };
 
 } // namespace beltsizer

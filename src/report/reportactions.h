@@ -46,6 +46,9 @@ public:
     void showAbout();
     AboutBox* aboutBox(); // made on first use
 
+signals:
+    void reportSaved(const QString& path);
+
 private:
     QAction* addAction(const char* objectName, const QString& text, const QKeySequence& key,
                        void (ReportActions::*handler)());

@@ -5,12 +5,14 @@
 #include "capacity/capacityresults.h"
 #include "engine/sizing.h"
 #include "imaging/decodeahead.h"
+#include "menu/mainmenu.h"
 #include "report/reportactions.h"
 #include "shell/forms.h"
 #include "shell/handlers.h"
 #include "shell/modal.h"
 #include "shell/numbers.h"
 #include "widgets/pixelfontsizes.h"
+#include "widgets/screenguard.h"
 #include "widgets/skinpalette.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
@@ -48,6 +50,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui(new Ui::TForm1) {
 
     ui->BitBtn1->setFocus();
     installReportActions();
+    installMenuBar();
     FormCreate();
 }
 
@@ -102,6 +105,21 @@ void TForm1::installReportActions() {
                                            QStringLiteral(" t/m³")};
     });
 }
+
+// The menu bar holds the window's actions and opens the other windows; copying the summary
+// runs "  Calc." first, as the report does.
+void TForm1::installMenuBar() {
+    capacityResults_->setRunSizing([this] { BitBtn1Click(); });
+    auto* menu =
+        new beltsizer::MainMenu(this, {[this] { Button2Click(); }, [this] { BitBtn2Click(); },
+                                       [this] { showDriveWindow(); }});
+    // Shown, and disabled until the drive window exists.
+    menu->driveAction()->setEnabled(false);
+    // Every window of the program opens on the screen, at any scale.
+    new beltsizer::ScreenGuard(this);
+}
+
+void TForm1::showDriveWindow() {}
 
 void TForm1::FormCreate() {
     beltsizer::setStartupValues();

@@ -36,6 +36,8 @@ public slots:
     void Button1Click();
     void Button2Click();
     void BitBtn2Click();
+    // The drive and belt tension of the sized conveyor (View menu, Ctrl+D).
+    void showDriveWindow();
 
 public:
     // Writes a number text of the program's own, written with "." (the start-up density
@@ -65,6 +67,7 @@ private:
     void connectHandlers();
     void forgetMaterial();
     void installReportActions();
+    void installMenuBar();
 
     Ui::TForm1* ui;
     QList<ProgramText> programTexts_;

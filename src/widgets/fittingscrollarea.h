@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A frameless scroll area that asks for the whole size of what it holds: where the screen
+// has the room, its window lays out as if the content stood there without it; where it
+// has not, the window can be made smaller and the content scrolls.
+#pragma once
+
+#include <QScrollArea>
+
+namespace beltsizer {
+
+class FittingScrollArea : public QScrollArea {
+    Q_OBJECT
+public:
+    // Holds `content`, which follows the area's width and height (never below its minimum).
+    FittingScrollArea(QWidget* content, QWidget* parent);
+
+    QSize sizeHint() const override;
+};
+
+} // namespace beltsizer
