@@ -3,6 +3,7 @@
 
 #include "capacity/capacitychart.h"
 #include "capacity/capacitytext.h"
+#include "widgets/fittingscrollarea.h"
 #include "widgets/windowplacement.h"
 
 #include <QDialogButtonBox>
@@ -96,13 +97,18 @@ CapacityView::CapacityView(QWidget* owner)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    // On a screen too small for the view, all but Close scrolls.
+    auto* content = new QWidget(this);
     auto* tableAndChart = new QHBoxLayout;
     tableAndChart->addWidget(table_, 0, Qt::AlignTop);
     tableAndChart->addWidget(chart_, 1);
+    auto* contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins({});
+    contentLayout->addWidget(inputs_);
+    contentLayout->addLayout(tableAndChart, 1);
+    contentLayout->addWidget(meaning_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(inputs_);
-    layout->addLayout(tableAndChart, 1);
-    layout->addWidget(meaning_);
+    layout->addWidget(new FittingScrollArea(content, this), 1);
     layout->addWidget(buttons);
 }
 
@@ -127,6 +133,11 @@ void CapacityView::fillTable(const CapacityTable& table, Real required) {
 
 void CapacityView::present() {
     if (!placed_) {
+        // The table has just been sized to its rows and polishing sets the chart's font:
+        // the scroll area's hint follows both.
+        ensurePolished();
+        if (auto* scroll = findChild<FittingScrollArea*>())
+            scroll->contentChanged();
         adjustSize();
         if (parentWidget() != nullptr)
             placeBeside(this, parentWidget());

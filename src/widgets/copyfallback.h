@@ -14,7 +14,7 @@ namespace beltsizer {
 class CopyFallback : public QObject {
     Q_OBJECT
 public:
-    // Watches every text field inside `area` (the list's text field included).
+    // Watches every text field and editable list inside `area`.
     CopyFallback(QWidget* area, QAction* copy);
 
 protected:

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/fittingscrollarea.h"
 
+#include <QEvent>
+#include <QLayout>
+
 namespace beltsizer {
 
 FittingScrollArea::FittingScrollArea(QWidget* content, QWidget* parent) : QScrollArea(parent) {
@@ -16,6 +19,25 @@ QSize FittingScrollArea::sizeHint() const {
         return QScrollArea::sizeHint();
     const int frame = 2 * frameWidth();
     return content->sizeHint().expandedTo(content->minimumSize()) + QSize(frame, frame);
+}
+
+void FittingScrollArea::contentChanged() {
+    if (widget() != nullptr) {
+        const auto layouts = widget()->findChildren<QLayout*>();
+        for (QLayout* layout : layouts)
+            layout->invalidate();
+    }
+    updateGeometry();
+    if (parentWidget() != nullptr && parentWidget()->layout() != nullptr)
+        parentWidget()->layout()->invalidate();
+}
+
+// The content's layout changed (a table sized to its rows): so does the area's hint, which
+// the window's layout would otherwise keep from before.
+bool FittingScrollArea::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == widget() && event->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QScrollArea::eventFilter(watched, event);
 }
 
 } // namespace beltsizer

@@ -15,6 +15,12 @@ public:
     FittingScrollArea(QWidget* content, QWidget* parent);
 
     QSize sizeHint() const override;
+    // The content's size hint has changed while the window was never shown (Qt passes no
+    // change of a hidden child up to the layouts then): the layouts forget what they knew.
+    void contentChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 } // namespace beltsizer

@@ -41,8 +41,6 @@ TForm2::TForm2(QWidget* parent)
         this, ui->materialFind, ui->materialStatus, ui->ComboBox1,
         {ui->Image1, ui->Image2, ui->Image3, ui->Image4, ui->Image5, ui->Image6});
     connect(finder_, &beltsizer::MaterialFinder::used, this, &TForm2::useMaterial);
-    // The window opens ready to find: typing goes into the find field, not the page list.
-    ui->materialFind->setFocus(Qt::OtherFocusReason);
 
     FormCreate();
 }
