@@ -4,7 +4,7 @@
 // (the window alone, and the whole screen with both).
 //
 //   beltsizer-screenshot OUTPUT_DIR [Form1] [Form2] [Form3] [calc] [error] [long] [dark]
-//                        [capacity] [about] [required=TEXT]
+//                        [capacity] [about] [readme] [menu] [required=TEXT]
 //
 // "calc" presses "  Calc." before the main window is captured; "find=TEXT" captures the
 // reference with TEXT in its find field (Form2-find.png); "required=TEXT" types TEXT
@@ -13,7 +13,8 @@
 // runs the sizing with a speed of "abc" and captures the screen with the error box
 // (error.png); "long" captures the main window with a 300-letter surcharge text
 // (Form1-long.png) and the error boxes of a 300-letter and a 32767-letter speed
-// (error-300.png, error-32767.png); "about" captures the About box (AboutBox.png); the
+// (error-300.png, error-32767.png); "about" captures the About box (AboutBox.png); "readme" the
+// README window (Readme.png); "menu" the main window with its View menu open (Form1-menu.png); the
 // main window is also captured without its frame's bars (Form1-client.png, the picture
 // of its client area alone); "dark" gives the application a dark desktop colour
 // scheme first. Meant to run under xvfb-run (tools/screenshot.sh); with no window names
@@ -33,6 +34,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPalette>
 #include <QPixmap>
@@ -136,6 +138,8 @@ struct Request {
     bool error = false;
     bool capacity = false;
     bool about = false;
+    bool readme = false;
+    bool menu = false;
     bool dark = false;
     bool longTexts = false;
     QString find;
@@ -168,11 +172,13 @@ Request readRequest(const QStringList& arguments) {
     request.capacity = takeFlag(wanted, QStringLiteral("capacity"));
     request.required = takeValue(wanted, QStringLiteral("required="));
     request.about = takeFlag(wanted, QStringLiteral("about"));
+    request.readme = takeFlag(wanted, QStringLiteral("readme"));
+    request.menu = takeFlag(wanted, QStringLiteral("menu"));
     request.dark = takeFlag(wanted, QStringLiteral("dark"));
     request.longTexts = takeFlag(wanted, QStringLiteral("long"));
     // Nothing else asked for: the three windows.
     if (wanted.isEmpty() && !request.error && !request.capacity && !request.about &&
-        !request.longTexts && request.find.isEmpty())
+        !request.readme && !request.menu && !request.longTexts && request.find.isEmpty())
         wanted = {QStringLiteral("Form1"), QStringLiteral("Form2"), QStringLiteral("Form3")};
     return request;
 }
@@ -258,6 +264,36 @@ bool captureAbout(const QString& dir) {
     return ok;
 }
 
+// The README, rendered in its window.
+bool captureReadme(const QString& dir) {
+    auto* open = Form1->findChild<QAction*>(QStringLiteral("actionReadme"));
+    if (open == nullptr)
+        return false;
+    open->trigger();
+    auto* window = Form1->findChild<QWidget*>(QStringLiteral("readmeWindow"));
+    if (window == nullptr)
+        return false;
+    settle(window);
+    const bool ok = save(grabWindow(window), dir + QStringLiteral("/Readme.png"));
+    window->close();
+    return ok;
+}
+
+// The main window with its View menu open (the screen, as the menu is a window of its own).
+bool captureMenu(const QString& dir) {
+    auto* view = Form1->findChild<QMenu*>(QStringLiteral("menuView"));
+    if (view == nullptr)
+        return false;
+    bool ok = false;
+    QTimer::singleShot(0, Form1, [&] {
+        settle(view);
+        ok = save(grabScreen(Form1), dir + QStringLiteral("/Form1-menu.png"));
+        view->close();
+    });
+    view->exec(Form1->mapToGlobal(QPoint(60, 20)));
+    return ok;
+}
+
 // Every capture asked for, in a fixed order; whether all of them were written.
 bool captureAll(const Request& request) {
     const QString& dir = request.dir;
@@ -281,6 +317,10 @@ bool captureAll(const Request& request) {
         ok = captureCapacityView(dir) && ok;
     if (request.about)
         ok = captureAbout(dir) && ok;
+    if (request.readme)
+        ok = captureReadme(dir) && ok;
+    if (request.menu)
+        ok = captureMenu(dir) && ok;
     return ok;
 }
 
@@ -291,7 +331,7 @@ int main(int argc, char** argv) {
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.isEmpty()) {
         std::fprintf(stderr, "usage: beltsizer-screenshot OUTPUT_DIR [Form1] [Form2] [Form3] "
-                             "[calc] [error] [long] [dark] [capacity] [about]\n");
+                             "[calc] [error] [long] [dark] [capacity] [about] [readme] [menu]\n");
         return 2;
     }
     const Request request = readRequest(arguments);
