@@ -4,6 +4,7 @@
 #include "capacity/capacityresults.h"
 #include "menu/readmewindow.h"
 #include "report/reportactions.h"
+#include "shell/handlers.h"
 #include "widgets/copyfallback.h"
 #include "widgets/statusnote.h"
 
@@ -52,7 +53,9 @@ QAction* MainMenu::addAction(QMenu* menu, const char* objectName, const QString&
     action->setObjectName(QString::fromLatin1(objectName));
     action->setShortcut(key);
     action->setShortcutContext(Qt::WindowShortcut);
-    connect(action, &QAction::triggered, this, std::move(handler));
+    // Run as the window's handlers are: a failure ends in the error box.
+    connect(action, &QAction::triggered, this,
+            [handler = std::move(handler)] { runGuarded(handler); });
     return action;
 }
 

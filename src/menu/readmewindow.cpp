@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "menu/readmewindow.h"
 
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextBrowser>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace beltsizer {
@@ -32,7 +34,14 @@ ReadmeWindow::ReadmeWindow(QWidget* owner)
     setWindowTitle(QStringLiteral("beltsizer README"));
     setModal(false);
     browser_->setObjectName(QStringLiteral("readmeText"));
-    browser_->setOpenExternalLinks(true);
+    // The README's links to files of the source tree (the sample report) lead nowhere
+    // here and would replace the page with an empty one: only web addresses are opened,
+    // by the desktop, and the page stays.
+    browser_->setOpenLinks(false);
+    connect(browser_, &QTextBrowser::anchorClicked, this, [](const QUrl& url) {
+        if (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"))
+            QDesktopServices::openUrl(url);
+    });
     browser_->setMarkdown(readmeMarkdown());
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

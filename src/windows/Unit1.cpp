@@ -119,6 +119,7 @@ void TForm1::installMenuBar() {
     new beltsizer::ScreenGuard(this);
 }
 
+// The drive window comes with the drive model; until then its menu entry is disabled.
 void TForm1::showDriveWindow() {}
 
 void TForm1::FormCreate() {

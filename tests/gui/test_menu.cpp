@@ -18,6 +18,8 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 
 using beltsizer::testing::control;
 using beltsizer::testing::watcher;
@@ -178,6 +180,17 @@ private slots:
         QVERIFY(shown.contains(QLatin1String("The main window after a sizing run")));
         QVERIFY(!shown.contains(QLatin1String("## ")));
         QVERIFY(!shown.contains(QLatin1String(".png")));
+        // A link to a file of the source tree leaves the page as it is.
+        auto* browser = control<QTextBrowser>(window, "readmeText");
+        QTextCursor link = browser->document()->find(QStringLiteral("sample report"));
+        QVERIFY(!link.isNull());
+        QVERIFY(link.charFormat().isAnchor());
+        link.setPosition(link.selectionStart() + 3);
+        browser->setTextCursor(link);
+        browser->ensureCursorVisible();
+        const QPoint onLink = browser->cursorRect(link).center() + QPoint(2, 0);
+        QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, onLink);
+        QCOMPARE(browser->toPlainText(), shown);
         // Asked again: the same window, not a second one.
         action(QStringLiteral("actionReadme"))->trigger();
         QCOMPARE(mainMenu()->readmeWindow(), window);
