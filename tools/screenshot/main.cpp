@@ -4,7 +4,7 @@
 // (the window alone, and the whole screen with both).
 //
 //   beltsizer-screenshot OUTPUT_DIR [Form1] [Form2] [Form3] [calc] [error] [long] [dark]
-//                        [capacity] [about] [readme] [menu] [required=TEXT]
+//                        [capacity] [about] [readme] [menu] [note] [required=TEXT]
 //
 // "calc" presses "  Calc." before the main window is captured; "find=TEXT" captures the
 // reference with TEXT in its find field (Form2-find.png); "required=TEXT" types TEXT
@@ -14,11 +14,11 @@
 // (error.png); "long" captures the main window with a 300-letter surcharge text
 // (Form1-long.png) and the error boxes of a 300-letter and a 32767-letter speed
 // (error-300.png, error-32767.png); "about" captures the About box (AboutBox.png); "readme" the
-// README window (Readme.png); "menu" the main window with its View menu open (Form1-menu.png); the
-// main window is also captured without its frame's bars (Form1-client.png, the picture
-// of its client area alone); "dark" gives the application a dark desktop colour
-// scheme first. Meant to run under xvfb-run (tools/screenshot.sh); with no window names
-// all three windows are captured.
+// README window (Readme.png); "menu" the main window with its View menu open (Form1-menu.png);
+// "note" the main window with the note of a copied summary (Form1-note.png); the main window is
+// also captured without its frame's bars (Form1-client.png, the picture of its client area alone);
+// "dark" gives the application a dark desktop colour scheme first. Meant to run under xvfb-run
+// (tools/screenshot.sh); with no window names all three windows are captured.
 #include "fixtures/darkdesktoppalette.h"
 #include "shell/application.h"
 #include "shell/forms.h"
@@ -140,6 +140,7 @@ struct Request {
     bool about = false;
     bool readme = false;
     bool menu = false;
+    bool note = false;
     bool dark = false;
     bool longTexts = false;
     QString find;
@@ -174,11 +175,13 @@ Request readRequest(const QStringList& arguments) {
     request.about = takeFlag(wanted, QStringLiteral("about"));
     request.readme = takeFlag(wanted, QStringLiteral("readme"));
     request.menu = takeFlag(wanted, QStringLiteral("menu"));
+    request.note = takeFlag(wanted, QStringLiteral("note"));
     request.dark = takeFlag(wanted, QStringLiteral("dark"));
     request.longTexts = takeFlag(wanted, QStringLiteral("long"));
     // Nothing else asked for: the three windows.
     if (wanted.isEmpty() && !request.error && !request.capacity && !request.about &&
-        !request.readme && !request.menu && !request.longTexts && request.find.isEmpty())
+        !request.readme && !request.menu && !request.note && !request.longTexts &&
+        request.find.isEmpty())
         wanted = {QStringLiteral("Form1"), QStringLiteral("Form2"), QStringLiteral("Form3")};
     return request;
 }
@@ -321,6 +324,12 @@ bool captureAll(const Request& request) {
         ok = captureReadme(dir) && ok;
     if (request.menu)
         ok = captureMenu(dir) && ok;
+    if (request.note) {
+        if (auto* copy = Form1->findChild<QAction*>(QStringLiteral("actionCopySummary")))
+            copy->trigger();
+        settle(Form1);
+        ok = save(grabWindow(Form1), dir + QStringLiteral("/Form1-note.png")) && ok;
+    }
     return ok;
 }
 
@@ -331,7 +340,8 @@ int main(int argc, char** argv) {
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.isEmpty()) {
         std::fprintf(stderr, "usage: beltsizer-screenshot OUTPUT_DIR [Form1] [Form2] [Form3] "
-                             "[calc] [error] [long] [dark] [capacity] [about] [readme] [menu]\n");
+                             "[calc] [error] [long] [dark] [capacity] [about] [readme] [menu] "
+                             "[note]\n");
         return 2;
     }
     const Request request = readRequest(arguments);
