@@ -24,6 +24,9 @@ MainMenu::MainMenu(QWidget* window, Openers openers)
       note_(new StatusNote(window)) {
     setObjectName(QStringLiteral("mainMenu"));
     bar_->setObjectName(QStringLiteral("menuBar"));
+    // Always the window's own bar, never a desktop's global menu: the window is laid out
+    // with the bar inside it, and asking the desktop for a global menu costs start-up time.
+    bar_->setNativeMenuBar(false);
     addFileMenu();
     addEditMenu();
     addViewMenu();
