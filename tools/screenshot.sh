@@ -3,13 +3,16 @@
 # Screenshots of the program's real windows, taken on a virtual X server.
 #
 #   tools/screenshot.sh [OUTPUT_DIR] [Form1] [Form2] [Form3] [calc] [error] [long] [dark] [find=TEXT]
+#                       [capacity] [about] [readme] [menu] [note]
 #
 # Writes Form1.png, Form2.png, Form3.png and FormN-over-main.png (the secondary window
 # shown modally above the main window) to OUTPUT_DIR (default: shots/ in the build
 # directory). "calc" presses "  Calc." before the main window is captured; "error" shows
 # the error box of a failed run (error.png); "long" the main window with a long surcharge
 # text and the error boxes of long texts; "dark" draws under a dark desktop colour scheme;
-# "find=TEXT" the reference with TEXT typed into its find field (Form2-find.png).
+# "find=TEXT" the reference with TEXT typed into its find field (Form2-find.png); the
+# others are described in tools/screenshot/main.cpp. Form1-client.png is the main window's
+# client area without the menu bar, to compare with an earlier capture byte for byte.
 # SCREENSHOT_BUILD_DIR names the build directory (default: build-screenshot).
 # QT_SCALE_FACTOR (e.g. 1.5 or 2) draws the windows scaled, as on a high-density screen;
 # the virtual screen grows with it.

@@ -3,6 +3,7 @@
 
 #include "capacity/capacitytext.h"
 #include "capacity/capacityview.h"
+#include "shell/handlers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -81,8 +82,22 @@ QString CapacityResults::summary() const {
     return capacitySummary(run_.inputs, run_.table, volumeText());
 }
 
+void CapacityResults::setRunSizing(std::function<void()> runSizing) {
+    runSizing_ = std::move(runSizing);
+}
+
 void CapacityResults::copySummary() {
+    if (runSizing_) {
+        bool succeeded = false;
+        runGuarded([&] {
+            runSizing_();
+            succeeded = true;
+        });
+        if (!succeeded)
+            return;
+    }
     QApplication::clipboard()->setText(summary());
+    emit summaryCopied();
 }
 
 } // namespace beltsizer

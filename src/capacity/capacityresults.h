@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class QAction;
 class QLabel;
 class QWidget;
@@ -45,7 +47,13 @@ public:
     void openView();
     // The summary of the last successful run, and to the clipboard.
     QString summary() const;
+    // Copies what the window shows: the sizing is run first (with `runSizing`, when
+    // given), and a failed run copies nothing.
     void copySummary();
+    void setRunSizing(std::function<void()> runSizing);
+
+signals:
+    void summaryCopied();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,6 +67,7 @@ private:
     QAction* copyAction_;
     QPointer<CapacityView> view_;
     SizingRun run_;
+    std::function<void()> runSizing_;
 };
 
 } // namespace beltsizer

@@ -3,16 +3,15 @@
 
 #include "capacity/capacitychart.h"
 #include "capacity/capacitytext.h"
+#include "widgets/fittingscrollarea.h"
+#include "widgets/windowplacement.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace beltsizer {
 
@@ -98,13 +97,18 @@ CapacityView::CapacityView(QWidget* owner)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    // On a screen too small for the view, all but Close scrolls.
+    auto* content = new QWidget(this);
     auto* tableAndChart = new QHBoxLayout;
     tableAndChart->addWidget(table_, 0, Qt::AlignTop);
     tableAndChart->addWidget(chart_, 1);
+    auto* contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins({});
+    contentLayout->addWidget(inputs_);
+    contentLayout->addLayout(tableAndChart, 1);
+    contentLayout->addWidget(meaning_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(inputs_);
-    layout->addLayout(tableAndChart, 1);
-    layout->addWidget(meaning_);
+    layout->addWidget(new FittingScrollArea(content, this), 1);
     layout->addWidget(buttons);
 }
 
@@ -130,42 +134,19 @@ void CapacityView::fillTable(const CapacityTable& table, Real required) {
 
 void CapacityView::present() {
     if (!placed_) {
+        // The table has just been sized to its rows and polishing sets the chart's font:
+        // the scroll area's hint follows both.
+        ensurePolished();
+        if (auto* scroll = findChild<FittingScrollArea*>())
+            scroll->contentChanged();
         adjustSize();
-        placeBesideOwner();
+        if (parentWidget() != nullptr)
+            placeBeside(this, parentWidget());
         placed_ = true;
     }
-    show();
-    // Within the screen, wherever it was left and whatever the screen is now.
-    if (const QScreen* screen = this->screen()) {
-        const QRect room = screen->availableGeometry();
-        QRect frame = frameGeometry();
-        frame.setSize(frame.size().boundedTo(room.size()));
-        frame.moveLeft(std::clamp(frame.left(), room.left(), room.right() - frame.width() + 1));
-        frame.moveTop(std::clamp(frame.top(), room.top(), room.bottom() - frame.height() + 1));
-        if (frame.topLeft() != frameGeometry().topLeft())
-            move(frame.topLeft());
-    }
+    show(); // where it was left (inside the screen, whatever the screen is now)
     raise();
     activateWindow();
-}
-
-// To the right of the main window if there is room, else to its left, else over its right
-// edge.
-void CapacityView::placeBesideOwner() {
-    const QWidget* owner = parentWidget();
-    if (owner == nullptr || owner->screen() == nullptr)
-        return;
-    const QRect room = owner->screen()->availableGeometry();
-    const QRect main = owner->frameGeometry();
-    const QSize size = this->size().boundedTo(room.size());
-    resize(size);
-    int left = main.right() + 9;
-    if (left + size.width() > room.right() + 1)
-        left = main.left() - 8 - size.width();
-    if (left < room.left())
-        left = room.right() + 1 - size.width();
-    const int top = std::clamp(main.top(), room.top(), room.bottom() + 1 - size.height());
-    move(left, top);
 }
 
 } // namespace beltsizer

@@ -23,12 +23,12 @@ public:
 
     // Shows the capacities of this run.
     void showRun(const SizingRun& run);
-    // Shows the window beside its owner, within the screen, and gives it the keyboard.
+    // Shows the window and gives it the keyboard: the first time beside its owner, then
+    // where the user left it; always within the screen.
     void present();
 
 private:
     void fillTable(const CapacityTable& table, Real required);
-    void placeBesideOwner();
 
     QLabel* inputs_;
     QTableWidget* table_;

@@ -193,6 +193,11 @@ bool MaterialFinder::windowKey(QEvent* event) {
         point(-1);
         return false;
     }
+    // The window opens ready to find: typing goes into the field, not into the page list.
+    if (event->type() == QEvent::Show) {
+        field_->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
     if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);

@@ -23,6 +23,8 @@ public:
 
     virtual QString title() const = 0;
     virtual QPageSize pageSize() const = 0;
+    // What printing to a file offers (as saving the report does); empty: the dialog's own.
+    virtual QString suggestedFile() const { return {}; }
     // Paints the page; the painter's origin is the paper's corner, one unit one point.
     virtual void paint(QPainter& painter, const QSizeF& pagePoints) const = 0;
 };

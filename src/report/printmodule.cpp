@@ -2,6 +2,7 @@
 // The print module: the system's print dialog and the printer, loaded on first use.
 #include "report/printjob.h"
 
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -21,6 +22,11 @@ extern "C" Q_DECL_EXPORT bool beltsizer_print(QWidget* parent, const beltsizer::
         dialog.setObjectName(QStringLiteral("printDialog"));
         dialog.setWindowTitle(QStringLiteral("Print report"));
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        // The dialog would offer the document's title in the working folder; it offers
+        // the report's own file name instead. Its file field is only known by its name.
+        auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (file != nullptr && !job->suggestedFile().isEmpty())
+            file->setText(job->suggestedFile());
         if (dialog.exec() != QDialog::Accepted)
             return false;
     }

@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <utility>
+
 namespace beltsizer {
 
 namespace {
@@ -31,17 +33,19 @@ QString askFileName(QWidget* parent, const QString& suggestedPath) {
 // The report as the print module paints it.
 class ReportPrintJob : public PrintJob {
 public:
-    explicit ReportPrintJob(const ReportData& data) : data_(data) {}
+    ReportPrintJob(const ReportData& data, QString file) : data_(data), file_(std::move(file)) {}
     QString title() const override {
         return QStringLiteral("Belt conveyor sizing, %1 mm").arg(widthText(data_));
     }
     QPageSize pageSize() const override { return localePageSize(); }
+    QString suggestedFile() const override { return file_; }
     void paint(QPainter& painter, const QSizeF& pagePoints) const override {
         paintReport(painter, pagePoints, data_);
     }
 
 private:
     const ReportData& data_;
+    QString file_;
 };
 
 } // namespace
@@ -105,6 +109,7 @@ void ReportActions::saveReport() {
         return;
     folder_ = QFileInfo(path).absolutePath();
     writeReportPdf(path, *data);
+    emit reportSaved(path);
 }
 
 void ReportActions::printReport() {
@@ -115,7 +120,7 @@ void ReportActions::printReport() {
     const PrintEntry print = printEntry(&error);
     if (print == nullptr)
         throw ReportWriteError(QStringLiteral("Cannot print: %1").arg(error).toStdString());
-    const ReportPrintJob job(*data);
+    const ReportPrintJob job(*data, suggestedPath(*data));
     const QString toDialog;
     if (!print(window_, &job, &toDialog, &error) && !error.isEmpty())
         throw ReportWriteError(QStringLiteral("Cannot print: %1").arg(error).toStdString());

@@ -39,6 +39,9 @@ public:
     void saveReport();
     void printReport();
 
+signals:
+    void reportSaved(const QString& path);
+
 private:
     QAction* addAction(const char* objectName, const QString& text, const QKeySequence& key,
                        void (ReportActions::*handler)());

@@ -4,10 +4,12 @@
 #include "capacity/capacityresults.h"
 #include "engine/sizing.h"
 #include "imaging/decodeahead.h"
+#include "menu/mainmenu.h"
 #include "numbers/numbers.h"
 #include "report/reportactions.h"
 #include "shell/handlers.h"
 #include "widgets/pixelfontsizes.h"
+#include "widgets/screenguard.h"
 #include "widgets/skinpalette.h"
 #include "windows/aboutbox.h"
 
@@ -51,6 +53,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     installReportActions();
     installAboutAction();
     installContextMenu();
+    installMenuBar();
     FormCreate();
 }
 
@@ -101,6 +104,22 @@ void TForm1::installReportActions() {
                                            QStringLiteral(" t/m³")};
     });
 }
+
+// The menu bar holds the window's actions and opens the other windows; copying the summary
+// runs "  Calc." first, as the report does.
+void TForm1::installMenuBar() {
+    capacityResults_->setRunSizing([this] { BitBtn1Click(); });
+    auto* menu =
+        new beltsizer::MainMenu(this, {[this] { Button1Click(); }, [this] { BitBtn2Click(); },
+                                       [this] { showDriveWindow(); }});
+    // Shown, and disabled until the drive window exists.
+    menu->driveAction()->setEnabled(false);
+    // Every window of the program opens on the screen, at any scale.
+    new beltsizer::ScreenGuard(this);
+}
+
+// The drive window comes with the drive model; until then its menu entry is disabled.
+void TForm1::showDriveWindow() {}
 
 void TForm1::FormCreate() {
     beltsizer::setStartupValues();

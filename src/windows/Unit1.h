@@ -37,6 +37,8 @@ public slots:
     void Edit4Change();
     void Button1Click(); // both reference buttons (Button1, Button2)
     void BitBtn2Click();
+    // The drive and belt tension of the sized conveyor (View menu, Ctrl+D).
+    void showDriveWindow();
 
 public:
     // Runs "  Calc." as the button does, failing as it fails, and returns the run.
@@ -86,6 +88,7 @@ private:
     void showContextMenu(const QPoint& position);
     QLabel* selectedResult() const;
     QList<QLabel*> results() const;
+    void installMenuBar();
 
     Ui::TForm1 ui;
     QList<ProgramText> programTexts_;

@@ -3,6 +3,7 @@
 
 #include "beltsizer_version.h"
 #include "report/reporttexts.h"
+#include "widgets/fittingscrollarea.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -59,7 +60,7 @@ AboutBox::AboutBox(QWidget* window) : QDialog(window) {
     setWindowTitle(QStringLiteral("About beltsizer"));
     auto* layout = new QVBoxLayout(this);
 
-    auto* body = new QLabel(aboutText(window), this);
+    auto* body = new QLabel(aboutText(window));
     body->setObjectName(QStringLiteral("aboutText"));
     body->setTextFormat(Qt::PlainText);
     body->setWordWrap(true);
@@ -67,7 +68,10 @@ AboutBox::AboutBox(QWidget* window) : QDialog(window) {
     // A word-wrapped label does not tell the dialog's layout its height for a width.
     body->setMinimumWidth(560);
     body->setMinimumHeight(body->heightForWidth(560));
-    layout->addWidget(body);
+    // On a screen too small for the whole text, the text scrolls and Close stays in reach.
+    auto* scroll = new FittingScrollArea(body, this);
+    scroll->setObjectName(QStringLiteral("aboutScroll"));
+    layout->addWidget(scroll, 1);
 
     auto* link = new QLabel(this);
     link->setObjectName(QStringLiteral("aboutLink"));
@@ -79,6 +83,8 @@ AboutBox::AboutBox(QWidget* window) : QDialog(window) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    // The whole text without scrolling: Qt would open the box at two thirds of the screen.
+    resize(sizeHint());
 }
 
 } // namespace beltsizer

@@ -188,9 +188,10 @@ private slots:
         QCOMPARE(control<QLabel>(Form1, "Label15")->text(), QStringLiteral("800"));
     }
 
-    // The material reference by keyboard: Tab to "ton/(m^3)", Space opens it, the arrow
-    // keys turn the pages, Tab keeps to the window, Escape closes it and the keyboard
-    // is back on the button.
+    // The material reference by keyboard: Tab to "ton/(m^3)", Space opens it with the
+    // keyboard in the find field, Shift+Tab goes to the page list, whose arrow keys turn
+    // the pages, Tab keeps to the window, Escape closes it and the keyboard is back on the
+    // button.
     void materialReferenceByKeyboard() {
         control<QWidget>(Form1, "BitBtn1")->setFocus();
         for (int i = 0; i < 3; ++i)
@@ -205,7 +206,9 @@ private slots:
             [](QWidget* w) { return w == Form2; }, [&] { press(Form1, Qt::Key_Space); },
             [&] {
                 QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form2));
-                QTRY_COMPARE(focusName(), QStringLiteral("ComboBox1"));
+                QTRY_COMPARE(focusName(), QStringLiteral("materialFind"));
+                press(Form2, Qt::Key_Backtab, Qt::ShiftModifier);
+                QCOMPARE(focusName(), QStringLiteral("ComboBox1"));
                 press(Form2, pages->currentIndex() < 5 ? Qt::Key_Down : Qt::Key_Up);
                 afterDown = pages->currentText();
                 press(Form2, Qt::Key_Tab);

@@ -379,12 +379,11 @@ private slots:
         action("actionCopySummary")->trigger();
         QCOMPARE(QApplication::clipboard()->text(), expected);
 
-        // A failed run does not change it.
+        // Copying runs the sizing first: a failed run shows its message and copies nothing.
         setField("Edit2", QStringLiteral("x"));
         watcher().expectBoxes(1);
-        calc();
-        QCOMPARE(watcher().takeBoxes().size(), 1);
         press(Form1, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(watcher().takeBoxes().size(), 1);
         QCOMPARE(QApplication::clipboard()->text(), expected);
     }
 

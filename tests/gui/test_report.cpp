@@ -684,6 +684,57 @@ private slots:
         QCOMPARE(filesIn(folder.path()).size(), status == 0 ? 2 : 1);
     }
 
+    // The save dialog opens where the last report went, during the run; cancelling it
+    // changes nothing.
+    void saveDialogRemembersItsFolder() {
+        typeStartupValues();
+        QTemporaryDir first;
+        QTemporaryDir second;
+        QStringList offered;
+        QStringList answers{first.filePath("a.pdf"), QString(), second.filePath("b.pdf"),
+                            QString()};
+        actions()->setFileChooser([&](QWidget*, const QString& suggested) {
+            offered << suggested;
+            return answers.takeFirst();
+        });
+        for (int i = 0; i < 4; ++i)
+            action("actionSaveReport")->trigger();
+        QCOMPARE(offered.size(), 4);
+        const QString name = QStringLiteral("/belt-sizing-800mm.pdf");
+        QCOMPARE(offered.at(1), first.path() + name);
+        QCOMPARE(offered.at(2), first.path() + name); // the cancelled dialog left it
+        QCOMPARE(offered.at(3), second.path() + name);
+        QVERIFY(QFileInfo::exists(first.filePath("a.pdf")));
+        QVERIFY(QFileInfo::exists(second.filePath("b.pdf")));
+        QVERIFY(watcher().takeBoxes().isEmpty());
+    }
+
+    // Printing to a file offers what saving offers: the same name, in the same folder.
+    void printToFileOffersTheSavedName() {
+        typeStartupValues();
+        beltsizer::setPrintModuleFolder(QStringLiteral(BELTSIZER_PRINT_MODULE_TEST_DIR));
+        QTemporaryDir folder;
+        QString offeredBySave;
+        actions()->setFileChooser([&](QWidget*, const QString& suggested) {
+            offeredBySave = suggested;
+            return folder.filePath("saved.pdf");
+        });
+        action("actionSaveReport")->trigger();
+        QString offeredByPrint;
+        const bool came = watcher().whileModalByKeys(
+            [](QWidget* w) { return w->objectName() == QLatin1String("printDialog"); },
+            [] { action("actionPrintReport")->trigger(); },
+            [&] {
+                QWidget* dialog = QApplication::activeModalWidget();
+                offeredByPrint = control<QLineEdit>(dialog, "filename")->text();
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            });
+        QVERIFY(came);
+        QCOMPARE(offeredByPrint, folder.filePath("belt-sizing-800mm.pdf"));
+        QCOMPARE(QFileInfo(offeredBySave).fileName(), QFileInfo(offeredByPrint).fileName());
+        QVERIFY(watcher().takeBoxes().isEmpty());
+    }
+
     void aboutNamesVersionLicenceModelSourcesAndKeys() {
         beltsizer::AboutBox* box = Form1->aboutBox();
         QString shown;

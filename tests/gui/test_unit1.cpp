@@ -86,7 +86,8 @@ private slots:
         // The first focus comes with the window's activation, once that is handled.
         QTRY_COMPARE(QApplication::focusWidget(), control("BitBtn1"));
         QCOMPARE(form->windowTitle(), QStringLiteral("Belt Conveyor Size ( VORLAN )"));
-        QCOMPARE(form->pos(), QPoint(231, 89));
+        QCOMPARE(form->pos(),
+                 beltsizer::testing::designedPlaceOnScreen(form.get(), QPoint(231, 89)));
     }
 
     void enterRunsSizing_data() {

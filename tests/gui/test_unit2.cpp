@@ -228,7 +228,7 @@ void Test_unit2::layout() {
 
 void Test_unit2::captionAndFonts() {
     QCOMPARE(Form2->windowTitle(), QString("Density & Surcharge angle"));
-    QCOMPARE(Form2->pos(), QPoint(225, 130));
+    QCOMPARE(Form2->pos(), beltsizer::testing::designedPlaceOnScreen(Form2, QPoint(225, 130)));
     const Qt::WindowFlags flags = Form2->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));

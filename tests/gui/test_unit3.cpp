@@ -171,7 +171,7 @@ void Test_unit3::layoutOfTheWindow() {
     TForm3* form = gallery.form();
     QCOMPARE(form->objectName(), QStringLiteral("Form3"));
     QCOMPARE(form->windowTitle(), QStringLiteral("Resume"));
-    QCOMPARE(form->pos(), QPoint(360, 251));
+    QCOMPARE(form->pos(), beltsizer::testing::designedPlaceOnScreen(form, QPoint(360, 251)));
     QCOMPARE(form->size(), QSize(598, 425));
     const Qt::WindowFlags flags = form->windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);

@@ -21,6 +21,7 @@
 #include "shell/application.h"
 #include "shell/handlers.h"
 #include "shell/modal.h"
+#include "widgets/windowplacement.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 #include "windows/Unit3.h"
@@ -29,6 +30,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -36,6 +38,13 @@
 #include <utility>
 
 namespace beltsizer::testing {
+
+// Where a window designed to open at `designed` opens: there, where the screen has the
+// room; else moved just far enough to lie inside the screen's available area.
+inline QPoint designedPlaceOnScreen(const QWidget* window, QPoint designed) {
+    const QRect room = window->screen()->availableGeometry();
+    return fittedInto(QRect(designed, window->frameGeometry().size()), room).topLeft();
+}
 
 template <typename T = QWidget> T* control(const QObject* window, const QString& name) {
     T* found = window->findChild<T*>(name);

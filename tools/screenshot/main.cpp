@@ -4,7 +4,7 @@
 // (the window alone, and the whole screen with both).
 //
 //   beltsizer-screenshot OUTPUT_DIR [Form1] [Form2] [Form3] [calc] [error] [long] [dark]
-//                        [capacity] [required=TEXT]
+//                        [capacity] [about] [readme] [menu] [note] [required=TEXT]
 //
 // "calc" presses "  Calc." before the main window is captured; "find=TEXT" captures the
 // reference with TEXT in its find field (Form2-find.png); "required=TEXT" types TEXT
@@ -13,9 +13,12 @@
 // runs the sizing with a speed of "abc" and captures the screen with the error box
 // (error.png); "long" captures the main window with a 300-letter surcharge text
 // (Form1-long.png) and the error boxes of a 300-letter and a 32767-letter speed
-// (error-300.png, error-32767.png); "dark" gives the application a dark desktop colour
-// scheme first. Meant to run under xvfb-run (tools/screenshot.sh); with no window names
-// all three windows are captured.
+// (error-300.png, error-32767.png); "about" captures the About box (AboutBox.png); "readme" the
+// README window (Readme.png); "menu" the main window with its View menu open (Form1-menu.png);
+// "note" the main window with the note of a copied summary (Form1-note.png); the main window is
+// also captured without its frame's bars (Form1-client.png, the picture of its client area alone);
+// "dark" gives the application a dark desktop colour scheme first. Meant to run under xvfb-run
+// (tools/screenshot.sh); with no window names all three windows are captured.
 #include "app/forms.h"
 #include "app/windowset.h"
 #include "fixtures/darkdesktoppalette.h"
@@ -31,6 +34,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPalette>
 #include <QPixmap>
@@ -67,6 +71,14 @@ bool save(const QPixmap& picture, const QString& path) {
 
 QPixmap grabWindow(QWidget* window) {
     return window->screen()->grabWindow(window->winId());
+}
+
+// The part of the window that `part` covers, in the window's own pixels.
+QPixmap grabPart(QWidget* part) {
+    QWidget* window = part->window();
+    const QPoint at = part->mapTo(window, QPoint(0, 0));
+    return window->screen()->grabWindow(window->winId(), at.x(), at.y(), part->width(),
+                                        part->height());
 }
 
 QPixmap grabScreen(QWidget* window) {
@@ -125,6 +137,10 @@ struct Request {
     bool calc = false;
     bool error = false;
     bool capacity = false;
+    bool about = false;
+    bool readme = false;
+    bool menu = false;
+    bool note = false;
     bool dark = false;
     bool longTexts = false;
     QString find;
@@ -156,10 +172,15 @@ Request readRequest(const QStringList& arguments) {
     request.find = takeValue(wanted, QStringLiteral("find="));
     request.capacity = takeFlag(wanted, QStringLiteral("capacity"));
     request.required = takeValue(wanted, QStringLiteral("required="));
+    request.about = takeFlag(wanted, QStringLiteral("about"));
+    request.readme = takeFlag(wanted, QStringLiteral("readme"));
+    request.menu = takeFlag(wanted, QStringLiteral("menu"));
+    request.note = takeFlag(wanted, QStringLiteral("note"));
     request.dark = takeFlag(wanted, QStringLiteral("dark"));
     request.longTexts = takeFlag(wanted, QStringLiteral("long"));
     // Nothing else asked for: the three windows.
-    if (wanted.isEmpty() && !request.error && !request.capacity && !request.longTexts &&
+    if (wanted.isEmpty() && !request.error && !request.capacity && !request.about &&
+        !request.readme && !request.menu && !request.note && !request.longTexts &&
         request.find.isEmpty())
         wanted = {QStringLiteral("Form1"), QStringLiteral("Form2"), QStringLiteral("Form3")};
     return request;
@@ -227,14 +248,66 @@ bool captureCapacityView(const QString& dir) {
     return save(grabScreen(view), dir + QStringLiteral("/CapacityView-beside-main.png")) && ok;
 }
 
+// The About box, opened by its action.
+bool captureAbout(const QString& dir) {
+    auto* open = Form1->findChild<QAction*>(QStringLiteral("actionAbout"));
+    if (open == nullptr)
+        return false;
+    bool ok = false;
+    QTimer::singleShot(0, Form1, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box == nullptr)
+            return;
+        settle(box);
+        ok = save(grabWindow(box), dir + QStringLiteral("/AboutBox.png"));
+        ok = save(grabScreen(box), dir + QStringLiteral("/AboutBox-over-main.png")) && ok;
+        box->close();
+    });
+    open->trigger(); // the box is modal: this returns when it is closed
+    return ok;
+}
+
+// The README, rendered in its window.
+bool captureReadme(const QString& dir) {
+    auto* open = Form1->findChild<QAction*>(QStringLiteral("actionReadme"));
+    if (open == nullptr)
+        return false;
+    open->trigger();
+    auto* window = Form1->findChild<QWidget*>(QStringLiteral("readmeWindow"));
+    if (window == nullptr)
+        return false;
+    settle(window);
+    const bool ok = save(grabWindow(window), dir + QStringLiteral("/Readme.png"));
+    window->close();
+    return ok;
+}
+
+// The main window with its View menu open (the screen, as the menu is a window of its own).
+bool captureMenu(const QString& dir) {
+    auto* view = Form1->findChild<QMenu*>(QStringLiteral("menuView"));
+    if (view == nullptr)
+        return false;
+    bool ok = false;
+    QTimer::singleShot(0, Form1, [&] {
+        settle(view);
+        ok = save(grabScreen(Form1), dir + QStringLiteral("/Form1-menu.png"));
+        view->close();
+    });
+    view->exec(Form1->mapToGlobal(QPoint(60, 20)));
+    return ok;
+}
+
 // Every capture asked for, in a fixed order; whether all of them were written.
 bool captureAll(const Request& request) {
     const QString& dir = request.dir;
     bool ok = true;
     if (request.longTexts)
         ok = captureLongTexts(dir) && ok;
-    if (request.wanted.contains(QStringLiteral("Form1")))
+    if (request.wanted.contains(QStringLiteral("Form1"))) {
         ok = save(grabWindow(Form1), dir + QStringLiteral("/Form1.png")) && ok;
+        if (auto* client = Form1->findChild<QWidget*>(QStringLiteral("client")))
+            ok = save(grabPart(client), dir + QStringLiteral("/Form1-client.png")) && ok;
+    }
     if (request.wanted.contains(QStringLiteral("Form2")))
         ok = captureSecondary(Form2, QStringLiteral("Button2"), dir, QStringLiteral("Form2")) && ok;
     if (!request.find.isEmpty())
@@ -245,6 +318,18 @@ bool captureAll(const Request& request) {
         ok = captureErrorBox(dir, QStringLiteral("abc"), QStringLiteral("error")) && ok;
     if (request.capacity)
         ok = captureCapacityView(dir) && ok;
+    if (request.about)
+        ok = captureAbout(dir) && ok;
+    if (request.readme)
+        ok = captureReadme(dir) && ok;
+    if (request.menu)
+        ok = captureMenu(dir) && ok;
+    if (request.note) {
+        if (auto* copy = Form1->findChild<QAction*>(QStringLiteral("actionCopySummary")))
+            copy->trigger();
+        settle(Form1);
+        ok = save(grabWindow(Form1), dir + QStringLiteral("/Form1-note.png")) && ok;
+    }
     return ok;
 }
 
@@ -255,7 +340,8 @@ int main(int argc, char** argv) {
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.isEmpty()) {
         std::fprintf(stderr, "usage: beltsizer-screenshot OUTPUT_DIR [Form1] [Form2] [Form3] "
-                             "[calc] [error] [long] [dark]\n");
+                             "[calc] [error] [long] [dark] [capacity] [about] [readme] [menu] "
+                             "[note]\n");
         return 2;
     }
     const Request request = readRequest(arguments);

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "menu/mainmenu.h"
+
+#include "capacity/capacityresults.h"
+#include "menu/readmewindow.h"
+#include "report/reportactions.h"
+#include "shell/handlers.h"
+#include "widgets/copyfallback.h"
+#include "widgets/statusnote.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+
+#include <utility>
+
+namespace beltsizer {
+
+MainMenu::MainMenu(QWidget* window, Openers openers)
+    : QObject(window), window_(window), openers_(std::move(openers)), bar_(new QMenuBar(window)),
+      note_(new StatusNote(window)) {
+    setObjectName(QStringLiteral("mainMenu"));
+    bar_->setObjectName(QStringLiteral("menuBar"));
+    // Always the window's own bar, never a desktop's global menu: the window is laid out
+    // with the bar inside it, and asking the desktop for a global menu costs start-up time.
+    bar_->setNativeMenuBar(false);
+    addFileMenu();
+    addEditMenu();
+    addViewMenu();
+    addHelpMenu();
+    // The bar goes above the client area, which keeps its size: the window grows.
+    window->layout()->setMenuBar(bar_);
+    window->resize(window->width(), window->height() + bar_->sizeHint().height());
+    sayWhatIsDone();
+    if (QAction* copy = windowAction("actionCopySummary"))
+        new CopyFallback(window, copy);
+}
+
+// One of the actions the window has already (with its key, working without the bar too).
+QAction* MainMenu::windowAction(const char* objectName) const {
+    const QString name = QString::fromLatin1(objectName);
+    for (QAction* action : window_->actions()) {
+        if (action->objectName() == name)
+            return action;
+    }
+    return nullptr;
+}
+
+// An action only the bar holds; its key works in the whole window, as the bar is part of it.
+QAction* MainMenu::addAction(QMenu* menu, const char* objectName, const QString& text,
+                             const QKeySequence& key, std::function<void()> handler) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QString::fromLatin1(objectName));
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WindowShortcut);
+    // Run as the window's handlers are: a failure ends in the error box.
+    connect(action, &QAction::triggered, this,
+            [handler = std::move(handler)] { runGuarded(handler); });
+    return action;
+}
+
+void MainMenu::addFileMenu() {
+    QMenu* file = bar_->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("menuFile"));
+    for (const char* name : {"actionSaveReport", "actionPrintReport"}) {
+        if (QAction* action = windowAction(name))
+            file->addAction(action);
+    }
+    file->addSeparator();
+    addAction(file, "actionQuit", QStringLiteral("Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
+              [this] { window_->close(); });
+}
+
+void MainMenu::addEditMenu() {
+    QMenu* edit = bar_->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("menuEdit"));
+    if (QAction* copy = windowAction("actionCopySummary"))
+        edit->addAction(copy);
+}
+
+void MainMenu::addViewMenu() {
+    QMenu* view = bar_->addMenu(QStringLiteral("&View"));
+    view->setObjectName(QStringLiteral("menuView"));
+    if (QAction* capacity = windowAction("actionCapacityTable"))
+        view->addAction(capacity);
+    drive_ = addAction(view, "actionDrive", QStringLiteral("Drive and belt tension…"),
+                       QKeySequence(Qt::CTRL | Qt::Key_D), [this] { openers_.drive(); });
+    view->addSeparator();
+    addAction(view, "actionMaterials", QStringLiteral("Material reference"), {},
+              [this] { openers_.materials(); });
+    addAction(view, "actionPortfolio", QStringLiteral("Portfolio"), {},
+              [this] { openers_.portfolio(); });
+}
+
+void MainMenu::addHelpMenu() {
+    QMenu* help = bar_->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("menuHelp"));
+    if (QAction* about = windowAction("actionAbout"))
+        help->addAction(about);
+    addAction(help, "actionReadme", QStringLiteral("README"), {}, [this] { openReadme(); });
+}
+
+void MainMenu::openReadme() {
+    if (readme_ == nullptr)
+        readme_ = new ReadmeWindow(window_);
+    readme_->show();
+    readme_->raise();
+    readme_->activateWindow();
+}
+
+void MainMenu::sayWhatIsDone() {
+    if (auto* report = window_->findChild<ReportActions*>()) {
+        connect(report, &ReportActions::reportSaved, note_, [this](const QString& path) {
+            note_->say(QStringLiteral("Report saved as %1.").arg(QFileInfo(path).fileName()));
+        });
+    }
+    if (auto* results = window_->findChild<CapacityResults*>()) {
+        connect(results, &CapacityResults::summaryCopied, note_,
+                [this] { note_->say(QStringLiteral("Summary copied to the clipboard.")); });
+    }
+}
+
+} // namespace beltsizer

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "widgets/windowplacement.h"
+
+#include <QScreen>
+#include <QStyle>
+#include <QWidget>
+
+#include <algorithm>
+#include <array>
+
+namespace beltsizer {
+
+namespace {
+
+// The window frame's borders around the client area. Before the window manager has
+// framed the window they are not known: a title bar of the style's height is assumed, so
+// that a window opening at the top of the screen keeps its title bar on it.
+QMargins frameMargins(const QWidget* window) {
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    const QMargins known(client.left() - frame.left(), client.top() - frame.top(),
+                         frame.right() - client.right(), frame.bottom() - client.bottom());
+    if (!known.isNull() || window->testAttribute(Qt::WA_WState_Created))
+        return known;
+    return {0, window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window), 0, 0};
+}
+
+QRect availableArea(const QWidget* window) {
+    const QScreen* screen = window->screen();
+    return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
+// The frame the window will have at its current place and size.
+QRect frameOf(const QWidget* window, const QMargins& margins) {
+    return QRect(window->frameGeometry().topLeft(), window->size().grownBy(margins));
+}
+
+// A window is only ever made smaller here: one that fits keeps the size it has.
+void shrinkInto(QWidget* window, const QSize& roomForClient) {
+    const QSize size = window->size().boundedTo(roomForClient);
+    if (size != window->size())
+        window->resize(size);
+}
+
+qint64 coveredArea(const QRect& frame, const QRect& owner) {
+    const QRect covered = frame.intersected(owner);
+    return qint64(covered.width()) * covered.height();
+}
+
+} // namespace
+
+QRect fittedInto(const QRect& frame, const QRect& room) {
+    const QSize size = frame.size().boundedTo(room.size());
+    const int left = std::clamp(frame.left(), room.left(), room.right() + 1 - size.width());
+    const int top = std::clamp(frame.top(), room.top(), room.bottom() + 1 - size.height());
+    return {QPoint(left, top), size};
+}
+
+QRect besideOwner(const QRect& owner, const QSize& size, const QRect& room) {
+    // Beside the owner the top follows the owner's, below or above it the left edge does,
+    // each kept on the screen.
+    const int top = std::clamp(owner.top(), room.top(), room.bottom() + 1 - size.height());
+    const int left = std::clamp(owner.left(), room.left(), room.right() + 1 - size.width());
+    const QRect right(QPoint(owner.right() + 1 + kBesideGap, top), size);
+    const std::array<QRect, 4> sides{
+        right, QRect(QPoint(owner.left() - kBesideGap - size.width(), top), size),
+        QRect(QPoint(left, owner.bottom() + 1 + kBesideGap), size),
+        QRect(QPoint(left, owner.top() - kBesideGap - size.height()), size)};
+    for (const QRect& side : sides) {
+        if (room.contains(side) && !side.intersects(owner))
+            return side;
+    }
+    // No side has the room: the side that, kept on the screen, covers least of the owner.
+    QRect best = fittedInto(right, room);
+    for (const QRect& side : sides) {
+        const QRect fitted = fittedInto(side, room);
+        if (coveredArea(fitted, owner) < coveredArea(best, owner))
+            best = fitted;
+    }
+    return best;
+}
+
+void keepOnScreen(QWidget* window) {
+    const QRect room = availableArea(window);
+    if (room.isEmpty())
+        return;
+    const QMargins margins = frameMargins(window);
+    shrinkInto(window, room.size().shrunkBy(margins));
+    const QRect frame = frameOf(window, margins);
+    const QRect fitted = fittedInto(frame, room);
+    if (fitted.topLeft() != frame.topLeft())
+        window->move(fitted.topLeft());
+}
+
+void placeBeside(QWidget* tool, const QWidget* owner) {
+    const QRect room = availableArea(owner);
+    if (room.isEmpty())
+        return;
+    const QMargins margins = frameMargins(tool);
+    shrinkInto(tool, room.size().shrunkBy(margins));
+    const QRect frame = besideOwner(owner->frameGeometry(), tool->size().grownBy(margins), room);
+    tool->move(frame.topLeft());
+}
+
+} // namespace beltsizer
