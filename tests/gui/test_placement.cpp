@@ -6,9 +6,9 @@
 // opening with the keyboard in its find field.
 #include "capacity/capacityview.h"
 #include "menu/mainmenu.h"
-#include "report/aboutbox.h"
 #include "report/reportactions.h"
 #include "testsupport.h"
+#include "windows/aboutbox.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
