@@ -83,9 +83,16 @@ void CapacityResults::runCompleted() {
 void CapacityResults::openView() {
     if (view_ == nullptr) {
         view_ = new CapacityView(window_);
+        view_->setIncline(incline_);
         view_->showInputs(inputs_);
     }
     view_->present();
+}
+
+void CapacityResults::setIncline(std::optional<double> inclineDeg) {
+    incline_ = inclineDeg;
+    if (view_ != nullptr)
+        view_->setIncline(incline_);
 }
 
 QString CapacityResults::summary() const {

@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <optional>
+
 class QAction;
 class QLabel;
 class QPoint;
@@ -40,6 +42,9 @@ public:
     void runCompleted();
 
     void openView();
+    // The incline (°) of the drive's profile, for the view's ISO 5048 capacities; nothing
+    // while no profile is set.
+    void setIncline(std::optional<double> inclineDeg);
     // The summary of the last successful run, and to the clipboard.
     QString summary() const;
     void copySummary();
@@ -58,6 +63,7 @@ private:
     QPointer<CapacityView> view_;
     SizingInputs inputs_;
     QString volume_;
+    std::optional<double> incline_;
 };
 
 } // namespace beltsizer

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The capacity of every width: for the inputs of a sizing run, a table of the nine standard
 // widths (width, cross-section, capacity, fill) with the selected width marked, a bar chart of
-// the capacities, and a sentence on what the result means. A tool window of the main window,
+// the capacities, and a sentence on what the result means. Beside the program's capacity,
+// the ISO 5048 capacity of each width at the drive profile's incline (level without one). A tool window of the main window,
 // shown beside it without blocking it.
 #pragma once
 
 #include "engine/capacity_table.h"
 
 #include <QDialog>
+
+#include <optional>
 
 class QLabel;
 class QTableWidget;
@@ -23,17 +26,23 @@ public:
 
     // Shows the capacities for these inputs.
     void showInputs(const SizingInputs& in);
+    // The incline (°) of the drive's profile for the ISO 5048 capacities; nothing: level.
+    void setIncline(std::optional<double> inclineDeg);
     // Shows the window beside its owner, within the screen, and gives it the keyboard.
     void present();
 
 private:
-    void fillTable(const CapacityTable& table, Real required);
+    void fillTable(const CapacityTable& table, const SizingInputs& in);
+    void showIso(const CapacityTable& table, const SizingInputs& in);
     void placeBesideOwner();
 
     QLabel* inputs_;
     QTableWidget* table_;
     CapacityChart* chart_;
     QLabel* meaning_;
+    QLabel* isoWarning_;
+    std::optional<SizingInputs> shown_; // the inputs shown, to show again at a new incline
+    std::optional<double> incline_;
     bool placed_ = false;
 };
 

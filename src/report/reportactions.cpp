@@ -2,6 +2,7 @@
 #include "report/reportactions.h"
 
 #include "report/aboutbox.h"
+#include "report/drivepage.h"
 #include "report/printloader.h"
 #include "report/reportpage.h"
 #include "report/reportwriter.h"
@@ -40,6 +41,13 @@ public:
     QPageSize pageSize() const override { return localePageSize(); }
     void paint(QPainter& painter, const QSizeF& pagePoints) const override {
         paintReport(painter, pagePoints, data_);
+    }
+    int pageCount() const override { return reportPageCount(data_); }
+    void paintPage(QPainter& painter, const QSizeF& pagePoints, int page) const override {
+        if (page == 0)
+            paint(painter, pagePoints);
+        else
+            paintDrivePage(painter, pagePoints, data_);
     }
 
 private:
@@ -80,6 +88,10 @@ void ReportActions::setMaterialSource(MaterialSource source) {
     material_ = std::move(source);
 }
 
+void ReportActions::setDriveSource(DriveSource source) {
+    drive_ = std::move(source);
+}
+
 void ReportActions::setMaterialNote(std::optional<MaterialNote> note) {
     material_ = [note] { return note; };
 }
@@ -97,6 +109,8 @@ std::optional<ReportData> ReportActions::reportOfRun() {
         makeReportData(inputsOf(sizingState), volume != nullptr ? volume->text() : QString());
     if (material_)
         data.material = material_();
+    if (drive_)
+        data.drive = drive_();
     return data;
 }
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the printed report shows: one successful sizing run, as plain data.
+// What the printed report shows: one successful sizing run, and the drive of its profile
+// when one is set, as plain data.
 #pragma once
 
+#include "drive/drive_model.h"
 #include "engine/capacity_table.h"
 
 #include <QDateTime>
@@ -24,6 +26,9 @@ struct ReportData {
     std::optional<MaterialNote> material;
     QString volumeText;  // m³/h, as the volume label shows it
     CapacityTable table; // every standard width, and the one selected (0: none)
+    // The drive of the conveyor's profile, when one is set: a second page. Its inputs as
+    // used, with their sources, are the result's.
+    std::optional<drive::DriveResult> drive;
 };
 
 // The report of a run on `inputs`: the capacity of every width, made now by this version

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/reportwriter.h"
 
+#include "report/drivepage.h"
 #include "report/reportpage.h"
 
 #include <QBuffer>
@@ -31,7 +32,12 @@ QByteArray reportPdf(const ReportData& data) {
         QPainter painter(&pdf);
         const qreal dotsPerPoint = pdf.resolution() / 72.0;
         painter.scale(dotsPerPoint, dotsPerPoint);
-        paintReport(painter, pdf.pageLayout().fullRect(QPageLayout::Point).size(), data);
+        const QSizeF page = pdf.pageLayout().fullRect(QPageLayout::Point).size();
+        paintReport(painter, page, data);
+        if (reportPageCount(data) > 1) {
+            pdf.newPage();
+            paintDrivePage(painter, page, data);
+        }
     }
     return buffer.data();
 }
