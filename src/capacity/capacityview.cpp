@@ -84,7 +84,7 @@ void fitTableToContents(QTableWidget* table) {
 CapacityView::CapacityView(QWidget* owner)
     : QDialog(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       inputs_(new QLabel(this)), table_(makeTable(this)), chart_(new CapacityChart(this)),
-      meaning_(new QLabel(this)), isoWarning_(new QLabel(this)) {
+      meaning_(new QLabel(this)), isoIncline_(new QLabel(this)), isoWarning_(new QLabel(this)) {
     setObjectName(QStringLiteral("CapacityView"));
     setWindowTitle(QStringLiteral("Capacity of every width"));
     setModal(false);
@@ -97,6 +97,8 @@ CapacityView::CapacityView(QWidget* owner)
     meaning_->setTextFormat(Qt::PlainText);
     inputs_->setTextFormat(Qt::PlainText);
     chart_->setObjectName(QStringLiteral("capacityChart"));
+    isoIncline_->setObjectName(QStringLiteral("capacityIsoIncline"));
+    isoIncline_->setTextFormat(Qt::PlainText);
     isoWarning_->setObjectName(QStringLiteral("capacityIsoWarning"));
     isoWarning_->setWordWrap(true);
     isoWarning_->setTextFormat(Qt::PlainText);
@@ -116,6 +118,7 @@ CapacityView::CapacityView(QWidget* owner)
     layout->addWidget(inputs_);
     layout->addLayout(tableAndChart, 1);
     layout->addWidget(meaning_);
+    layout->addWidget(isoIncline_);
     layout->addWidget(isoWarning_);
     layout->addWidget(buttons);
 }
@@ -146,17 +149,14 @@ void CapacityView::fillTable(const CapacityTable& table, const SizingInputs& in)
         table_->setItem(row, kIsoColumn, cell(iso.at(row).capacity, text.selected));
         table_->setItem(row, kIsoColumn + 1, cell(iso.at(row).difference, text.selected));
     }
-    const QString incline = fixedText(incline_.value_or(0), 1);
-    table_->horizontalHeaderItem(kIsoColumn)
-        ->setToolTip(QStringLiteral("ISO 5048 capacity at an incline of %1°%2")
-                         .arg(incline, incline_ ? QStringLiteral(" (the drive's profile)")
-                                                : QStringLiteral(" (no profile: level)")));
+    table_->horizontalHeaderItem(kIsoColumn)->setToolTip(isoInclineText(incline_));
     fitTableToContents(table_);
     showIso(table, in);
 }
 
 void CapacityView::showIso(const CapacityTable& table, const SizingInputs& in) {
     const QString warning = isoWarningText(in, table.selectedWidth, incline_.value_or(0));
+    isoIncline_->setText(isoInclineText(incline_) + QLatin1Char('.'));
     isoWarning_->setText(warning);
     isoWarning_->setVisible(!warning.isEmpty());
 }

@@ -40,6 +40,7 @@ private:
     QTableWidget* table_;
     CapacityChart* chart_;
     QLabel* meaning_;
+    QLabel* isoIncline_;
     QLabel* isoWarning_;
     std::optional<SizingInputs> shown_; // the inputs shown, to show again at a new incline
     std::optional<double> incline_;

@@ -40,6 +40,13 @@ QList<IsoRowText> isoRowsText(const SizingInputs& in, double inclineDeg) {
     return rows;
 }
 
+QString isoInclineText(const std::optional<double>& inclineDeg) {
+    if (!inclineDeg)
+        return QStringLiteral("ISO 5048 capacity on the level (no drive profile set)");
+    return QStringLiteral("ISO 5048 capacity at the drive profile's incline of %1°")
+        .arg(fixedText(*inclineDeg, 1));
+}
+
 QString isoWarningText(const SizingInputs& in, std::int32_t selectedWidth, double inclineDeg) {
     if (selectedWidth == 0)
         return {};

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 
 namespace beltsizer {
 
@@ -25,6 +26,9 @@ struct IsoRowText {
 QStringList isoColumnTitles();
 // The nine widths, narrowest first.
 QList<IsoRowText> isoRowsText(const SizingInputs& in, double inclineDeg);
+// Which incline the ISO column is at: "ISO 5048 capacity at the drive profile's incline of
+// 5.7°" or "ISO 5048 capacity on the level (no drive profile set)".
+QString isoInclineText(const std::optional<double>& inclineDeg);
 // The warning for the selected width (none: empty) on the incline: its ISO capacity is not
 // above the requirement, or the incline is steeper than the surcharge angle; empty when
 // the ISO capacity carries the requirement.

@@ -6,6 +6,7 @@
 #include "numbers/numbers.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace beltsizer {
 
@@ -87,8 +88,15 @@ QString usedValueText(const drive::DriveInputsUsed& u, DriveInput input) {
         break;
     }
     const double x = usedNumber(u, input);
-    if (u.sourceOf(input) == drive::InputSource::Estimate)
+    switch (u.sourceOf(input)) {
+    case drive::InputSource::Estimate:
         return driveFixed(x, 2);
+    case drive::InputSource::Default:
+        // A default worked out from the width (two thirds of it) is shown to the millimetre.
+        return driveShortest(std::round(x * 1000) / 1000);
+    case drive::InputSource::Given:
+        break;
+    }
     return driveShortest(x);
 }
 

@@ -30,8 +30,10 @@ using drive::DriveInput;
 
 namespace {
 
-constexpr int kResultRowsPerColumn = 14;
 const QColor kErrorText(190, 20, 20);
+// The table keeps the room of a full result before the first, so the window does not
+// grow when it comes.
+constexpr int kResultRowsShown = 28;
 
 QString fromStd(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -101,20 +103,22 @@ std::vector<std::pair<QString, double>> diameterPresets() {
 }
 
 QTableWidget* makeResultTable(QWidget* parent) {
-    auto* table = new QTableWidget(kResultRowsPerColumn, 6, parent);
+    auto* table = new QTableWidget(0, 3, parent);
     table->setObjectName(QStringLiteral("driveResults"));
     table->setAccessibleName(QStringLiteral("Drive results"));
-    table->setHorizontalHeaderLabels({QStringLiteral("Quantity"), QStringLiteral("Value"),
-                                      QStringLiteral("Unit"), QStringLiteral("Quantity"),
-                                      QStringLiteral("Value"), QStringLiteral("Unit")});
+    table->setHorizontalHeaderLabels(
+        {QStringLiteral("Result"), QStringLiteral("Value"), QStringLiteral("Unit")});
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setFocusPolicy(Qt::NoFocus);
     table->setWordWrap(false);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
     table->horizontalHeader()->setStretchLastSection(true);
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     return table;
 }
 
@@ -174,13 +178,14 @@ DriveWindow::DriveWindow(QWidget* owner)
     connect(computeButton, &QPushButton::clicked, this, [this] { compute(); });
     connect(copyButton, &QPushButton::clicked, this, &DriveWindow::copySummary);
 
+    // The inputs over the diagram, the results beside both, the warnings under all.
     auto* grid = new QGridLayout;
     grid->addWidget(makeInputs(), 0, 0);
-    grid->addWidget(diagram_, 0, 1);
-    grid->addWidget(makeResults(), 1, 0);
-    grid->addWidget(warnings_, 1, 1);
-    grid->setColumnStretch(1, 1);
-    grid->setRowStretch(0, 1);
+    grid->addWidget(diagram_, 1, 0);
+    grid->addWidget(makeResults(), 0, 1, 2, 1, Qt::AlignTop);
+    grid->addWidget(warnings_, 2, 0, 1, 2);
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(sizingLabel_);
     layout->addLayout(grid, 1);
@@ -320,7 +325,26 @@ void DriveWindow::addChoice(QGridLayout* grid, int row, int column, const QStrin
 }
 
 QWidget* DriveWindow::makeResults() {
+    fitResults();
     return results_;
+}
+
+// Every row and column whole, without scroll bars, so the table reads at a glance.
+void DriveWindow::fitResults() {
+    const int padding = results_->fontMetrics().horizontalAdvance(QStringLiteral("0"));
+    int width = 2 * results_->frameWidth();
+    for (int column = 0; column < results_->columnCount(); ++column) {
+        const int columnWidth = std::max(results_->columnWidth(column),
+                                         results_->horizontalHeader()->sectionSizeHint(column)) +
+                                padding;
+        results_->setColumnWidth(column, columnWidth);
+        width += columnWidth;
+    }
+    const int rows = std::max(results_->rowCount(), kResultRowsShown);
+    const int height = 2 * results_->frameWidth() +
+                       results_->horizontalHeader()->sizeHint().height() +
+                       rows * results_->verticalHeader()->defaultSectionSize();
+    results_->setFixedSize(width, height);
 }
 
 void DriveWindow::setSizing(const DriveSizing& sizing) {
@@ -424,17 +448,14 @@ void DriveWindow::showResult() {
                               driveShortest(r.used.lift)));
     const QList<DriveResultText> rows = driveResultTexts(r);
     results_->clearContents();
-    results_->setRowCount(std::max<int>(kResultRowsPerColumn,
-                                        static_cast<int>((rows.size() + 1) / 2)));
-    const int perColumn = results_->rowCount();
+    results_->setRowCount(static_cast<int>(rows.size()));
     for (int i = 0; i < rows.size(); ++i) {
-        const int row = i % perColumn;
-        const int column = i / perColumn * 3;
-        results_->setItem(row, column, resultCell(rows[i].quantity, Qt::AlignLeft));
-        results_->setItem(row, column + 1, resultCell(rows[i].value, Qt::AlignRight));
-        results_->setItem(row, column + 2, resultCell(rows[i].unit, Qt::AlignLeft));
+        results_->setItem(i, 0, resultCell(rows[i].quantity, Qt::AlignLeft));
+        results_->setItem(i, 1, resultCell(rows[i].value, Qt::AlignRight));
+        results_->setItem(i, 2, resultCell(rows[i].unit, Qt::AlignLeft));
     }
     results_->resizeColumnsToContents();
+    fitResults();
     const QStringList warnings = driveWarningTexts(r);
     warnings_->setText(warnings.isEmpty() ? QStringLiteral("No warnings.")
                                           : QStringLiteral("Warnings:\n• ") +

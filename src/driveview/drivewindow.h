@@ -64,6 +64,7 @@ private:
 
     QWidget* makeInputs();
     QWidget* makeResults();
+    void fitResults();
     void addField(QGridLayout* grid, int row, int column, drive::DriveInput input,
                   const char* objectName);
     QToolButton* addPresets(QLineEdit* edit, const char* objectName,

@@ -103,10 +103,12 @@ void paintLimits(QPainter& p, const DiagramGeometry& g, const TensionProfile& pr
         const QPointF from = g.at(limit.from, limit.tension);
         const QPointF to = g.at(limit.to, limit.tension);
         p.drawLine(from, to);
-        // Below the line, where the tension curve (above every minimum) does not run.
+        // Below the line, where the tension curve (above every minimum) does not run,
+        // unless the line lies so low that the stations' names are there.
         const double inset = metrics.height() / 2;
-        p.drawText(QRectF(from.x() + inset, from.y() + 1, to.x() - from.x() - 2 * inset,
-                          metrics.height()),
+        const bool below = g.plot.bottom() - from.y() > 1.5 * metrics.height();
+        const double top = below ? from.y() + 1 : from.y() - 1 - metrics.height();
+        p.drawText(QRectF(from.x() + inset, top, to.x() - from.x() - 2 * inset, metrics.height()),
                    Qt::AlignHCenter | Qt::AlignTop, QString::fromLatin1(limit.name));
     }
 }
@@ -125,6 +127,18 @@ void paintTension(QPainter& p, const DiagramGeometry& g, const TensionProfile& p
     p.drawLine(g.at(g.loop, profile.marks[2].tension), g.at(g.loop, profile.marks[0].tension));
 }
 
+// The side of a mark where its label goes: away from the steeper rise beside it, so the
+// label sits over the lower part of the curve.
+enum class Side { Left, Centre, Right };
+
+Side labelSide(const TensionProfile& profile, std::size_t i) {
+    if (i == 0)
+        return Side::Right;
+    if (i + 1 == profile.marks.size())
+        return Side::Left;
+    return profile.marks[i - 1].tension < profile.marks[i + 1].tension ? Side::Left : Side::Right;
+}
+
 void paintMarks(QPainter& p, const DiagramGeometry& g, const TensionProfile& profile,
                 const QFontMetricsF& metrics) {
     const double radius = metrics.height() / 4;
@@ -137,15 +151,21 @@ void paintMarks(QPainter& p, const DiagramGeometry& g, const TensionProfile& pro
         p.drawEllipse(at, radius, radius);
         const QString text = QStringLiteral("%1 = %2 N")
                                  .arg(QString::fromLatin1(mark.name), driveFixed(mark.tension, 0));
-        const double w = metrics.horizontalAdvance(text) + 2;
-        // Above the point, inside the plot: from the left end rightwards, from the right end
-        // leftwards, centred at the tail.
+        const double w = metrics.horizontalAdvance(text) + gap;
         QRectF box(at.x() - w / 2, at.y() - gap - metrics.height(), w, metrics.height());
-        if (i == 0)
+        switch (labelSide(profile, i)) {
+        case Side::Right:
             box.moveLeft(at.x() + gap);
-        else if (i == profile.marks.size() - 1)
+            break;
+        case Side::Left:
             box.moveRight(at.x() - gap);
+            break;
+        case Side::Centre:
+            break;
+        }
         box.moveTop(std::max(box.top(), g.plot.top() - metrics.height()));
+        // On a light ground, so a line that runs under it does not strike it through.
+        p.fillRect(box, QColor(255, 255, 255, 220));
         p.setPen(kMarker);
         p.setBrush(Qt::NoBrush);
         p.drawText(box, Qt::AlignCenter, text);
