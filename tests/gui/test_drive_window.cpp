@@ -198,8 +198,9 @@ private slots:
         };
         for (const auto& [name, text] : placeholders)
             QCOMPARE(control<QLineEdit>(&w, name)->placeholderText(), text);
-        QVERIFY(control<QLabel>(&w, "driveWarnings")->text().contains("below 80 m") ||
-                control<QLabel>(&w, "driveWarnings")->text().contains("estimate"));
+        QVERIFY(control<QLabel>(&w, "driveWarnings")
+                    ->text()
+                    .contains("Below 80 m the length coefficient 2.05 is an estimate"));
     }
 
     // A failed computation names the input and keeps the last good result and diagram.
