@@ -2,8 +2,8 @@
 // The capacity of every width: for the inputs of a sizing run, a table of the nine standard
 // widths (width, cross-section, capacity, fill) with the selected width marked, a bar chart of
 // the capacities, and a sentence on what the result means. Beside the program's capacity,
-// the ISO 5048 capacity of each width at the drive profile's incline (level without one). A tool window of the main window,
-// shown beside it without blocking it.
+// the ISO 5048 capacity of each width at the drive profile's incline (level without one). A tool
+// window of the main window, shown beside it without blocking it.
 #pragma once
 
 #include "engine/capacity_table.h"

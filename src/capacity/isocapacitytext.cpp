@@ -50,8 +50,7 @@ QString isoInclineText(const std::optional<double>& inclineDeg) {
 QString isoWarningText(const SizingInputs& in, std::int32_t selectedWidth, double inclineDeg) {
     if (selectedWidth == 0)
         return {};
-    const drive::IsoCapacity iso =
-        drive::isoCapacity(sectionOf(in), selectedWidth, inclineDeg);
+    const drive::IsoCapacity iso = drive::isoCapacity(sectionOf(in), selectedWidth, inclineDeg);
     drive::DriveWarning warning;
     warning.beltWidth = selectedWidth;
     if (!iso.capacity) {

@@ -102,7 +102,8 @@ QString usedValueText(const drive::DriveInputsUsed& u, DriveInput input) {
 
 QString motorPowerText(const drive::DriveResult& r) {
     if (r.motorPower < 0)
-        return QStringLiteral("regenerative: the drive brakes %1").arg(driveFixed(-r.motorPower, 2));
+        return QStringLiteral("regenerative: the drive brakes %1")
+            .arg(driveFixed(-r.motorPower, 2));
     return driveFixed(r.motorPower, 2);
 }
 
@@ -158,11 +159,11 @@ QList<DriveResultText> driveResultTexts(const drive::DriveResult& r) {
         {QStringLiteral("Peripheral force F_U"), driveFixed(r.peripheralForce, 2), n},
         {QStringLiteral("Power at the pulley P_A"), driveFixed(r.pulleyPower, 2), kw},
         {QStringLiteral("Motor power P_M"), motorPowerText(r), kw},
-        r.motorRating ? DriveResultText{QStringLiteral("Motor rating"),
-                                        driveShortest(*r.motorRating), kw}
-                      : DriveResultText{QStringLiteral("Motor rating"),
-                                        QString::fromLatin1(drive::kMotorAboveSeries),
-                                        {}},
+        r.motorRating
+            ? DriveResultText{QStringLiteral("Motor rating"), driveShortest(*r.motorRating), kw}
+            : DriveResultText{QStringLiteral("Motor rating"),
+                              QString::fromLatin1(drive::kMotorAboveSeries),
+                              {}},
         {QStringLiteral("Pulley torque"), driveFixed(r.pulleyTorque, 0), QStringLiteral("N·m")},
         {QStringLiteral("Pulley speed"), driveFixed(r.pulleySpeed, 1), QStringLiteral("1/min")},
         {QStringLiteral("Wrap factor e^(μφ)"), driveFixed(r.wrapFactor, 4), {}},

@@ -48,15 +48,14 @@ QString labelOf(DriveInput input) {
 // The friction factor's presets, with what each stands for.
 std::vector<std::pair<QString, double>> frictionPresets() {
     const std::array<const char*, 5> meaning{
-        "favourable: well aligned, good idlers, warm", "normal",
-        "dusty or poorly maintained", "very unfavourable: overload, cold",
-        "downhill conveyor that must brake"};
+        "favourable: well aligned, good idlers, warm", "normal", "dusty or poorly maintained",
+        "very unfavourable: overload, cold", "downhill conveyor that must brake"};
     std::vector<std::pair<QString, double>> presets;
     for (std::size_t i = 0; i < drive::kFrictionFactorPresets.size(); ++i)
-        presets.emplace_back(QStringLiteral("%1  %2")
-                                 .arg(driveShortest(drive::kFrictionFactorPresets[i]),
-                                      QString::fromLatin1(meaning[i])),
-                             drive::kFrictionFactorPresets[i]);
+        presets.emplace_back(
+            QStringLiteral("%1  %2").arg(driveShortest(drive::kFrictionFactorPresets[i]),
+                                         QString::fromLatin1(meaning[i])),
+            drive::kFrictionFactorPresets[i]);
     return presets;
 }
 
@@ -130,11 +129,10 @@ QTableWidgetItem* resultCell(const QString& text, Qt::Alignment align) {
 }
 
 // What an input shows while it is empty: the value the calculation takes, and whether it
-// is a default or an estimate.
-QString placeholderOf(const drive::DriveInputsUsed& used, const DriveInputText& text) {
+// is a default or an estimate; nothing for a value the user gave.
+QString placeholderOf(const DriveInputText& text) {
     if (text.source == drive::InputSource::Given)
         return {};
-    (void)used;
     return QStringLiteral("%1 %2").arg(text.value, text.mark());
 }
 
@@ -300,7 +298,8 @@ QToolButton* DriveWindow::addPresets(QLineEdit* edit, const char* objectName,
     auto* button = new QToolButton(edit->parentWidget());
     button->setObjectName(QString::fromLatin1(objectName));
     button->setText(QStringLiteral("…"));
-    button->setToolTip(QStringLiteral("Published values for the %1").arg(edit->accessibleName().toLower()));
+    button->setToolTip(
+        QStringLiteral("Published values for the %1").arg(edit->accessibleName().toLower()));
     button->setAccessibleName(button->toolTip());
     button->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(button);
@@ -361,12 +360,12 @@ void DriveWindow::showSizing() {
     const QString width = sizing_.selectedWidth != 0
                               ? QStringLiteral("%1 mm").arg(sizing_.selectedWidth)
                               : QString::fromLatin1(kNoWidthText);
-    sizingLabel_->setText(QStringLiteral("Sizing: %1; sized width %2")
-                              .arg(inputsText(sizing_.inputs), width));
+    sizingLabel_->setText(
+        QStringLiteral("Sizing: %1; sized width %2").arg(inputsText(sizing_.inputs), width));
     const int current = width_->currentIndex();
     width_->clear();
-    width_->addItem(QStringLiteral("sized: %1").arg(sizing_.selectedWidth != 0
-                                                        ? QString::number(sizing_.selectedWidth)
+    width_->addItem(QStringLiteral("sized: %1")
+                        .arg(sizing_.selectedWidth != 0 ? QString::number(sizing_.selectedWidth)
                                                         : QString::fromLatin1(kNoWidthText)),
                     0);
     for (auto it = StandardBeltWidths.rbegin(); it != StandardBeltWidths.rend(); ++it)
@@ -386,8 +385,7 @@ std::optional<drive::DriveInputs> DriveWindow::readInputs(QString& error) const 
         if (text.isEmpty())
             continue;
         try {
-            *in.numberOf(field.input) =
-                static_cast<double>(parseDecimal(text.toStdString()));
+            *in.numberOf(field.input) = static_cast<double>(parseDecimal(text.toStdString()));
         } catch (const ConversionError& e) {
             error = labelOf(field.input) + QStringLiteral(": ") + QString::fromStdString(e.what());
             field.edit->setFocus();
@@ -465,13 +463,12 @@ void DriveWindow::showResult() {
 }
 
 void DriveWindow::showPlaceholders(const std::optional<drive::DriveInputsUsed>& used) {
+    const QList<DriveInputText> texts = used ? driveInputTexts(*used) : QList<DriveInputText>();
     for (const Field& field : fields_) {
         QString text;
-        if (used) {
-            for (const DriveInputText& t : driveInputTexts(*used))
-                if (t.input == field.input)
-                    text = placeholderOf(*used, t);
-        }
+        for (const DriveInputText& t : texts)
+            if (t.input == field.input)
+                text = placeholderOf(t);
         if (field.input == DriveInput::Length)
             text = QStringLiteral("required");
         else if (field.input == DriveInput::SlackTension)
@@ -481,8 +478,7 @@ void DriveWindow::showPlaceholders(const std::optional<drive::DriveInputsUsed>& 
         else if (!used)
             text = QStringLiteral("default");
         field.edit->setPlaceholderText(text);
-        field.edit->setToolTip(text.isEmpty() ? QString()
-                                              : QStringLiteral("Empty: %1").arg(text));
+        field.edit->setToolTip(text.isEmpty() ? QString() : QStringLiteral("Empty: %1").arg(text));
     }
 }
 

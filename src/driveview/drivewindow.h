@@ -69,8 +69,7 @@ private:
                   const char* objectName);
     QToolButton* addPresets(QLineEdit* edit, const char* objectName,
                             const std::vector<std::pair<QString, double>>& presets);
-    void addChoice(QGridLayout* grid, int row, int column, const QString& label,
-                   QComboBox* combo);
+    void addChoice(QGridLayout* grid, int row, int column, const QString& label, QComboBox* combo);
     std::optional<drive::DriveInputs> readInputs(QString& error) const;
     std::int32_t chosenWidth() const;
     void showResult();

@@ -108,8 +108,10 @@ void paintLimits(QPainter& p, const DiagramGeometry& g, const TensionProfile& pr
         const double inset = metrics.height() / 2;
         const bool below = g.plot.bottom() - from.y() > 1.5 * metrics.height();
         const double top = below ? from.y() + 1 : from.y() - 1 - metrics.height();
+        // The carrying run's from the tail, clear of T1's label at the drive.
+        const int align = limit.from > 0 ? Qt::AlignLeft : Qt::AlignHCenter;
         p.drawText(QRectF(from.x() + inset, top, to.x() - from.x() - 2 * inset, metrics.height()),
-                   Qt::AlignHCenter | Qt::AlignTop, QString::fromLatin1(limit.name));
+                   align | Qt::AlignTop, QString::fromLatin1(limit.name));
     }
 }
 
@@ -127,16 +129,23 @@ void paintTension(QPainter& p, const DiagramGeometry& g, const TensionProfile& p
     p.drawLine(g.at(g.loop, profile.marks[2].tension), g.at(g.loop, profile.marks[0].tension));
 }
 
-// The side of a mark where its label goes: away from the steeper rise beside it, so the
-// label sits over the lower part of the curve.
-enum class Side { Left, Centre, Right };
+// Where a mark's label goes: beside the mark, away from the rise of the line next to it,
+// and below the mark where the line comes down to it (so the label does not lie on it).
+struct LabelPlace {
+    enum Side { Left, Right } side;
+    bool below;
+};
 
-Side labelSide(const TensionProfile& profile, std::size_t i) {
+LabelPlace labelPlace(const TensionProfile& profile, std::size_t i) {
+    const std::size_t last = profile.marks.size() - 1;
+    const double here = profile.marks[i].tension;
     if (i == 0)
-        return Side::Right;
-    if (i + 1 == profile.marks.size())
-        return Side::Left;
-    return profile.marks[i - 1].tension < profile.marks[i + 1].tension ? Side::Left : Side::Right;
+        return {LabelPlace::Right, profile.marks[1].tension > here};
+    if (i == last)
+        return {LabelPlace::Left, profile.marks[last - 1].tension > here};
+    const double before = profile.marks[i - 1].tension;
+    const double after = profile.marks[i + 1].tension;
+    return {before < after ? LabelPlace::Left : LabelPlace::Right, before > here && after > here};
 }
 
 void paintMarks(QPainter& p, const DiagramGeometry& g, const TensionProfile& profile,
@@ -152,18 +161,15 @@ void paintMarks(QPainter& p, const DiagramGeometry& g, const TensionProfile& pro
         const QString text = QStringLiteral("%1 = %2 N")
                                  .arg(QString::fromLatin1(mark.name), driveFixed(mark.tension, 0));
         const double w = metrics.horizontalAdvance(text) + gap;
-        QRectF box(at.x() - w / 2, at.y() - gap - metrics.height(), w, metrics.height());
-        switch (labelSide(profile, i)) {
-        case Side::Right:
+        const LabelPlace place = labelPlace(profile, i);
+        QRectF box(0, 0, w, metrics.height());
+        if (place.side == LabelPlace::Right)
             box.moveLeft(at.x() + gap);
-            break;
-        case Side::Left:
+        else
             box.moveRight(at.x() - gap);
-            break;
-        case Side::Centre:
-            break;
-        }
-        box.moveTop(std::max(box.top(), g.plot.top() - metrics.height()));
+        box.moveTop(place.below ? at.y() + gap : at.y() - gap - metrics.height());
+        box.moveTop(std::clamp(box.top(), g.plot.top() - metrics.height(),
+                               g.plot.bottom() - metrics.height()));
         // On a light ground, so a line that runs under it does not strike it through.
         p.fillRect(box, QColor(255, 255, 255, 220));
         p.setPen(kMarker);

@@ -16,10 +16,10 @@ class QPainter;
 namespace beltsizer {
 
 struct DiagramGeometry {
-    QRectF plot;       // the axes' box
-    double top = 1;    // N at the top of the plot (a round figure above the highest)
-    double step = 1;   // N between gridlines
-    double loop = 1;   // m along the plot's width (2·L)
+    QRectF plot;     // the axes' box
+    double top = 1;  // N at the top of the plot (a round figure above the highest)
+    double step = 1; // N between gridlines
+    double loop = 1; // m along the plot's width (2·L)
 
     // The point of a tension (N) at a place of the loop (m from the drive).
     QPointF at(double position, double tension) const;

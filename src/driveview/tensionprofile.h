@@ -25,10 +25,10 @@ struct TensionLimit {
 };
 
 struct TensionProfile {
-    double length = 0;              // L: each run is L long; the loop is 2·L
-    std::array<TensionMark, 3> marks{}; // T2 at the drive, T3 at the tail, T1 back at the drive
+    double length = 0;                    // L: each run is L long; the loop is 2·L
+    std::array<TensionMark, 3> marks{};   // T2 at the drive, T3 at the tail, T1 back at the drive
     std::array<TensionLimit, 2> limits{}; // return-run sag over [0, L], carrying-run over [L, 2L]
-    double highest() const;         // the largest tension or minimum, N
+    double highest() const;               // the largest tension or minimum, N
 };
 
 TensionProfile tensionProfile(const drive::DriveResult& r);

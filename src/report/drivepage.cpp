@@ -39,8 +39,7 @@ void paintHeader(QPainter& p, const Frame& f, const ReportData& data) {
              QStringLiteral("Belt of %1 mm on a conveyor %2 m long with a lift of %3 m: "
                             "resistances, power and belt tensions by the ISO 5048 / DIN 22101 "
                             "method")
-                 .arg(QString::number(u.beltWidth), driveShortest(u.length),
-                      driveShortest(u.lift)),
+                 .arg(QString::number(u.beltWidth), driveShortest(u.length), driveShortest(u.lift)),
              kSmall);
     rule(p, f.left, f.right, f.top + 44);
 }

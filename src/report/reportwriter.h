@@ -16,8 +16,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Writes the report as a PDF (one page, two with a drive) on the paper of the user's locale. The file is
-// written under a temporary name beside it and renamed when complete: on a failure no
+// Writes the report as a PDF (one page, two with a drive) on the paper of the user's locale. The
+// file is written under a temporary name beside it and renamed when complete: on a failure no
 // partial file is left and a file already there stays as it was (ReportWriteError).
 void writeReportPdf(const QString& path, const ReportData& data);
 

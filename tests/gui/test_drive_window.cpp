@@ -96,17 +96,23 @@ void addProfiles() {
     QTest::addColumn<Fields>("fields");
     QTest::addColumn<QString>("peripheralForce"); // published F_U, when there is one
     QTest::addColumn<QString>("pulleyPower");
-    const Fields example1{{"driveLength", "200"},          {"driveFrictionFactor", "0.02"},
-                          {"driveLengthCoefficient", "1.45"}, {"driveCarryIdlerMass", "10"},
-                          {"driveCarrySpacing", "1"},      {"driveReturnIdlerMass", "0"},
-                          {"driveBeltMass", "8"},          {"driveSpecialResistance", "40"}};
-    QTest::newRow("example 1, level") << sizingOf(180, 2) << example1 << "2941.80" << "5.88";
-    const Fields example2{{"driveLength", "250"},          {"driveLift", "12"},
+    const Fields example1{{"driveLength", "200"},
+                          {"driveFrictionFactor", "0.02"},
+                          {"driveLengthCoefficient", "1.45"},
+                          {"driveCarryIdlerMass", "10"},
+                          {"driveCarrySpacing", "1"},
+                          {"driveReturnIdlerMass", "0"},
+                          {"driveBeltMass", "8"},
+                          {"driveSpecialResistance", "40"}};
+    QTest::newRow("example 1, level") << sizingOf(180, 2) << example1 << "2941.80"
+                                      << "5.88";
+    const Fields example2{{"driveLength", "250"},           {"driveLift", "12"},
                           {"driveFrictionFactor", "0.025"}, {"driveLengthCoefficient", "1.35"},
-                          {"driveCarryIdlerMass", "12"},   {"driveCarrySpacing", "1"},
-                          {"driveReturnIdlerMass", "0"},   {"driveBeltMass", "9"},
+                          {"driveCarryIdlerMass", "12"},    {"driveCarrySpacing", "1"},
+                          {"driveReturnIdlerMass", "0"},    {"driveBeltMass", "9"},
                           {"driveSpecialResistance", "60"}};
-    QTest::newRow("example 2, uphill") << sizingOf(270, 2.5) << example2 << "8553.33" << "21.38";
+    QTest::newRow("example 2, uphill") << sizingOf(270, 2.5) << example2 << "8553.33"
+                                       << "21.38";
     QTest::newRow("downhill, braking")
         << sizingOf(500, 2)
         << Fields{{"driveLength", "400"}, {"driveLift", "-40"}, {"driveFrictionFactor", "0.012"}}
@@ -147,7 +153,8 @@ private slots:
                      qPrintable(control<QLabel>(&w, "driveStatus")->text()));
             QCOMPARE(changed.count(), 1);
 
-            beltsizer::drive::DriveInputs in = beltsizer::driveInputsOf(sizing, sizing.selectedWidth);
+            beltsizer::drive::DriveInputs in =
+                beltsizer::driveInputsOf(sizing, sizing.selectedWidth);
             for (const auto& [name, text] : fields)
                 *libraryField(in, name) = text.toDouble();
             const auto outcome = beltsizer::drive::computeDrive(in);
@@ -209,12 +216,18 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
         QTest::newRow("length out of range")
-            << "driveLength" << "2" << "conveyor length: 2 m is outside the range 3 to 20 000 m";
-        QTest::newRow("lift beyond the length")
-            << "driveLift" << "300" << "lift: 300 m is outside the range -200 to 200 m";
-        QTest::newRow("not a number")
-            << "driveFrictionFactor" << "abc" << "Friction factor: 'abc' is not a valid";
-        QTest::newRow("no length") << "driveLength" << "" << "conveyor length: required";
+            << "driveLength"
+            << "2"
+            << "conveyor length: 2 m is outside the range 3 to 20 000 m";
+        QTest::newRow("lift beyond the length") << "driveLift"
+                                                << "300"
+                                                << "lift: 300 m is outside the range -200 to 200 m";
+        QTest::newRow("not a number") << "driveFrictionFactor"
+                                      << "abc"
+                                      << "Friction factor: 'abc' is not a valid";
+        QTest::newRow("no length") << "driveLength"
+                                   << ""
+                                   << "conveyor length: required";
     }
     void failureKeepsTheLastGoodResult() {
         QFETCH(QString, field);
@@ -343,9 +356,8 @@ private slots:
         const QString text = QApplication::clipboard()->text();
         QCOMPARE(text, beltsizer::driveSummary(*w.result()));
         for (const char* line : {"Drive and belt tension\n", "Conveyor length:", "400 m\n",
-                                 "Carrying idler mass:", "6.35 kg (estimate)",
-                                 "Friction factor:", "0.02 (default)",
-                                 "Warning: Regenerative: the drive brakes"})
+                                 "Carrying idler mass:", "6.35 kg (estimate)", "Friction factor:",
+                                 "0.02 (default)", "Warning: Regenerative: the drive brakes"})
             QVERIFY2(text.contains(QString::fromUtf8(line)), line);
     }
 
@@ -380,15 +392,16 @@ private slots:
 
         const auto* table = control<QTableWidget>(&view, "capacityTable");
         QCOMPARE(table->columnCount(), 6);
-        const QList<beltsizer::IsoRowText> expected = beltsizer::isoRowsText(sizing.inputs, incline);
+        const QList<beltsizer::IsoRowText> expected =
+            beltsizer::isoRowsText(sizing.inputs, incline);
         for (int row = 0; row < 9; ++row) {
             QCOMPARE(table->item(row, 0)->text().toInt(), expected[row].width);
             QCOMPARE(table->item(row, 4)->text(), expected[row].capacity);
             QCOMPARE(table->item(row, 5)->text(), expected[row].difference);
         }
         // The 650 mm row against the library directly.
-        const beltsizer::drive::IsoCapacity iso = beltsizer::drive::isoCapacity(
-            {2, 1.6, 20, 35}, 650, incline);
+        const beltsizer::drive::IsoCapacity iso =
+            beltsizer::drive::isoCapacity({2, 1.6, 20, 35}, 650, incline);
         QCOMPARE(table->item(1, 4)->text(),
                  iso.capacity ? beltsizer::fixedText(*iso.capacity, 2) : QStringLiteral("–"));
         const auto* warning = control<QLabel>(&view, "capacityIsoWarning");

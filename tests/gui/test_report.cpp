@@ -220,8 +220,7 @@ private slots:
         QTest::newRow("downhill, braking")
             << 400.0 << -40.0 << 0.012 << QStringList{"Regenerative: the drive brakes"};
         QTest::newRow("short and steep")
-            << 60.0 << 25.0 << 0.0
-            << QStringList{"steeper than the surcharge angle", "Below 80 m"};
+            << 60.0 << 25.0 << 0.0 << QStringList{"steeper than the surcharge angle", "Below 80 m"};
     }
     void drivePage() {
         QFETCH(double, length);
@@ -229,8 +228,9 @@ private slots:
         QFETCH(double, friction);
         QFETCH(QStringList, warnings);
         beltsizer::ReportData data = beltsizer::makeReportData(inputs(200), "160");
-        beltsizer::drive::DriveInputs in = beltsizer::driveInputsOf(
-            beltsizer::DriveSizing{data.inputs, data.table.selectedWidth}, data.table.selectedWidth);
+        beltsizer::drive::DriveInputs in =
+            beltsizer::driveInputsOf(beltsizer::DriveSizing{data.inputs, data.table.selectedWidth},
+                                     data.table.selectedWidth);
         in.length = length;
         in.lift = lift;
         if (friction > 0)
@@ -258,7 +258,8 @@ private slots:
         for (const beltsizer::DriveResultText& result : beltsizer::driveResultTexts(r)) {
             // A figure stands beside its quantity; a value in words may take a line of its own.
             if (number.match(result.value).hasMatch()) {
-                const QString line = QStringList{result.quantity, result.value, result.unit}.join(' ');
+                const QString line =
+                    QStringList{result.quantity, result.value, result.unit}.join(' ');
                 QVERIFY2(page.contains(words(line)), qPrintable(line + "\n" + page));
             } else {
                 QVERIFY2(flowing.contains(result.quantity), qPrintable(result.quantity));
@@ -267,8 +268,8 @@ private slots:
         }
         for (const auto& [name, tension] :
              {std::pair{"T1", r.t1}, std::pair{"T2", r.t2}, std::pair{"T3", r.t3}})
-            QVERIFY2(page.contains(words(QStringLiteral("%1 = %2 N")
-                                             .arg(name, beltsizer::driveFixed(tension, 0)))),
+            QVERIFY2(page.contains(words(
+                         QStringLiteral("%1 = %2 N").arg(name, beltsizer::driveFixed(tension, 0)))),
                      name);
         for (const char* limit : {"return-run sag minimum", "carrying-run sag minimum"})
             QVERIFY2(flowing.contains(limit), limit);

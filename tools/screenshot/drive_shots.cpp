@@ -86,7 +86,8 @@ int main(int argc, char** argv) {
     view.adjustSize();
     ok = save(&view, out.filePath(QStringLiteral("capacity-incline.png"))) && ok;
 
-    beltsizer::ReportData data = beltsizer::makeReportData(sizing().inputs, QStringLiteral("312.5"));
+    beltsizer::ReportData data =
+        beltsizer::makeReportData(sizing().inputs, QStringLiteral("312.5"));
     data.drive = uphill;
     beltsizer::writeReportPdf(out.filePath(QStringLiteral("report-drive.pdf")), data);
     return ok ? 0 : 1;
