@@ -17,8 +17,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include <cmath>
 
@@ -343,6 +345,79 @@ private slots:
         };
         QVERIFY(limitAt(marks[0].x() + 20, marks[1].x() - 20, r.minimumTension.returnSag));
         QVERIFY(limitAt(marks[1].x() + 20, marks[2].x() - 20, r.minimumTension.carrySag));
+    }
+
+    // The published values beside their inputs: choosing one writes it (in the program's
+    // separator) and computes with it; the choices compute as they change.
+    void presetsWriteTheirValueAndCompute_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("entry"); // the start of the list entry chosen
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<double>("used");
+        QTest::newRow("friction factor, braking downhill") << "driveFrictionFactorPresets"
+                                                           << "0.012  downhill"
+                                                           << "driveFrictionFactor" << 0.012;
+        QTest::newRow("pulley friction, rubber lagged, wet and dirty")
+            << "drivePulleyFrictionPresets"
+            << "0.25  rubber lagged, wet, dirty"
+            << "drivePulleyFriction" << 0.25;
+        QTest::newRow("pulley friction, bare steel, wet and clean")
+            << "drivePulleyFrictionPresets"
+            << "0.1  bare steel, wet, clean"
+            << "drivePulleyFriction" << 0.10;
+        QTest::newRow("wrap angle with a snub pulley") << "driveWrapPresets"
+                                                       << "240°  snub pulley"
+                                                       << "driveWrap" << 240.0;
+        QTest::newRow("pulley diameter") << "drivePulleyDiameterPresets"
+                                         << "630 mm"
+                                         << "drivePulleyDiameter" << 630.0;
+    }
+    void presetsWriteTheirValueAndCompute() {
+        QFETCH(QString, button);
+        QFETCH(QString, entry);
+        QFETCH(QString, field);
+        QFETCH(double, used);
+        SeparatorGuard guard;
+        beltsizer::setDecimalSeparator(U',');
+        beltsizer::DriveWindow w;
+        w.setSizing(sizingOf(500, 2));
+        control<QLineEdit>(&w, "driveLength")->setText("300");
+        const auto* menu = control<QToolButton>(&w, button)->menu();
+        QVERIFY(menu);
+        // The entries' figures are in the program's separator: compared with "." in both.
+        entry.replace(',', '.');
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text().replace(',', '.').startsWith(entry))
+                chosen = action;
+        QVERIFY2(chosen, qPrintable(entry));
+        chosen->trigger();
+        QVERIFY(w.result());
+        QString written = beltsizer::driveShortest(used);
+        QCOMPARE(control<QLineEdit>(&w, field)->text(), written);
+        QVERIFY(written.contains(',') == (used != std::floor(used)));
+        const beltsizer::drive::DriveInputsUsed& u = w.result()->used;
+        const double got = field == "driveFrictionFactor"   ? u.frictionFactor
+                           : field == "drivePulleyFriction" ? u.pulleyFriction
+                           : field == "driveWrap"           ? u.wrap
+                                                            : u.pulleyDiameter;
+        QCOMPARE(got, used);
+    }
+
+    void choicesCompute() {
+        beltsizer::DriveWindow w;
+        w.setSizing(sizingOf(500, 2)); // 650 mm at 2 m/s
+        control<QLineEdit>(&w, "driveLength")->setText("300");
+        QVERIFY(w.compute());
+        QVERIFY(w.result()->warnings.empty());
+        auto* materialClass = control<QComboBox>(&w, "driveMaterialClass");
+        // Class D allows 1.68 m/s on 650 mm: choosing it computes, and warns.
+        materialClass->setCurrentIndex(3);
+        emit materialClass->activated(3);
+        QCOMPARE(w.result()->used.materialClass, beltsizer::drive::MaterialClass::D);
+        QCOMPARE(w.result()->used.sourceOf(beltsizer::drive::DriveInput::MaterialClass),
+                 beltsizer::drive::InputSource::Given);
+        QVERIFY(control<QLabel>(&w, "driveWarnings")->text().contains("1.68"));
     }
 
     void copyPutsTheSummaryOnTheClipboard() {
