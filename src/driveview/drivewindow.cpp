@@ -462,7 +462,22 @@ void DriveWindow::showResult() {
     showPlaceholders(r.used);
 }
 
-void DriveWindow::showPlaceholders(const std::optional<drive::DriveInputsUsed>& used) {
+// Before the first result the defaults are those of the sizing's width on any length
+// (only the length coefficient depends on it, and says so).
+std::optional<drive::DriveInputsUsed> DriveWindow::defaultsBeforeAResult() const {
+    if (chosenWidth() == 0)
+        return std::nullopt;
+    drive::DriveInputs in = driveInputsOf(sizing_, chosenWidth());
+    in.length = 1000;
+    const auto checked = drive::checkInputs(in);
+    if (const auto* used = std::get_if<drive::DriveInputsUsed>(&checked))
+        return *used;
+    return std::nullopt;
+}
+
+void DriveWindow::showPlaceholders(const std::optional<drive::DriveInputsUsed>& computed) {
+    const std::optional<drive::DriveInputsUsed> used =
+        computed ? computed : defaultsBeforeAResult();
     const QList<DriveInputText> texts = used ? driveInputTexts(*used) : QList<DriveInputText>();
     for (const Field& field : fields_) {
         QString text;
@@ -475,10 +490,14 @@ void DriveWindow::showPlaceholders(const std::optional<drive::DriveInputsUsed>& 
             text = QStringLiteral("computed");
         else if (field.input == DriveInput::Lump)
             text = QStringLiteral("no check");
+        else if (field.input == DriveInput::LengthCoefficient && !computed)
+            text = QStringLiteral("from the length");
         else if (!used)
             text = QStringLiteral("default");
         field.edit->setPlaceholderText(text);
-        field.edit->setToolTip(text.isEmpty() ? QString() : QStringLiteral("Empty: %1").arg(text));
+        field.edit->setToolTip(text.isEmpty() || field.input == DriveInput::Length
+                                   ? QString()
+                                   : QStringLiteral("Empty: %1").arg(text));
     }
 }
 

@@ -74,7 +74,8 @@ private:
     std::int32_t chosenWidth() const;
     void showResult();
     void showError(const QString& message);
-    void showPlaceholders(const std::optional<drive::DriveInputsUsed>& used);
+    std::optional<drive::DriveInputsUsed> defaultsBeforeAResult() const;
+    void showPlaceholders(const std::optional<drive::DriveInputsUsed>& computed);
     void showSizing();
 
     DriveSizing sizing_;

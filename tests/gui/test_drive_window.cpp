@@ -194,6 +194,16 @@ private slots:
     void inputsShowDefaultsAndEstimates() {
         beltsizer::DriveWindow w;
         w.setSizing(sizingOf(500, 2));
+        // Before the first result: the defaults of the sized width.
+        const QList<std::pair<const char*, QString>> before{
+            {"driveLength", "required"},
+            {"driveLift", "0 default"},
+            {"driveLengthCoefficient", "from the length"},
+            {"driveReturnIdlerMass", "6.35 estimate"},
+            {"driveBeltMass", "6.5 default"},
+        };
+        for (const auto& [name, text] : before)
+            QCOMPARE(control<QLineEdit>(&w, name)->placeholderText(), text);
         control<QLineEdit>(&w, "driveLength")->setText("60");
         pressEnter(w);
         QVERIFY(w.result());

@@ -5,8 +5,10 @@
 //
 //   beltsizer-drive-screenshot OUTPUT_DIR
 //
-// writes drive-level.png, drive-uphill.png, drive-downhill.png, capacity-incline.png and
-// report-drive.pdf. Meant to run under xvfb-run (QT_SCALE_FACTOR=2 for a doubled screen).
+// writes drive-empty.png (before the first computation), drive-level.png, drive-uphill.png,
+// drive-downhill.png, capacity-incline.png, capacity-steep.png (at 15°, where the ISO
+// capacity falls short) and report-drive.pdf. Meant to run under xvfb-run (QT_SCALE_FACTOR=2 for a
+// doubled screen).
 #include "capacity/capacityview.h"
 #include "driveview/drivewindow.h"
 #include "report/reportwriter.h"
@@ -66,10 +68,10 @@ int main(int argc, char** argv) {
     QDir().mkpath(out.path());
     beltsizer::DriveWindow window;
     window.setSizing(sizing());
+    bool ok = save(&window, out.filePath(QStringLiteral("drive-empty.png")));
     const Case cases[] = {{"level", "200", "0", ""},
                           {"uphill", "300", "30", ""},
                           {"downhill", "400", "-40", "0.012"}};
-    bool ok = true;
     std::optional<beltsizer::drive::DriveResult> uphill;
     for (const Case& c : cases) {
         window.findChild<QLineEdit*>(QStringLiteral("driveLength"))->setText(c.length);
@@ -85,6 +87,8 @@ int main(int argc, char** argv) {
     view.showInputs(sizing().inputs);
     view.adjustSize();
     ok = save(&view, out.filePath(QStringLiteral("capacity-incline.png"))) && ok;
+    view.setIncline(15); // steeper than the uphill: the ISO capacity falls short
+    ok = save(&view, out.filePath(QStringLiteral("capacity-steep.png"))) && ok;
 
     beltsizer::ReportData data =
         beltsizer::makeReportData(sizing().inputs, QStringLiteral("312.5"));
