@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -184,10 +186,21 @@ DriveWindow::DriveWindow(QWidget* owner)
     grid->addWidget(warnings_, 2, 0, 1, 2);
     grid->setColumnStretch(0, 1);
     grid->setRowStretch(1, 1);
+    // Everything but the buttons scrolls where the screen is smaller than the window.
+    content_ = new QWidget;
+    auto* contentLayout = new QVBoxLayout(content_);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->addWidget(sizingLabel_);
+    contentLayout->addLayout(grid, 1);
+    contentLayout->addWidget(status_);
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("driveScroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setWidget(content_);
+    buttons_ = buttons;
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(sizingLabel_);
-    layout->addLayout(grid, 1);
-    layout->addWidget(status_);
+    layout->addWidget(scroll_, 1);
     layout->addWidget(buttons);
 
     showSizing();
@@ -460,6 +473,11 @@ void DriveWindow::showResult() {
                                                 warnings.join(QStringLiteral("\n• ")));
     diagram_->setProfile(tensionProfile(r));
     showPlaceholders(r.used);
+    // The first figures widen the table: the window grows with it as far as the screen lets.
+    if (isVisible()) {
+        content_->layout()->activate();
+        resize(size().expandedTo(sizeHint()));
+    }
 }
 
 // Before the first result the defaults are those of the sizing's width on any length
@@ -499,6 +517,30 @@ void DriveWindow::showPlaceholders(const std::optional<drive::DriveInputsUsed>& 
                                    ? QString()
                                    : QStringLiteral("Empty: %1").arg(text));
     }
+}
+
+// Opens at its full size where the screen allows (a window of its own would otherwise be
+// held to two thirds of the screen).
+void DriveWindow::showEvent(QShowEvent* event) {
+    if (!sized_) {
+        resize(sizeHint());
+        sized_ = true;
+    }
+    QDialog::showEvent(event);
+}
+
+// The whole content without scrolling, as far as the screen's available area allows.
+QSize DriveWindow::sizeHint() const {
+    const QMargins margins = layout()->contentsMargins();
+    QSize size = content_->sizeHint();
+    size.rheight() += layout()->spacing() + buttons_->sizeHint().height();
+    size += QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    if (const QScreen* screen = this->screen()) {
+        // The frame's room: the window manager's title bar and borders.
+        const QSize frame = frameGeometry().size() - geometry().size();
+        size = size.boundedTo(screen->availableGeometry().size() - frame);
+    }
+    return size;
 }
 
 std::optional<double> DriveWindow::incline() const {

@@ -16,6 +16,8 @@
 #include <vector>
 
 class QComboBox;
+class QDialogButtonBox;
+class QScrollArea;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -52,6 +54,11 @@ public:
     // Shows the window and gives it the keyboard.
     void present();
 
+    QSize sizeHint() const override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 signals:
     // A new result was computed (the incline and the report's page may have changed).
     void profileChanged();
@@ -81,6 +88,9 @@ private:
     DriveSizing sizing_;
     std::optional<drive::DriveResult> result_;
     std::vector<Field> fields_;
+    QWidget* content_;
+    QScrollArea* scroll_;
+    QDialogButtonBox* buttons_;
     QLabel* sizingLabel_;
     QComboBox* width_;
     QComboBox* materialClass_;
@@ -89,6 +99,7 @@ private:
     QLabel* warnings_;
     QLabel* status_;
     TensionDiagram* diagram_;
+    bool sized_ = false;
 };
 
 } // namespace beltsizer

@@ -44,16 +44,17 @@ QSize TensionDiagram::minimumSizeHint() const {
 }
 
 void TensionDiagram::paintEvent(QPaintEvent*) {
+    // A drawing on paper, as the report prints it, whatever the desktop's colours.
     QPainter painter(this);
-    painter.fillRect(rect(), palette().base());
+    painter.fillRect(rect(), Qt::white);
     if (!profile_) {
-        painter.setPen(palette().color(QPalette::PlaceholderText));
+        painter.setPen(QColor(88, 96, 104));
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
                          QStringLiteral("The tension along the belt appears here once the drive "
                                         "is computed."));
         return;
     }
-    painter.setPen(palette().color(QPalette::Text));
+    painter.setPen(Qt::black);
     paintTensionDiagram(painter, QRectF(rect()), *profile_, font());
 }
 
