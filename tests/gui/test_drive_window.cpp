@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QToolButton>
@@ -428,6 +430,32 @@ private slots:
         QCOMPARE(w.result()->used.sourceOf(beltsizer::drive::DriveInput::MaterialClass),
                  beltsizer::drive::InputSource::Given);
         QVERIFY(control<QLabel>(&w, "driveWarnings")->text().contains("1.68"));
+    }
+
+    // On a screen smaller than the window (the offscreen platform's), it opens no larger
+    // than the screen's available area and its content scrolls; the buttons stay in view.
+    void windowFitsTheScreenAndScrolls() {
+        beltsizer::DriveWindow w;
+        w.setSizing(sizingOf(500, 2));
+        control<QLineEdit>(&w, "driveLength")->setText("300");
+        QVERIFY(w.compute());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QSize room = w.screen()->availableGeometry().size();
+        QVERIFY2(w.width() <= room.width() && w.height() <= room.height(),
+                 qPrintable(QStringLiteral("%1×%2 on %3×%4")
+                                .arg(w.width())
+                                .arg(w.height())
+                                .arg(room.width())
+                                .arg(room.height())));
+        auto* scroll = control<QScrollArea>(&w, "driveScroll");
+        const QSize content = scroll->widget()->sizeHint();
+        if (content.width() <= room.width() && content.height() <= room.height())
+            QSKIP("the screen holds the whole window");
+        QVERIFY(scroll->horizontalScrollBar()->maximum() > 0 ||
+                scroll->verticalScrollBar()->maximum() > 0);
+        const auto* close = control<QAbstractButton>(&w, "driveCopy");
+        QVERIFY(w.rect().contains(QRect(close->mapTo(&w, QPoint(0, 0)), close->size())));
     }
 
     void copyPutsTheSummaryOnTheClipboard() {
