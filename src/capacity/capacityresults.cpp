@@ -69,9 +69,16 @@ void CapacityResults::runCompleted(const SizingRun& run) {
 void CapacityResults::openView() {
     if (view_ == nullptr) {
         view_ = new CapacityView(window_);
+        view_->setIncline(incline_);
         view_->showRun(run_);
     }
     view_->present();
+}
+
+void CapacityResults::setIncline(std::optional<double> inclineDeg) {
+    incline_ = inclineDeg;
+    if (view_ != nullptr)
+        view_->setIncline(incline_);
 }
 
 QString CapacityResults::volumeText() const {

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -45,6 +46,9 @@ public:
     void runCompleted(const SizingRun& run);
 
     void openView();
+    // The incline (°) of the drive's profile, for the view's ISO 5048 capacities; nothing
+    // while no profile is set.
+    void setIncline(std::optional<double> inclineDeg);
     // The summary of the last successful run, and to the clipboard.
     QString summary() const;
     // Copies what the window shows: the sizing is run first (with `runSizing`, when
@@ -68,6 +72,7 @@ private:
     QPointer<CapacityView> view_;
     SizingRun run_;
     std::function<void()> runSizing_;
+    std::optional<double> incline_;
 };
 
 } // namespace beltsizer

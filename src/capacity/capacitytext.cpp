@@ -1,24 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "capacity/capacitytext.h"
 
+#include "engine/no_width_text.h"
 #include "engine/sizing.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 
 namespace beltsizer {
 
 namespace {
-
-// Above this the fixed form would be a long row of digits.
-constexpr Real kLargestFixed = 1e15L;
-constexpr int kMostDecimals = 20;
-
-// to_chars ignores the C library's locale; the separator is ours.
-QString withSeparator(const char* begin, const char* end) {
-    return QString::fromStdString(withDecimalSeparator(std::string_view(begin, end - begin)));
-}
 
 QString generalText(Real x) {
     return QString::fromStdString(formatGeneral(x));
@@ -45,45 +35,15 @@ const CapacityRow& rowOf(const CapacityTable& table, std::int32_t width) {
     return found != table.rows.end() ? *found : table.rows.front();
 }
 
-const CapacityRow& widestRow(const CapacityTable& table) {
-    return *std::max_element(
-        table.rows.begin(), table.rows.end(),
-        [](const CapacityRow& a, const CapacityRow& b) { return a.width < b.width; });
-}
-
-// The belt speed, rounded up to the hundredth, at which `width` carries more than the
-// requirement; none when the model gives no such speed.
-QString speedToCarryText(const SizingInputs& in, std::int32_t width) {
-    Real speed = 0;
-    try {
-        speed = speedToCarry(in, width);
-    } catch (const ArithmeticFault&) {
-        return {};
-    }
-    if (!std::isfinite(speed) || speed < 0 || speed >= kLargestFixed)
-        return {};
-    Real rounded = std::ceil(speed * 100) / 100;
-    if (rounded <= speed) // the capacity must exceed the requirement, not equal it
-        rounded += 0.01L;
-    return fixedText(rounded, 2);
+// The belt speed at which the width would carry the requirement; empty for none.
+QString speedText(const SizingInputs& in, std::int32_t width) {
+    return QString::fromStdString(speedToCarryText(in, width));
 }
 
 } // namespace
 
 QString fixedText(Real x, int decimals) {
-    if (!std::isfinite(x))
-        return QStringLiteral("–");
-    decimals = std::clamp(decimals, 0, kMostDecimals);
-    if (std::fabs(x) >= kLargestFixed) {
-        // The exponent form the program writes everywhere ("1.5E20").
-        return QString::fromStdString(formatGeneral(x));
-    }
-    if (std::fabs(x) < std::pow(10.0L, -decimals) / 2)
-        x = 0;       // no "-0.00"
-    char buffer[64]; // 16 digits, the separator and kMostDecimals
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals);
-    return withSeparator(buffer, result.ptr);
+    return QString::fromStdString(fixedDecimalText(x, decimals));
 }
 
 QStringList capacityColumnTitles() {
@@ -119,15 +79,7 @@ QString widthMeaning(const SizingInputs& in, const CapacityTable& table) {
             .arg(widthText(row.width), fixedText(row.capacity, 2),
                  percentText(fillText(in.requiredCapacity, row.capacity)));
     }
-    const CapacityRow& widest = widestRow(table);
-    QString text = QStringLiteral("No standard width carries %1 t/h at these inputs: the widest, "
-                                  "%2 mm, carries %3 t/h")
-                       .arg(generalText(in.requiredCapacity), widthText(widest.width),
-                            fixedText(widest.capacity, 2));
-    const QString speed = speedToCarryText(in, widest.width);
-    if (!speed.isEmpty())
-        text += QStringLiteral(", and would carry it at a belt speed of %1 m/s").arg(speed);
-    return text;
+    return QString::fromStdString(noWidthExplanation(in, table));
 }
 
 QString volumeMeaning(const SizingInputs& in, const QString& volume) {
@@ -157,7 +109,7 @@ QString capacitySummary(const SizingInputs& in, const CapacityTable& table, cons
         {QStringLiteral("Fill"), percentText(fillText(in.requiredCapacity, row.capacity))},
     };
     if (!found) {
-        const QString speed = speedToCarryText(in, row.width);
+        const QString speed = speedText(in, row.width);
         if (!speed.isEmpty())
             lines.append({QStringLiteral("Belt speed needed at %1 mm").arg(row.width),
                           speed + QStringLiteral(" m/s")});

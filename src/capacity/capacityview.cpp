@@ -3,6 +3,7 @@
 
 #include "capacity/capacitychart.h"
 #include "capacity/capacitytext.h"
+#include "capacity/isocapacitytext.h"
 #include "widgets/fittingscrollarea.h"
 #include "widgets/windowplacement.h"
 
@@ -20,7 +21,9 @@ namespace {
 // The selected width's row: the chart's highlight, lightened.
 const QColor kSelectedRow(255, 226, 188);
 
-constexpr int kColumns = 4;
+// The program's four columns, then the ISO 5048 capacity and its difference.
+constexpr int kColumns = 6;
+constexpr int kIsoColumn = 4;
 constexpr int kWidths = 9;
 
 QTableWidgetItem* cell(const QString& text, bool selected) {
@@ -42,7 +45,7 @@ QTableWidget* makeTable(QWidget* parent) {
     auto* table = new QTableWidget(kWidths, kColumns, parent);
     table->setObjectName(QStringLiteral("capacityTable"));
     table->setAccessibleName(QStringLiteral("Capacity of every width"));
-    table->setHorizontalHeaderLabels(capacityColumnTitles());
+    table->setHorizontalHeaderLabels(capacityColumnTitles() + isoColumnTitles());
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->horizontalHeader()->setHighlightSections(false);
@@ -80,7 +83,7 @@ void fitTableToContents(QTableWidget* table) {
 CapacityView::CapacityView(QWidget* owner)
     : QDialog(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       inputs_(new QLabel(this)), table_(makeTable(this)), chart_(new CapacityChart(this)),
-      meaning_(new QLabel(this)) {
+      meaning_(new QLabel(this)), isoIncline_(new QLabel(this)), isoWarning_(new QLabel(this)) {
     setObjectName(QStringLiteral("CapacityView"));
     setWindowTitle(QStringLiteral("Capacity of every width"));
     setModal(false);
@@ -93,6 +96,16 @@ CapacityView::CapacityView(QWidget* owner)
     meaning_->setTextFormat(Qt::PlainText);
     inputs_->setTextFormat(Qt::PlainText);
     chart_->setObjectName(QStringLiteral("capacityChart"));
+    isoIncline_->setObjectName(QStringLiteral("capacityIsoIncline"));
+    isoIncline_->setTextFormat(Qt::PlainText);
+    isoWarning_->setObjectName(QStringLiteral("capacityIsoWarning"));
+    isoWarning_->setWordWrap(true);
+    isoWarning_->setTextFormat(Qt::PlainText);
+    isoWarning_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QPalette warningPalette = isoWarning_->palette();
+    warningPalette.setColor(QPalette::WindowText, QColor(190, 20, 20));
+    isoWarning_->setPalette(warningPalette);
+    isoWarning_->hide();
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -107,6 +120,8 @@ CapacityView::CapacityView(QWidget* owner)
     contentLayout->addWidget(inputs_);
     contentLayout->addLayout(tableAndChart, 1);
     contentLayout->addWidget(meaning_);
+    contentLayout->addWidget(isoIncline_);
+    contentLayout->addWidget(isoWarning_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new FittingScrollArea(content, this), 1);
     layout->addWidget(buttons);
@@ -115,21 +130,42 @@ CapacityView::CapacityView(QWidget* owner)
 void CapacityView::showRun(const SizingRun& run) {
     const SizingInputs& in = run.inputs;
     const CapacityTable& table = run.table;
+    shown_ = run;
     inputs_->setText(QStringLiteral("Inputs: ") + inputsText(in));
-    fillTable(table, in.requiredCapacity);
+    fillTable(table, in);
     chart_->setTable(table, in.requiredCapacity);
     meaning_->setText(widthMeaning(in, table) + QLatin1Char('.'));
 }
 
-void CapacityView::fillTable(const CapacityTable& table, Real required) {
-    const QList<CapacityRowText> rows = capacityRowsText(table, required);
+void CapacityView::setIncline(std::optional<double> inclineDeg) {
+    incline_ = inclineDeg;
+    if (shown_) {
+        const SizingRun run = *shown_;
+        showRun(run);
+    }
+}
+
+void CapacityView::fillTable(const CapacityTable& table, const SizingInputs& in) {
+    const QList<CapacityRowText> rows = capacityRowsText(table, in.requiredCapacity);
+    const QList<IsoRowText> iso = isoRowsText(in, incline_.value_or(0));
     for (int row = 0; row < rows.size() && row < kWidths; ++row) {
         const CapacityRowText& text = rows.at(row);
         const auto cells = text.cells();
-        for (int column = 0; column < kColumns; ++column)
+        for (int column = 0; column < kIsoColumn; ++column)
             table_->setItem(row, column, cell(cells.at(column), text.selected));
+        table_->setItem(row, kIsoColumn, cell(iso.at(row).capacity, text.selected));
+        table_->setItem(row, kIsoColumn + 1, cell(iso.at(row).difference, text.selected));
     }
+    table_->horizontalHeaderItem(kIsoColumn)->setToolTip(isoInclineText(incline_));
     fitTableToContents(table_);
+    showIso(table, in);
+}
+
+void CapacityView::showIso(const CapacityTable& table, const SizingInputs& in) {
+    const QString warning = isoWarningText(in, table.selectedWidth, incline_.value_or(0));
+    isoIncline_->setText(isoInclineText(incline_) + QLatin1Char('.'));
+    isoWarning_->setText(warning);
+    isoWarning_->setVisible(!warning.isEmpty());
 }
 
 void CapacityView::present() {

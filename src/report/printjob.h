@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the program hands the print module: a one-page document that paints itself, and
+// What the program hands the print module: a document that paints its pages, and
 // the module's entry point. The module (the only part of the program that uses Qt's print
 // support) is loaded the first time the user prints, so that library stays out of the
 // program's start-up.
@@ -25,8 +25,14 @@ public:
     virtual QPageSize pageSize() const = 0;
     // What printing to a file offers (as saving the report does); empty: the dialog's own.
     virtual QString suggestedFile() const { return {}; }
-    // Paints the page; the painter's origin is the paper's corner, one unit one point.
+    // Paints the first page; the painter's origin is the paper's corner, one unit one point.
     virtual void paint(QPainter& painter, const QSizeF& pagePoints) const = 0;
+    // A document of more pages paints the others here (`page` from 1).
+    virtual int pageCount() const { return 1; }
+    virtual void paintPage(QPainter& painter, const QSizeF& pagePoints, int page) const {
+        if (page == 0)
+            paint(painter, pagePoints);
+    }
 };
 
 // The module's entry, exported as kPrintEntryName: shows the system's print dialog over

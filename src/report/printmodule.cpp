@@ -37,7 +37,14 @@ extern "C" Q_DECL_EXPORT bool beltsizer_print(QWidget* parent, const beltsizer::
     }
     const qreal dotsPerPoint = printer.resolution() / 72.0;
     painter.scale(dotsPerPoint, dotsPerPoint);
-    job->paint(painter, printer.paperRect(QPrinter::Point).size());
+    const QSizeF page = printer.paperRect(QPrinter::Point).size();
+    for (int i = 0; i < job->pageCount(); ++i) {
+        if (i > 0 && !printer.newPage()) {
+            *error = QStringLiteral("the printer did not take the next page");
+            return false;
+        }
+        job->paintPage(painter, page, i);
+    }
     if (!painter.end()) {
         *error = QStringLiteral("the printer did not take the page");
         return false;

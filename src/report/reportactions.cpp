@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/reportactions.h"
 
+#include "report/drivepage.h"
 #include "report/printloader.h"
 #include "report/reportpage.h"
 #include "report/reportwriter.h"
@@ -42,6 +43,13 @@ public:
     void paint(QPainter& painter, const QSizeF& pagePoints) const override {
         paintReport(painter, pagePoints, data_);
     }
+    int pageCount() const override { return reportPageCount(data_); }
+    void paintPage(QPainter& painter, const QSizeF& pagePoints, int page) const override {
+        if (page == 0)
+            paint(painter, pagePoints);
+        else
+            paintDrivePage(painter, pagePoints, data_);
+    }
 
 private:
     const ReportData& data_;
@@ -80,6 +88,10 @@ void ReportActions::setMaterialSource(MaterialSource source) {
     material_ = std::move(source);
 }
 
+void ReportActions::setDriveSource(DriveSource source) {
+    drive_ = std::move(source);
+}
+
 std::optional<ReportData> ReportActions::reportOfRun() {
     std::optional<SizingRun> run;
     runGuarded([&] { run = runSizing_(); });
@@ -88,6 +100,8 @@ std::optional<ReportData> ReportActions::reportOfRun() {
     ReportData data = makeReportData(*run);
     if (material_)
         data.material = material_();
+    if (drive_)
+        data.drive = drive_();
     return data;
 }
 

@@ -32,6 +32,11 @@ public:
     using MaterialSource = std::function<std::optional<MaterialNote>()>;
     void setMaterialSource(MaterialSource source);
 
+    // Where the report finds the drive of the conveyor's profile, if one is set (the drive
+    // window's last result): the report's second page.
+    using DriveSource = std::function<std::optional<drive::DriveResult>()>;
+    void setDriveSource(DriveSource source);
+
     // Runs "  Calc." and returns the report of that run; nothing when it failed (the error
     // box has been shown).
     std::optional<ReportData> reportOfRun();
@@ -51,6 +56,7 @@ private:
     std::function<SizingRun()> runSizing_;
     FileChooser chooseFile_;
     MaterialSource material_;
+    DriveSource drive_;
     QString folder_; // where the last report was saved
 };
 

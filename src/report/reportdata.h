@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the printed report shows: one successful sizing run, as plain data.
+// What the printed report shows: one successful sizing run, and the drive of its profile
+// when one is set, as plain data.
 #pragma once
 
+#include "drive/drive_model.h"
 #include "engine/sizing_run.h"
 
 #include <QDateTime>
@@ -22,6 +24,9 @@ struct ReportData {
     QDateTime createdAt; // when the report was made
     SizingRun run;       // the inputs, every standard width and the texts the run showed
     std::optional<MaterialNote> material;
+    // The drive of the conveyor's profile, when one is set: a second page. Its inputs as
+    // used, with their sources, are the result's.
+    std::optional<drive::DriveResult> drive;
 };
 
 // The report of a run, made now by this version of the program.

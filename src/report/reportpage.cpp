@@ -2,7 +2,9 @@
 #include "report/reportpage.h"
 
 #include "capacity/capacitytext.h"
+#include "engine/no_width_text.h"
 #include "numbers/numbers.h"
+#include "report/reportpaint.h"
 #include "report/reporttexts.h"
 
 #include <QColor>
@@ -37,70 +39,7 @@ QPageSize localePageSize() {
 
 namespace {
 
-// Fonts are set in whole pixels; the text is drawn in tenths of a point, so that a size
-// of 9 points is 90 pixels and the glyphs' advances keep their fractions.
-constexpr int kSubdivision = 10;
-
-namespace colour {
-const QColor ink{0, 0, 0};
-const QColor muted{88, 96, 104};
-const QColor heading{31, 73, 89}; // the program's blue-grey
-const QColor result{200, 30, 30}; // the red of the width result
-const QColor rule{170, 180, 186};
-const QColor band{255, 244, 196}; // behind the selected width
-const QColor labelOnDrawing{255, 255, 255};
-} // namespace colour
-
-struct Type {
-    const char* family;
-    int size; // points (pixels of the current coordinates)
-    bool bold = false;
-    QColor colour = colour::ink;
-};
-
-const Type kTitle{"Liberation Sans", 18, true, colour::heading};
-const Type kHeading{"Liberation Sans", 11, true, colour::heading};
-const Type kBody{"Liberation Sans", 10};
-const Type kBodyBold{"Liberation Sans", 10, true};
-const Type kSmall{"Liberation Sans", 8, false, colour::muted};
-const Type kText{"Liberation Serif", 10};
-const Type kResult{"Liberation Sans", 14, true, colour::result};
-const Type kPersian{"Noto Naskh Arabic", 9, false, colour::muted};
-// The drawing's labels, in the main window's look, in drawing pixels.
-const Type kOnDrawing{"Liberation Sans Narrow", 15, false, colour::labelOnDrawing};
-
-// Draws `text` in `box` (current coordinates) and returns the rectangle it took.
-// The face of `type`, at kSubdivision times its size.
-QFont fontOf(const Type& type) {
-    QFont font(QString::fromLatin1(type.family));
-    font.setPixelSize(type.size * kSubdivision);
-    font.setBold(type.bold);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    font.setKerning(true);
-    return font;
-}
-
-QRectF drawText(QPainter& p, const QRectF& box, int flags, const QString& text, const Type& type,
-                Qt::LayoutDirection direction = Qt::LeftToRight) {
-    const QFont font = fontOf(type);
-    p.save();
-    p.scale(1.0 / kSubdivision, 1.0 / kSubdivision);
-    p.setFont(font);
-    p.setPen(type.colour);
-    p.setLayoutDirection(direction);
-    QRectF taken;
-    p.drawText(QRectF(box.topLeft() * kSubdivision, box.size() * kSubdivision), flags, text,
-               &taken);
-    p.restore();
-    return {taken.topLeft() / kSubdivision, taken.size() / kSubdivision};
-}
-
-void rule(QPainter& p, double left, double right, double y) {
-    p.save();
-    p.setPen(QPen(colour::rule, 0.6));
-    p.drawLine(QPointF(left, y), QPointF(right, y));
-    p.restore();
-}
+using namespace reportpaint;
 
 QString qText(const std::string& text) {
     return QString::fromStdString(text);
@@ -118,16 +57,6 @@ std::optional<CapacityRowText> selectedRowText(const ReportData& data) {
             return row;
     return std::nullopt;
 }
-
-// The page's frame: margins and the two columns.
-struct Frame {
-    double left = 42;
-    double right = 0;
-    double top = 40;
-    double bottom = 0;
-    double split = 0; // left edge of the right-hand column
-    double width() const { return right - left; }
-};
 
 void paintHeader(QPainter& p, const Frame& f, const ReportData& data) {
     const QRectF band(f.left, f.top, f.width(), 24);
@@ -248,8 +177,9 @@ double paintResult(QPainter& p, const Frame& f, double y, const ReportData& data
     y = paintLines(p, left, width, y, QString(), resultLines(data, selected));
     if (!selected)
         y = paintNote(p, left, width, y,
-                      QStringLiteral("No standard width from %1 carries the required capacity.")
-                          .arg(standardWidthRange()));
+                      QStringLiteral("No standard width from %1 carries the required capacity: %2.")
+                          .arg(standardWidthRange(),
+                               qText(widestWidthText(data.run.inputs, data.run.table))));
     return y;
 }
 
@@ -404,22 +334,10 @@ double paintParagraphs(QPainter& p, const Frame& f, double y) {
     return y;
 }
 
-void paintFooter(QPainter& p, const Frame& f, const ReportData& data) {
-    rule(p, f.left, f.right, f.bottom - 14);
-    drawText(p, QRectF(f.left, f.bottom - 11, f.width(), 12), Qt::AlignLeft | Qt::AlignTop,
-             QStringLiteral("beltsizer %1 \u00b7 GPL-3.0-or-later").arg(data.version), kSmall);
-    drawText(p, QRectF(f.left, f.bottom - 11, f.width(), 12), Qt::AlignRight | Qt::AlignTop,
-             QStringLiteral("A first sizing, to be confirmed against the belt maker's data."),
-             kSmall);
-}
-
 } // namespace
 
 QRectF paintReport(QPainter& painter, const QSizeF& pagePoints, const ReportData& data) {
-    Frame f;
-    f.right = pagePoints.width() - f.left;
-    f.bottom = pagePoints.height() - 28;
-    f.split = f.left + f.width() / 2 + 8;
+    const Frame f = frameOf(pagePoints);
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

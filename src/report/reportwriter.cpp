@@ -2,6 +2,7 @@
 #include "report/reportwriter.h"
 
 #include "files/output_file.h"
+#include "report/drivepage.h"
 #include "report/reportpage.h"
 
 #include <QBuffer>
@@ -34,7 +35,12 @@ QByteArray reportPdf(const ReportData& data) {
         QPainter painter(&pdf);
         const qreal dotsPerPoint = pdf.resolution() / 72.0;
         painter.scale(dotsPerPoint, dotsPerPoint);
-        paintReport(painter, pdf.pageLayout().fullRect(QPageLayout::Point).size(), data);
+        const QSizeF page = pdf.pageLayout().fullRect(QPageLayout::Point).size();
+        paintReport(painter, page, data);
+        if (reportPageCount(data) > 1) {
+            pdf.newPage();
+            paintDrivePage(painter, page, data);
+        }
     }
     return buffer.data();
 }

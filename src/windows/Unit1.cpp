@@ -2,6 +2,7 @@
 #include "windows/Unit1.h"
 
 #include "capacity/capacityresults.h"
+#include "driveview/drivewindow.h"
 #include "engine/sizing.h"
 #include "imaging/decodeahead.h"
 #include "menu/mainmenu.h"
@@ -11,6 +12,7 @@
 #include "widgets/pixelfontsizes.h"
 #include "widgets/screenguard.h"
 #include "widgets/skinpalette.h"
+#include "widgets/windowplacement.h"
 #include "windows/aboutbox.h"
 
 #include <QAction>
@@ -103,23 +105,45 @@ void TForm1::installReportActions() {
                                        usedMaterial_->rangeText(QStringLiteral(" – ")) +
                                            QStringLiteral(" t/m³")};
     });
+    // A profile set in the drive window gives the report its second page.
+    actions->setDriveSource([this]() -> std::optional<beltsizer::drive::DriveResult> {
+        if (driveWindow_ == nullptr)
+            return std::nullopt;
+        return driveWindow_->resultForSizing();
+    });
 }
 
 // The menu bar holds the window's actions and opens the other windows; copying the summary
 // runs "  Calc." first, as the report does.
 void TForm1::installMenuBar() {
     capacityResults_->setRunSizing([this] { BitBtn1Click(); });
-    auto* menu =
-        new beltsizer::MainMenu(this, {[this] { Button1Click(); }, [this] { BitBtn2Click(); },
-                                       [this] { showDriveWindow(); }});
-    // Shown, and disabled until the drive window exists.
-    menu->driveAction()->setEnabled(false);
+    new beltsizer::MainMenu(this, {[this] { Button1Click(); }, [this] { BitBtn2Click(); },
+                                   [this] { showDriveWindow(); }});
     // Every window of the program opens on the screen, at any scale.
     new beltsizer::ScreenGuard(this);
 }
 
-// The drive window comes with the drive model; until then its menu entry is disabled.
-void TForm1::showDriveWindow() {}
+void TForm1::showDriveWindow() {
+    if (driveWindow_ == nullptr) {
+        driveWindow_ = new beltsizer::DriveWindow(this);
+        followRunInDriveWindow();
+        // The capacity view's ISO 5048 column takes the profile's incline.
+        connect(driveWindow_, &beltsizer::DriveWindow::profileChanged, this,
+                [this] { capacityResults_->setIncline(driveWindow_->incline()); });
+        driveWindow_->adjustSize();
+        beltsizer::placeBeside(driveWindow_, this);
+    }
+    // Later openings find it where the user left it.
+    driveWindow_->present();
+}
+
+// The drive window (once opened) follows each run that showed its width and its volume; a
+// failed run leaves it on the last good one.
+void TForm1::followRunInDriveWindow() {
+    if (driveWindow_ == nullptr)
+        return;
+    driveWindow_->setSizing({lastRun_.inputs, lastRun_.selectedWidth().value_or(0)});
+}
 
 void TForm1::FormCreate() {
     beltsizer::setStartupValues();
@@ -142,6 +166,7 @@ const beltsizer::SizingRun& TForm1::calc() {
     ui.Label19->setText(toText(run.volumeText));
     lastRun_ = std::move(run);
     capacityResults_->runCompleted(lastRun_);
+    followRunInDriveWindow();
     emit sized(lastRun_);
     return lastRun_;
 }

@@ -21,6 +21,7 @@ class QPoint;
 namespace beltsizer {
 class AboutBox;
 class CapacityResults;
+class DriveWindow;
 } // namespace beltsizer
 
 class TForm1 : public QWidget {
@@ -37,7 +38,8 @@ public slots:
     void Edit4Change();
     void Button1Click(); // both reference buttons (Button1, Button2)
     void BitBtn2Click();
-    // The drive and belt tension of the sized conveyor (View menu, Ctrl+D).
+    // The drive and belt tension of the sized conveyor (View menu, Ctrl+D): a tool window
+    // made on first use, beside this one, that follows every run.
     void showDriveWindow();
 
 public:
@@ -89,6 +91,7 @@ private:
     QLabel* selectedResult() const;
     QList<QLabel*> results() const;
     void installMenuBar();
+    void followRunInDriveWindow();
 
     Ui::TForm1 ui;
     QList<ProgramText> programTexts_;
@@ -96,4 +99,5 @@ private:
     beltsizer::CapacityResults* capacityResults_; // capacity view, result tips, summary
     std::optional<beltsizer::MaterialChoice> usedMaterial_;
     QPointer<beltsizer::AboutBox> about_;
+    QPointer<beltsizer::DriveWindow> driveWindow_;
 };

@@ -3,6 +3,7 @@
 // the same numbers to the last bit, the same faults, and the record left alone.
 #include "capacity_values.h"
 #include "engine/capacity_table.h"
+#include "engine/no_width_text.h"
 #include "engine/sizing.h"
 #include "engine/width_search.h"
 #include "failure.h"
@@ -249,6 +250,49 @@ TEST_F(CapacityTableTest, SpeedToCarryIsWhereTheWidthStartsToQualify) {
     EXPECT_NEAR(speedToCarry(startupInputs(), 800), 200 / 307.66L, 1e-5L);
     in.density = 0;
     EXPECT_EQ(faultOf([&] { speedToCarry(in, 800); }), kDivisionByZero);
+}
+
+// What "----" means, in the one wording every output uses: the widest belt's capacity and
+// the speed at which it would carry the load (rounded up, so it does carry it), in the
+// program's decimal separator; without the speed where the model gives none.
+TEST(NoWidthExplanation, NamesTheWidestAndTheSpeedThatCarries) {
+    struct Case {
+        const char* name;
+        Real capacity;
+        Real density;
+        char32_t separator;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"5000 t/h", 5000, 1.25L, U'.',
+         "No standard width carries 5000 t/h at these inputs: the widest, 2000 mm, carries "
+         "2109.58 t/h, and would carry it at a belt speed of 2.38 m/s"},
+        {"decimal comma", 5000, 1.25L, U',',
+         "No standard width carries 5000 t/h at these inputs: the widest, 2000 mm, carries "
+         "2109,58 t/h, and would carry it at a belt speed of 2,38 m/s"},
+        {"no speed carries it", 200, 0, U'.',
+         "No standard width carries 200 t/h at these inputs: the widest, 2000 mm, carries "
+         "0.00 t/h"},
+    };
+    const char32_t saved = decimalSeparator();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setDecimalSeparator(c.separator);
+        SizingInputs in = startupInputs();
+        in.requiredCapacity = c.capacity;
+        in.density = c.density;
+        const CapacityTable table = capacityTable(in);
+        ASSERT_EQ(table.selectedWidth, 0);
+        EXPECT_EQ(noWidthExplanation(in, table), c.expected);
+    }
+    setDecimalSeparator(saved);
+    // The speed carries the load, a hundredth less does not.
+    SizingInputs in = startupInputs();
+    in.requiredCapacity = 5000;
+    in.beltSpeed = 2.38L;
+    EXPECT_EQ(capacityTable(in).selectedWidth, 2000);
+    in.beltSpeed = 2.37L;
+    EXPECT_EQ(capacityTable(in).selectedWidth, 0);
 }
 
 // The fill every view of the table shows (window, report, command line): a share only

@@ -3,6 +3,7 @@
 // bar above the client area, which keeps its size; the entries that open windows; Copy
 // summary running the sizing first and Ctrl+C in a field; the notes that saving and
 // copying leave.
+#include "driveview/drivewindow.h"
 #include "menu/mainmenu.h"
 #include "menu/readmewindow.h"
 #include "report/reportactions.h"
@@ -85,7 +86,7 @@ private slots:
         row("menuFile", "actionQuit", "Quit", Qt::CTRL | Qt::Key_Q);
         row("menuEdit", "actionCopySummary", "Copy summary", QKeySequence::Copy);
         row("menuView", "actionCapacityTable", "Capacity of every width…", Qt::CTRL | Qt::Key_T);
-        row("menuView", "actionDrive", "Drive and belt tension…", Qt::CTRL | Qt::Key_D, false);
+        row("menuView", "actionDrive", "Drive and belt tension…", Qt::CTRL | Qt::Key_D, true);
         row("menuView", "actionMaterials", "Material reference", {});
         row("menuView", "actionPortfolio", "Portfolio", {});
         row("menuHelp", "actionAbout", "About beltsizer", Qt::Key_F1);
@@ -141,12 +142,38 @@ private slots:
         }
     }
 
-    // The drive entry is there, disabled: its key does nothing yet.
-    void driveEntryWaitsForItsWindow() {
-        const QList<QWidget*> before = QApplication::topLevelWidgets();
+    // Ctrl+D makes the drive window on first use, beside the main window, and shows the same
+    // one again; it follows each run that shows a width, and a failed run leaves it on the
+    // last good one.
+    void driveEntryOpensTheDriveWindowThatFollowsTheRuns() {
+        QVERIFY(Form1->findChild<beltsizer::DriveWindow*>() == nullptr);
         press(Form1, Qt::Key_D, Qt::ControlModifier);
-        QCOMPARE(QApplication::topLevelWidgets(), before);
-        QCOMPARE(watcher().takeBoxes().size(), 0);
+        auto* drive = Form1->findChild<beltsizer::DriveWindow*>();
+        QVERIFY(drive != nullptr);
+        QCOMPARE(drive->objectName(), QStringLiteral("driveWindow"));
+        QVERIFY(drive->isVisible());
+        QVERIFY(!drive->isModal());
+        QCOMPARE(drive->sizing().selectedWidth, 800);
+
+        setField("Edit2", QStringLiteral("1000"));
+        press(Form1, Qt::Key_Return);
+        QCOMPARE(drive->sizing().selectedWidth, 1400);
+        QCOMPARE(static_cast<double>(drive->sizing().inputs.requiredCapacity), 1000.0);
+
+        setField("Edit3", QStringLiteral("abc"));
+        watcher().expectBoxes(1);
+        press(Form1, Qt::Key_Return);
+        QCOMPARE(watcher().takeBoxes().size(), 1);
+        QCOMPARE(drive->sizing().selectedWidth, 1400);
+        setField("Edit3", QStringLiteral("1"));
+        setField("Edit2", QStringLiteral("200"));
+        press(Form1, Qt::Key_Return);
+
+        drive->hide();
+        press(Form1, Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(Form1->findChildren<beltsizer::DriveWindow*>().size(), 1);
+        QVERIFY(drive->isVisible());
+        drive->hide();
     }
 
     void entriesOpenTheirWindows_data() {

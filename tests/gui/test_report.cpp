@@ -2,6 +2,9 @@
 // The sizing report: the PDF's text (read back with pdftotext), its drawing, its fonts and
 // paper, writing failures, the main window's report actions, the print module and the
 // About window.
+#include "capacity/capacitytext.h"
+#include "driveview/drivesizing.h"
+#include "driveview/drivetext.h"
 #include "engine/capacity_table.h"
 #include "reference/materialchoice.h"
 #include "report/printloader.h"
@@ -97,6 +100,15 @@ beltsizer::ReportData reportOf(const beltsizer::SizingInputs& in, const QString&
     beltsizer::SizingRun run = beltsizer::sizingRunOf(in);
     run.volumeText = volume.toStdString();
     return beltsizer::makeReportData(run);
+}
+
+// A line of words as it stands in the laid-out text: each word literal, any run of blanks
+// between them.
+QRegularExpression words(const QString& line) {
+    QStringList parts = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (QString& part : parts)
+        part = QRegularExpression::escape(part);
+    return QRegularExpression(parts.join(QStringLiteral("\\s+")));
 }
 
 // Spaces between the words of a line may be any run of blanks in the laid-out text.
@@ -205,6 +217,98 @@ private slots:
         for (const char* words : {"circular-arc surcharge", "strictly greater than", "3.14 / 180",
                                   "first sizing", "Rulmeca catalogue", "FH Merseburg", "CEMA"})
             QVERIFY2(text.contains(row(QString::fromUtf8(words))), words);
+    }
+
+    // With a drive, a second page: the inputs with defaults and estimates marked, every
+    // figure of the results, the diagram's marks, the warnings and the sources; the first
+    // page reads exactly as without a drive, and a report without one keeps one page.
+    void drivePage_data() {
+        QTest::addColumn<double>("length");
+        QTest::addColumn<double>("lift");
+        QTest::addColumn<double>("friction"); // 0: the default
+        QTest::addColumn<QStringList>("warnings");
+        QTest::newRow("level") << 200.0 << 0.0 << 0.0 << QStringList{};
+        QTest::newRow("downhill, braking")
+            << 400.0 << -40.0 << 0.012 << QStringList{"Regenerative: the drive brakes"};
+        QTest::newRow("short and steep")
+            << 60.0 << 25.0 << 0.0 << QStringList{"steeper than the surcharge angle", "Below 80 m"};
+    }
+    void drivePage() {
+        QFETCH(double, length);
+        QFETCH(double, lift);
+        QFETCH(double, friction);
+        QFETCH(QStringList, warnings);
+        beltsizer::ReportData data = reportOf(inputs(200), "160");
+        beltsizer::drive::DriveInputs in = beltsizer::driveInputsOf(
+            beltsizer::DriveSizing{data.run.inputs, data.run.table.selectedWidth},
+            data.run.table.selectedWidth);
+        in.length = length;
+        in.lift = lift;
+        if (friction > 0)
+            in.frictionFactor = friction;
+        const auto outcome = beltsizer::drive::computeDrive(in);
+        QVERIFY(std::holds_alternative<beltsizer::drive::DriveResult>(outcome));
+        const QString without = write(data, QStringLiteral("no-drive.pdf"));
+        data.drive = std::get<beltsizer::drive::DriveResult>(outcome);
+        const QString with = write(data, QStringLiteral("drive.pdf"));
+
+        QVERIFY(toolOutput("pdfinfo", without).contains(row("Pages: 1\\n")));
+        QVERIFY(toolOutput("pdfinfo", with).contains(row("Pages: 2\\n")));
+        QCOMPARE(pdfText(with, {"-f", "1", "-l", "1"}), pdfText(without));
+
+        const QString page = pdfText(with, {"-f", "2", "-l", "2"});
+        const QString flowing = page.simplified();
+        QVERIFY2(page.contains(row("Drive and belt tension")), qPrintable(page));
+        const beltsizer::drive::DriveResult& r = *data.drive;
+        for (const beltsizer::DriveInputText& input : beltsizer::driveInputTexts(r.used)) {
+            const QString line =
+                QStringList{input.label, input.value, input.unit, input.mark()}.join(' ');
+            QVERIFY2(page.contains(words(line)), qPrintable(line + "\n" + page));
+        }
+        static const QRegularExpression number(QStringLiteral("^[-+0-9 .,]+$"));
+        for (const beltsizer::DriveResultText& result : beltsizer::driveResultTexts(r)) {
+            // A figure stands beside its quantity; a value in words may take a line of its own.
+            if (number.match(result.value).hasMatch()) {
+                const QString line =
+                    QStringList{result.quantity, result.value, result.unit}.join(' ');
+                QVERIFY2(page.contains(words(line)), qPrintable(line + "\n" + page));
+            } else {
+                QVERIFY2(flowing.contains(result.quantity), qPrintable(result.quantity));
+                QVERIFY2(flowing.contains(result.value), qPrintable(result.value));
+            }
+        }
+        for (const auto& [name, tension] :
+             {std::pair{"T1", r.t1}, std::pair{"T2", r.t2}, std::pair{"T3", r.t3}})
+            QVERIFY2(page.contains(words(
+                         QStringLiteral("%1 = %2 N").arg(name, beltsizer::driveFixed(tension, 0)))),
+                     name);
+        for (const char* limit : {"return-run sag minimum", "carrying-run sag minimum"})
+            QVERIFY2(flowing.contains(limit), limit);
+        const QStringList sentences = beltsizer::driveWarningTexts(r);
+        QCOMPARE(sentences.size(), warnings.size());
+        for (const QString& sentence : sentences)
+            QVERIFY2(flowing.contains(sentence), qPrintable(sentence + "\n" + flowing));
+        for (const QString& warning : warnings)
+            QVERIFY2(flowing.contains(warning), qPrintable(warning));
+        if (warnings.isEmpty())
+            QVERIFY(page.contains(row("Warnings \\S None\\.")));
+        for (const char* source : {"ISO 5048:1989", "DIN 22101:2011", "IEC 60072-1"})
+            QVERIFY2(flowing.contains(source), source);
+    }
+
+    // "----" comes with what the widest belt carries and the speed that would carry the
+    // load, in the words the capacity view uses.
+    void noWidthSaysWhatTheWidestCarries() {
+        const beltsizer::ReportData data = reportOf(inputs(5000), "4000");
+        // The result's column alone (the right half of the page's top), so the inputs beside
+        // it do not come between its lines.
+        const QString flowing = pdfText(write(data, QStringLiteral("no-width.pdf")),
+                                        {"-x", "300", "-y", "0", "-W", "300", "-H", "300"})
+                                    .simplified();
+        const QString meaning = beltsizer::widthMeaning(data.run.inputs, data.run.table);
+        const QString widest = meaning.mid(meaning.indexOf(QStringLiteral("the widest")));
+        QVERIFY2(widest.contains("would carry it at a belt speed of 2.38 m/s"), qPrintable(widest));
+        QVERIFY2(flowing.contains(widest), qPrintable(widest + "\n" + flowing));
     }
 
     // Figures far beyond the usual (a fill of thousands of per cent, capacities of hundreds

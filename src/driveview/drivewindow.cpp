@@ -1,0 +1,585 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "driveview/drivewindow.h"
+
+#include "capacity/capacitytext.h"
+#include "drive/drive_tables.h"
+#include "driveview/drivetext.h"
+#include "driveview/tensiondiagram.h"
+#include "numbers/numbers.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace beltsizer {
+
+using drive::DriveInput;
+
+namespace {
+
+const QColor kErrorText(190, 20, 20);
+// The table keeps the room of a full result before the first, so the window does not
+// grow when it comes.
+constexpr int kResultRowsShown = 28;
+
+QString fromStd(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString labelOf(DriveInput input) {
+    QString s = fromStd(drive::inputLabel(input));
+    s[0] = s[0].toUpper();
+    return s;
+}
+
+// The friction factor's presets, with what each stands for.
+std::vector<std::pair<QString, double>> frictionPresets() {
+    const std::array<const char*, 5> meaning{
+        "favourable: well aligned, good idlers, warm", "normal", "dusty or poorly maintained",
+        "very unfavourable: overload, cold", "downhill conveyor that must brake"};
+    std::vector<std::pair<QString, double>> presets;
+    for (std::size_t i = 0; i < drive::kFrictionFactorPresets.size(); ++i)
+        presets.emplace_back(
+            QStringLiteral("%1  %2").arg(driveShortest(drive::kFrictionFactorPresets[i]),
+                                         QString::fromLatin1(meaning[i])),
+            drive::kFrictionFactorPresets[i]);
+    return presets;
+}
+
+// Friction between belt and drive pulley by its surface and condition (the lowest value of
+// each published range).
+std::vector<std::pair<QString, double>> pulleyFrictionPresets() {
+    struct Surface {
+        const char* name;
+        std::array<double, 3> mu; // dry, wet and clean, wet and dirty
+    };
+    const std::array<Surface, 4> surfaces{{{"bare steel", {0.35, 0.10, 0.05}},
+                                           {"rubber lagged", {0.40, 0.35, 0.25}},
+                                           {"polyurethane lagged", {0.35, 0.35, 0.20}},
+                                           {"ceramic lagged", {0.40, 0.35, 0.35}}}};
+    const std::array<const char*, 3> conditions{"dry", "wet, clean", "wet, dirty"};
+    std::vector<std::pair<QString, double>> presets;
+    for (const Surface& s : surfaces)
+        for (std::size_t c = 0; c < conditions.size(); ++c)
+            presets.emplace_back(QStringLiteral("%1  %2, %3")
+                                     .arg(driveShortest(s.mu[c]), QString::fromLatin1(s.name),
+                                          QString::fromLatin1(conditions[c])),
+                                 s.mu[c]);
+    return presets;
+}
+
+std::vector<std::pair<QString, double>> wrapPresets() {
+    std::vector<std::pair<QString, double>> presets;
+    for (const double wrap : drive::kWrapPresets) {
+        QString text = driveShortest(wrap) + QStringLiteral("°");
+        if (wrap == 240)
+            text += QStringLiteral("  snub pulley");
+        else if (wrap >= 360)
+            text += QStringLiteral("  two drive pulleys");
+        presets.emplace_back(text, wrap);
+    }
+    return presets;
+}
+
+std::vector<std::pair<QString, double>> diameterPresets() {
+    std::vector<std::pair<QString, double>> presets;
+    for (const double d : drive::kPulleyDiameters)
+        presets.emplace_back(driveShortest(d) + QStringLiteral(" mm"), d);
+    return presets;
+}
+
+QTableWidget* makeResultTable(QWidget* parent) {
+    auto* table = new QTableWidget(0, 3, parent);
+    table->setObjectName(QStringLiteral("driveResults"));
+    table->setAccessibleName(QStringLiteral("Drive results"));
+    table->setHorizontalHeaderLabels(
+        {QStringLiteral("Result"), QStringLiteral("Value"), QStringLiteral("Unit")});
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setFocusPolicy(Qt::NoFocus);
+    table->setWordWrap(false);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    return table;
+}
+
+QTableWidgetItem* resultCell(const QString& text, Qt::Alignment align) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled);
+    item->setTextAlignment(align | Qt::AlignVCenter);
+    return item;
+}
+
+// What an input shows while it is empty: the value the calculation takes, and whether it
+// is a default or an estimate; nothing for a value the user gave.
+QString placeholderOf(const DriveInputText& text) {
+    if (text.source == drive::InputSource::Given)
+        return {};
+    return QStringLiteral("%1 %2").arg(text.value, text.mark());
+}
+
+} // namespace
+
+DriveWindow::DriveWindow(QWidget* owner)
+    : QDialog(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      sizingLabel_(new QLabel(this)), width_(new QComboBox(this)),
+      materialClass_(new QComboBox(this)), lumps_(new QComboBox(this)),
+      results_(makeResultTable(this)), warnings_(new QLabel(this)), status_(new QLabel(this)),
+      diagram_(new TensionDiagram(this)) {
+    setObjectName(QStringLiteral("driveWindow"));
+    setWindowTitle(QStringLiteral("Drive and belt tension"));
+    setModal(false);
+
+    sizingLabel_->setObjectName(QStringLiteral("driveSizing"));
+    sizingLabel_->setTextFormat(Qt::PlainText);
+    sizingLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    diagram_->setObjectName(QStringLiteral("tensionDiagram"));
+    warnings_->setObjectName(QStringLiteral("driveWarnings"));
+    warnings_->setTextFormat(Qt::PlainText);
+    warnings_->setWordWrap(true);
+    warnings_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    warnings_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    status_->setObjectName(QStringLiteral("driveStatus"));
+    status_->setTextFormat(Qt::PlainText);
+    status_->setWordWrap(true);
+    status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    auto* computeButton =
+        buttons->addButton(QStringLiteral("Compute"), QDialogButtonBox::ActionRole);
+    computeButton->setObjectName(QStringLiteral("driveCompute"));
+    computeButton->setAutoDefault(false);
+    auto* copyButton = buttons->addButton(QStringLiteral("Copy"), QDialogButtonBox::ActionRole);
+    copyButton->setObjectName(QStringLiteral("driveCopy"));
+    copyButton->setAutoDefault(false);
+    copyButton->setToolTip(QStringLiteral("Copy the drive's summary as text"));
+    buttons->button(QDialogButtonBox::Close)->setAutoDefault(false);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(computeButton, &QPushButton::clicked, this, [this] { compute(); });
+    connect(copyButton, &QPushButton::clicked, this, &DriveWindow::copySummary);
+
+    // The inputs over the diagram, the results beside both, the warnings under all.
+    auto* grid = new QGridLayout;
+    grid->addWidget(makeInputs(), 0, 0);
+    grid->addWidget(diagram_, 1, 0);
+    grid->addWidget(makeResults(), 0, 1, 2, 1, Qt::AlignTop);
+    grid->addWidget(warnings_, 2, 0, 1, 2);
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(1, 1);
+    // Everything but the buttons scrolls where the screen is smaller than the window.
+    content_ = new QWidget;
+    auto* contentLayout = new QVBoxLayout(content_);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->addWidget(sizingLabel_);
+    contentLayout->addLayout(grid, 1);
+    contentLayout->addWidget(status_);
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("driveScroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setWidget(content_);
+    buttons_ = buttons;
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(scroll_, 1);
+    layout->addWidget(buttons);
+
+    showSizing();
+    showPlaceholders(std::nullopt);
+}
+
+QWidget* DriveWindow::makeInputs() {
+    auto* box = new QGroupBox(QStringLiteral("Profile and drive"), this);
+    auto* grid = new QGridLayout(box);
+    grid->setVerticalSpacing(2);
+    // Left: the width, the profile, the running resistances and the drive pulley's grip.
+    width_->setObjectName(QStringLiteral("driveWidth"));
+    width_->setAccessibleName(QStringLiteral("Belt width"));
+    addChoice(grid, 0, 0, QStringLiteral("Belt width"), width_);
+    grid->addWidget(new QLabel(QStringLiteral("mm"), box), 0, 2);
+    const std::array<std::pair<DriveInput, const char*>, 11> left{{
+        {DriveInput::Length, "driveLength"},
+        {DriveInput::Lift, "driveLift"},
+        {DriveInput::FrictionFactor, "driveFrictionFactor"},
+        {DriveInput::LengthCoefficient, "driveLengthCoefficient"},
+        {DriveInput::CarrySpacing, "driveCarrySpacing"},
+        {DriveInput::ReturnSpacing, "driveReturnSpacing"},
+        {DriveInput::CarryIdlerMass, "driveCarryIdlerMass"},
+        {DriveInput::ReturnIdlerMass, "driveReturnIdlerMass"},
+        {DriveInput::BeltMass, "driveBeltMass"},
+        {DriveInput::Wrap, "driveWrap"},
+        {DriveInput::PulleyFriction, "drivePulleyFriction"},
+    }};
+    for (std::size_t i = 0; i < left.size(); ++i)
+        addField(grid, static_cast<int>(i) + 1, 0, left[i].first, left[i].second);
+    // Right: the drive, the take-up, the special resistances and the checks.
+    const std::array<std::pair<DriveInput, const char*>, 10> right{{
+        {DriveInput::Efficiency, "driveEfficiency"},
+        {DriveInput::Sag, "driveSag"},
+        {DriveInput::SafetyFactor, "driveSafetyFactor"},
+        {DriveInput::PulleyDiameter, "drivePulleyDiameter"},
+        {DriveInput::SlackTension, "driveSlackTension"},
+        {DriveInput::SkirtLength, "driveSkirtLength"},
+        {DriveInput::SkirtWidth, "driveSkirtWidth"},
+        {DriveInput::Cleaners, "driveCleaners"},
+        {DriveInput::SpecialResistance, "driveSpecialResistance"},
+        {DriveInput::Lump, "driveLump"},
+    }};
+    for (std::size_t i = 0; i < right.size(); ++i)
+        addField(grid, static_cast<int>(i), 4, right[i].first, right[i].second);
+
+    const std::array<const char*, 4> classMeaning{
+        "light, free flowing, not abrasive (grain)",
+        "moderately abrasive, fine to medium lumps (coal, gravel)",
+        "abrasive, lumpy (ores, crushed stone)", "very abrasive, heavy, sharp"};
+    materialClass_->setObjectName(QStringLiteral("driveMaterialClass"));
+    for (std::size_t c = 0; c < classMeaning.size(); ++c) {
+        const auto cls = static_cast<drive::MaterialClass>(c);
+        QString name = fromStd(drive::materialClassName(cls));
+        if (cls == drive::MaterialClass::B)
+            name += QStringLiteral(" (default)");
+        materialClass_->addItem(name, static_cast<int>(c));
+        materialClass_->setItemData(static_cast<int>(c), QString::fromLatin1(classMeaning[c]),
+                                    Qt::ToolTipRole);
+    }
+    materialClass_->setCurrentIndex(static_cast<int>(drive::MaterialClass::B));
+    materialClass_->setToolTip(QStringLiteral("For the recommended largest belt speed"));
+    addChoice(grid, 10, 4, labelOf(DriveInput::MaterialClass), materialClass_);
+    lumps_->setObjectName(QStringLiteral("driveLumps"));
+    lumps_->addItem(QStringLiteral("few (default)"), static_cast<int>(drive::LumpShare::Few));
+    lumps_->addItem(QStringLiteral("all"), static_cast<int>(drive::LumpShare::All));
+    lumps_->setToolTip(QStringLiteral("Few: at most 10 % of the load are largest lumps"));
+    addChoice(grid, 11, 4, labelOf(DriveInput::Lumps), lumps_);
+    for (QComboBox* combo : {width_, materialClass_, lumps_})
+        connect(combo, &QComboBox::activated, this, [this] { compute(); });
+    grid->setColumnMinimumWidth(3, fontMetrics().horizontalAdvance(QStringLiteral("MMM")));
+    return box;
+}
+
+void DriveWindow::addField(QGridLayout* grid, int row, int column, DriveInput input,
+                           const char* objectName) {
+    QWidget* box = grid->parentWidget();
+    auto* label = new QLabel(labelOf(input), box);
+    auto* edit = new QLineEdit(box);
+    edit->setObjectName(QString::fromLatin1(objectName));
+    edit->setAccessibleName(label->text());
+    edit->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("000.00 estimate")) +
+                          fontMetrics().height());
+    label->setBuddy(edit);
+    grid->addWidget(label, row, column);
+    grid->addWidget(edit, row, column + 1);
+    grid->addWidget(new QLabel(fromStd(drive::inputUnit(input)), box), row, column + 2);
+    connect(edit, &QLineEdit::returnPressed, this, [this] { compute(); });
+    fields_.push_back({input, edit});
+
+    QToolButton* presets = nullptr;
+    if (input == DriveInput::FrictionFactor)
+        presets = addPresets(edit, "driveFrictionFactorPresets", frictionPresets());
+    else if (input == DriveInput::PulleyFriction)
+        presets = addPresets(edit, "drivePulleyFrictionPresets", pulleyFrictionPresets());
+    else if (input == DriveInput::Wrap)
+        presets = addPresets(edit, "driveWrapPresets", wrapPresets());
+    else if (input == DriveInput::PulleyDiameter)
+        presets = addPresets(edit, "drivePulleyDiameterPresets", diameterPresets());
+    if (presets != nullptr)
+        grid->addWidget(presets, row, column + 3);
+}
+
+// A small button beside the input with the published values as a list: choosing one
+// writes it into the input and computes.
+QToolButton* DriveWindow::addPresets(QLineEdit* edit, const char* objectName,
+                                     const std::vector<std::pair<QString, double>>& presets) {
+    auto* button = new QToolButton(edit->parentWidget());
+    button->setObjectName(QString::fromLatin1(objectName));
+    button->setText(QStringLiteral("…"));
+    button->setToolTip(
+        QStringLiteral("Published values for the %1").arg(edit->accessibleName().toLower()));
+    button->setAccessibleName(button->toolTip());
+    button->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(button);
+    for (const auto& [text, value] : presets) {
+        const double v = value;
+        menu->addAction(text, this, [this, edit, v] {
+            edit->setText(driveShortest(v));
+            compute();
+        });
+    }
+    button->setMenu(menu);
+    return button;
+}
+
+void DriveWindow::addChoice(QGridLayout* grid, int row, int column, const QString& label,
+                            QComboBox* combo) {
+    auto* title = new QLabel(label, grid->parentWidget());
+    title->setBuddy(combo);
+    combo->setAccessibleName(label);
+    grid->addWidget(title, row, column);
+    grid->addWidget(combo, row, column + 1);
+}
+
+QWidget* DriveWindow::makeResults() {
+    fitResults();
+    return results_;
+}
+
+// Every row and column whole, without scroll bars, so the table reads at a glance.
+void DriveWindow::fitResults() {
+    const int padding = results_->fontMetrics().horizontalAdvance(QStringLiteral("0"));
+    int width = 2 * results_->frameWidth();
+    for (int column = 0; column < results_->columnCount(); ++column) {
+        const int columnWidth = std::max(results_->columnWidth(column),
+                                         results_->horizontalHeader()->sectionSizeHint(column)) +
+                                padding;
+        results_->setColumnWidth(column, columnWidth);
+        width += columnWidth;
+    }
+    const int rows = std::max(results_->rowCount(), kResultRowsShown);
+    const int height = 2 * results_->frameWidth() +
+                       results_->horizontalHeader()->sizeHint().height() +
+                       rows * results_->verticalHeader()->defaultSectionSize();
+    results_->setFixedSize(width, height);
+}
+
+void DriveWindow::setSizing(const DriveSizing& sizing) {
+    sizing_ = sizing;
+    showSizing();
+    // A result, once there is one, follows the sizing; before, the inputs wait for a length.
+    if (result_ || fields_.front().edit->text().trimmed().size() > 0)
+        compute();
+    else
+        showPlaceholders(std::nullopt);
+}
+
+void DriveWindow::showSizing() {
+    const QString width = sizing_.selectedWidth != 0
+                              ? QStringLiteral("%1 mm").arg(sizing_.selectedWidth)
+                              : QString::fromLatin1(kNoWidthText);
+    sizingLabel_->setText(
+        QStringLiteral("Sizing: %1; sized width %2").arg(inputsText(sizing_.inputs), width));
+    const int current = width_->currentIndex();
+    width_->clear();
+    width_->addItem(QStringLiteral("sized: %1")
+                        .arg(sizing_.selectedWidth != 0 ? QString::number(sizing_.selectedWidth)
+                                                        : QString::fromLatin1(kNoWidthText)),
+                    0);
+    for (auto it = StandardBeltWidths.rbegin(); it != StandardBeltWidths.rend(); ++it)
+        width_->addItem(QString::number(*it), *it);
+    width_->setCurrentIndex(std::max(current, 0));
+}
+
+std::int32_t DriveWindow::chosenWidth() const {
+    const int picked = width_->currentData().toInt();
+    return picked != 0 ? picked : sizing_.selectedWidth;
+}
+
+std::optional<drive::DriveInputs> DriveWindow::readInputs(QString& error) const {
+    drive::DriveInputs in = driveInputsOf(sizing_, chosenWidth());
+    for (const Field& field : fields_) {
+        const QString text = field.edit->text().trimmed();
+        if (text.isEmpty())
+            continue;
+        try {
+            *in.numberOf(field.input) = static_cast<double>(parseDecimal(text.toStdString()));
+        } catch (const ConversionError& e) {
+            error = labelOf(field.input) + QStringLiteral(": ") + QString::fromStdString(e.what());
+            field.edit->setFocus();
+            return std::nullopt;
+        }
+    }
+    in.materialClass = static_cast<drive::MaterialClass>(materialClass_->currentData().toInt());
+    in.lumps = static_cast<drive::LumpShare>(lumps_->currentData().toInt());
+    // The two choices count as given only when moved off their defaults.
+    if (in.materialClass == drive::MaterialClass::B)
+        in.materialClass.reset();
+    if (in.lumps == drive::LumpShare::Few)
+        in.lumps.reset();
+    return in;
+}
+
+bool DriveWindow::compute() {
+    if (chosenWidth() == 0) {
+        showError(QStringLiteral("No belt width: the drive needs a width; pick one or change "
+                                 "the duty."));
+        return false;
+    }
+    QString error;
+    const std::optional<drive::DriveInputs> in = readInputs(error);
+    if (!in) {
+        showError(error);
+        return false;
+    }
+    auto outcome = drive::computeDrive(*in);
+    if (const auto* failed = std::get_if<drive::DriveError>(&outcome)) {
+        showError(QString::fromStdString(failed->message));
+        if (failed->input) {
+            for (const Field& field : fields_)
+                if (field.input == *failed->input)
+                    field.edit->setFocus();
+        }
+        return false;
+    }
+    result_ = std::get<drive::DriveResult>(std::move(outcome));
+    resultSizing_ = sizing_;
+    showResult();
+    emit profileChanged();
+    return true;
+}
+
+// The same run's figures, bit for bit.
+static bool sameSizing(const DriveSizing& a, const DriveSizing& b) {
+    const SizingInputs& x = a.inputs;
+    const SizingInputs& y = b.inputs;
+    return a.selectedWidth == b.selectedWidth && x.requiredCapacity == y.requiredCapacity &&
+           x.beltSpeed == y.beltSpeed && x.density == y.density &&
+           x.surchargeAngle == y.surchargeAngle && x.troughAngle == y.troughAngle;
+}
+
+std::optional<drive::DriveResult> DriveWindow::resultForSizing() const {
+    if (!result_ || !sameSizing(resultSizing_, sizing_))
+        return std::nullopt;
+    return result_;
+}
+
+void DriveWindow::showError(const QString& message) {
+    QPalette palette = status_->palette();
+    palette.setColor(QPalette::WindowText, kErrorText);
+    status_->setPalette(palette);
+    status_->setText(result_ ? message + QStringLiteral(" (the last good result is shown)")
+                             : message);
+}
+
+void DriveWindow::showResult() {
+    const drive::DriveResult& r = *result_;
+    status_->setPalette(palette());
+    status_->setText(QStringLiteral("Computed for %1 mm, %2 m long, lift %3 m.")
+                         .arg(QString::number(r.used.beltWidth), driveShortest(r.used.length),
+                              driveShortest(r.used.lift)));
+    const QList<DriveResultText> rows = driveResultTexts(r);
+    results_->clearContents();
+    results_->setRowCount(static_cast<int>(rows.size()));
+    for (int i = 0; i < rows.size(); ++i) {
+        results_->setItem(i, 0, resultCell(rows[i].quantity, Qt::AlignLeft));
+        results_->setItem(i, 1, resultCell(rows[i].value, Qt::AlignRight));
+        results_->setItem(i, 2, resultCell(rows[i].unit, Qt::AlignLeft));
+    }
+    results_->resizeColumnsToContents();
+    fitResults();
+    const QStringList warnings = driveWarningTexts(r);
+    warnings_->setText(warnings.isEmpty() ? QStringLiteral("No warnings.")
+                                          : QStringLiteral("Warnings:\n• ") +
+                                                warnings.join(QStringLiteral("\n• ")));
+    diagram_->setProfile(tensionProfile(r));
+    showPlaceholders(r.used);
+    // The first figures widen the table: the window grows with it as far as the screen lets.
+    if (isVisible()) {
+        content_->layout()->activate();
+        resize(size().expandedTo(sizeHint()));
+    }
+}
+
+// Before the first result the defaults are those of the sizing's width on any length
+// (only the length coefficient depends on it, and says so).
+std::optional<drive::DriveInputsUsed> DriveWindow::defaultsBeforeAResult() const {
+    if (chosenWidth() == 0)
+        return std::nullopt;
+    drive::DriveInputs in = driveInputsOf(sizing_, chosenWidth());
+    in.length = 1000;
+    const auto checked = drive::checkInputs(in);
+    if (const auto* used = std::get_if<drive::DriveInputsUsed>(&checked))
+        return *used;
+    return std::nullopt;
+}
+
+void DriveWindow::showPlaceholders(const std::optional<drive::DriveInputsUsed>& computed) {
+    const std::optional<drive::DriveInputsUsed> used =
+        computed ? computed : defaultsBeforeAResult();
+    const QList<DriveInputText> texts = used ? driveInputTexts(*used) : QList<DriveInputText>();
+    for (const Field& field : fields_) {
+        QString text;
+        for (const DriveInputText& t : texts)
+            if (t.input == field.input)
+                text = placeholderOf(t);
+        if (field.input == DriveInput::Length)
+            text = QStringLiteral("required");
+        else if (field.input == DriveInput::SlackTension)
+            text = QStringLiteral("computed");
+        else if (field.input == DriveInput::Lump)
+            text = QStringLiteral("no check");
+        else if (field.input == DriveInput::LengthCoefficient && !computed)
+            text = QStringLiteral("from the length");
+        else if (!used)
+            text = QStringLiteral("default");
+        field.edit->setPlaceholderText(text);
+        field.edit->setToolTip(text.isEmpty() || field.input == DriveInput::Length
+                                   ? QString()
+                                   : QStringLiteral("Empty: %1").arg(text));
+    }
+}
+
+// Opens at its full size where the screen allows (a window of its own would otherwise be
+// held to two thirds of the screen).
+void DriveWindow::showEvent(QShowEvent* event) {
+    if (!sized_) {
+        resize(sizeHint());
+        sized_ = true;
+    }
+    QDialog::showEvent(event);
+}
+
+// The whole content without scrolling, as far as the screen's available area allows.
+QSize DriveWindow::sizeHint() const {
+    const QMargins margins = layout()->contentsMargins();
+    QSize size = content_->sizeHint();
+    size.rheight() += layout()->spacing() + buttons_->sizeHint().height();
+    size += QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    if (const QScreen* screen = this->screen()) {
+        // The frame's room: the window manager's title bar and borders.
+        const QSize frame = frameGeometry().size() - geometry().size();
+        size = size.boundedTo(screen->availableGeometry().size() - frame);
+    }
+    return size;
+}
+
+std::optional<double> DriveWindow::incline() const {
+    if (!result_)
+        return std::nullopt;
+    return result_->inclination;
+}
+
+QString DriveWindow::summary() const {
+    return result_ ? driveSummary(*result_) : QString();
+}
+
+void DriveWindow::copySummary() {
+    const QString text = summary();
+    if (!text.isEmpty())
+        QApplication::clipboard()->setText(text);
+}
+
+void DriveWindow::present() {
+    show();
+    raise();
+    activateWindow();
+    fields_.front().edit->setFocus();
+}
+
+} // namespace beltsizer

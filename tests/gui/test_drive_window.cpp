@@ -1,0 +1,530 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The drive window: its figures against the drive library's for the published examples
+// and a downhill conveyor, typed with either decimal separator; a failed computation that
+// keeps the last good result; the tension diagram's markers and minima read back from the
+// painted picture; the copied summary; and the capacity view's ISO 5048 column following
+// the window's profile.
+#include "capacity/capacitytext.h"
+#include "capacity/capacityview.h"
+#include "capacity/isocapacitytext.h"
+#include "drive/iso_capacity.h"
+#include "driveview/drivetext.h"
+#include "driveview/drivewindow.h"
+#include "driveview/tensiondiagram.h"
+#include "testsupport.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <cmath>
+
+using beltsizer::testing::control;
+
+namespace {
+
+using Fields = QList<std::pair<QString, QString>>; // objectName, text typed ("." for the separator)
+
+beltsizer::DriveSizing sizingOf(double capacity, double speed, double density = 1.6,
+                                double surcharge = 20, double trough = 35) {
+    beltsizer::SizingInputs in;
+    in.requiredCapacity = capacity;
+    in.beltSpeed = speed;
+    in.density = density;
+    in.surchargeAngle = surcharge;
+    in.troughAngle = trough;
+    return {in, beltsizer::capacityTable(in).selectedWidth};
+}
+
+// The same profile as the library reads it.
+std::optional<double>* libraryField(beltsizer::drive::DriveInputs& in, const QString& name) {
+    using beltsizer::drive::DriveInput;
+    static const QList<std::pair<QString, DriveInput>> names{
+        {"driveLength", DriveInput::Length},
+        {"driveLift", DriveInput::Lift},
+        {"driveFrictionFactor", DriveInput::FrictionFactor},
+        {"driveLengthCoefficient", DriveInput::LengthCoefficient},
+        {"driveCarrySpacing", DriveInput::CarrySpacing},
+        {"driveReturnSpacing", DriveInput::ReturnSpacing},
+        {"driveCarryIdlerMass", DriveInput::CarryIdlerMass},
+        {"driveReturnIdlerMass", DriveInput::ReturnIdlerMass},
+        {"driveBeltMass", DriveInput::BeltMass},
+        {"driveSpecialResistance", DriveInput::SpecialResistance},
+        {"driveSlackTension", DriveInput::SlackTension},
+    };
+    for (const auto& [n, input] : names)
+        if (n == name)
+            return in.numberOf(input);
+    qFatal("no library field for %s", qPrintable(name));
+}
+
+// The window's cell beside a quantity of the results table.
+QString resultValue(const beltsizer::DriveWindow& w, const QString& quantity) {
+    const auto* table = control<QTableWidget>(&w, QStringLiteral("driveResults"));
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (table->item(row, 0) != nullptr && table->item(row, 0)->text() == quantity)
+            return table->item(row, 1)->text();
+    return QStringLiteral("(no row %1)").arg(quantity);
+}
+
+void type(beltsizer::DriveWindow& w, const Fields& fields, const QString& separator) {
+    for (const auto& [name, text] : fields) {
+        QString typed = text;
+        typed.replace(QLatin1Char('.'), separator);
+        control<QLineEdit>(&w, name)->setText(typed);
+    }
+}
+
+// Enter in the length field, as the user computes.
+void pressEnter(beltsizer::DriveWindow& w, const QString& field = QStringLiteral("driveLength")) {
+    QTest::keyClick(control<QLineEdit>(&w, field), Qt::Key_Return);
+}
+
+// Restores the program's separator when a test leaves.
+struct SeparatorGuard {
+    char32_t saved = beltsizer::decimalSeparator();
+    ~SeparatorGuard() { beltsizer::setDecimalSeparator(saved); }
+};
+
+// The published worked examples (masses per metre given as masses over a 1 m spacing), a
+// downhill conveyor that brakes, and an uphill one on the defaults.
+void addProfiles() {
+    QTest::addColumn<beltsizer::DriveSizing>("sizing");
+    QTest::addColumn<Fields>("fields");
+    QTest::addColumn<QString>("peripheralForce"); // published F_U, when there is one
+    QTest::addColumn<QString>("pulleyPower");
+    const Fields example1{{"driveLength", "200"},
+                          {"driveFrictionFactor", "0.02"},
+                          {"driveLengthCoefficient", "1.45"},
+                          {"driveCarryIdlerMass", "10"},
+                          {"driveCarrySpacing", "1"},
+                          {"driveReturnIdlerMass", "0"},
+                          {"driveBeltMass", "8"},
+                          {"driveSpecialResistance", "40"}};
+    QTest::newRow("example 1, level") << sizingOf(180, 2) << example1 << "2941.80"
+                                      << "5.88";
+    const Fields example2{{"driveLength", "250"},           {"driveLift", "12"},
+                          {"driveFrictionFactor", "0.025"}, {"driveLengthCoefficient", "1.35"},
+                          {"driveCarryIdlerMass", "12"},    {"driveCarrySpacing", "1"},
+                          {"driveReturnIdlerMass", "0"},    {"driveBeltMass", "9"},
+                          {"driveSpecialResistance", "60"}};
+    QTest::newRow("example 2, uphill") << sizingOf(270, 2.5) << example2 << "8553.33"
+                                       << "21.38";
+    QTest::newRow("downhill, braking")
+        << sizingOf(500, 2)
+        << Fields{{"driveLength", "400"}, {"driveLift", "-40"}, {"driveFrictionFactor", "0.012"}}
+        << QString() << QString();
+    QTest::newRow("uphill, defaults")
+        << sizingOf(500, 2) << Fields{{"driveLength", "300"}, {"driveLift", "30"}} << QString()
+        << QString();
+    QTest::newRow("slack tension set")
+        << sizingOf(500, 2) << Fields{{"driveLength", "300"}, {"driveSlackTension", "500.5"}}
+        << QString() << QString();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(beltsizer::DriveSizing)
+Q_DECLARE_METATYPE(Fields)
+
+class TestDriveWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Each profile is typed with "." and with "," as the decimal separator.
+    void figuresEqualTheLibrarys_data() { addProfiles(); }
+    void figuresEqualTheLibrarys() {
+        QFETCH(beltsizer::DriveSizing, sizing);
+        QFETCH(Fields, fields);
+        QFETCH(QString, peripheralForce);
+        QFETCH(QString, pulleyPower);
+        for (const QString& separator : {QStringLiteral("."), QStringLiteral(",")}) {
+            SeparatorGuard guard;
+            beltsizer::setDecimalSeparator(separator.at(0).unicode());
+            beltsizer::DriveWindow w;
+            w.setSizing(sizing);
+            type(w, fields, separator);
+            QSignalSpy changed(&w, &beltsizer::DriveWindow::profileChanged);
+            pressEnter(w);
+            QVERIFY2(w.result().has_value(),
+                     qPrintable(control<QLabel>(&w, "driveStatus")->text()));
+            QCOMPARE(changed.count(), 1);
+
+            beltsizer::drive::DriveInputs in =
+                beltsizer::driveInputsOf(sizing, sizing.selectedWidth);
+            for (const auto& [name, text] : fields)
+                *libraryField(in, name) = text.toDouble();
+            const auto outcome = beltsizer::drive::computeDrive(in);
+            const auto& expected = std::get<beltsizer::drive::DriveResult>(outcome);
+            const beltsizer::drive::DriveResult& got = *w.result();
+            QCOMPARE(got.peripheralForce, expected.peripheralForce);
+            QCOMPARE(got.pulleyPower, expected.pulleyPower);
+            QCOMPARE(got.motorPower, expected.motorPower);
+            QCOMPARE(got.t1, expected.t1);
+            QCOMPARE(got.t2, expected.t2);
+            QCOMPARE(got.t3, expected.t3);
+            QCOMPARE(got.t2GovernedBy, expected.t2GovernedBy);
+            QCOMPARE(got.warnings, expected.warnings);
+            // Every cell as the shared texts word the library's result.
+            for (const beltsizer::DriveResultText& row : beltsizer::driveResultTexts(expected))
+                QCOMPARE(resultValue(w, row.quantity), row.value);
+            if (!peripheralForce.isEmpty()) {
+                QString published = peripheralForce;
+                published.replace(QLatin1Char('.'), separator);
+                QCOMPARE(resultValue(w, "Peripheral force F_U"), published);
+                published = pulleyPower;
+                published.replace(QLatin1Char('.'), separator);
+                QCOMPARE(resultValue(w, "Power at the pulley P_A"), published);
+            }
+            // The warnings in sentences, or none.
+            const QString warnings = control<QLabel>(&w, "driveWarnings")->text();
+            for (const QString& sentence : beltsizer::driveWarningTexts(expected))
+                QVERIFY2(warnings.contains(sentence), qPrintable(warnings));
+            if (expected.warnings.empty())
+                QCOMPARE(warnings, QStringLiteral("No warnings."));
+        }
+    }
+
+    // Defaults show in the empty inputs, estimates marked; a given value shows as typed.
+    void inputsShowDefaultsAndEstimates() {
+        beltsizer::DriveWindow w;
+        w.setSizing(sizingOf(500, 2));
+        // Before the first result: the defaults of the sized width.
+        const QList<std::pair<const char*, QString>> before{
+            {"driveLength", "required"},
+            {"driveLift", "0 default"},
+            {"driveLengthCoefficient", "from the length"},
+            {"driveReturnIdlerMass", "6.35 estimate"},
+            {"driveBeltMass", "6.5 default"},
+        };
+        for (const auto& [name, text] : before)
+            QCOMPARE(control<QLineEdit>(&w, name)->placeholderText(), text);
+        control<QLineEdit>(&w, "driveLength")->setText("60");
+        pressEnter(w);
+        QVERIFY(w.result());
+        const QList<std::pair<const char*, QString>> placeholders{
+            {"driveLength", "required"},
+            {"driveFrictionFactor", "0.02 default"},
+            {"driveCarryIdlerMass", "6.35 estimate"},
+            {"driveLengthCoefficient", "2.05 estimate"}, // below 80 m the table is an estimate
+            {"driveSkirtWidth", "0.433 default"},
+            {"driveSlackTension", "computed"},
+        };
+        for (const auto& [name, text] : placeholders)
+            QCOMPARE(control<QLineEdit>(&w, name)->placeholderText(), text);
+        QVERIFY(control<QLabel>(&w, "driveWarnings")
+                    ->text()
+                    .contains("Below 80 m the length coefficient 2.05 is an estimate"));
+    }
+
+    // A failed computation names the input and keeps the last good result and diagram.
+    void failureKeepsTheLastGoodResult_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("length out of range")
+            << "driveLength"
+            << "2"
+            << "conveyor length: 2 m is outside the range 3 to 20 000 m";
+        QTest::newRow("lift beyond the length") << "driveLift"
+                                                << "300"
+                                                << "lift: 300 m is outside the range -200 to 200 m";
+        QTest::newRow("not a number") << "driveFrictionFactor"
+                                      << "abc"
+                                      << "Friction factor: 'abc' is not a valid";
+        QTest::newRow("no length") << "driveLength"
+                                   << ""
+                                   << "conveyor length: required";
+    }
+    void failureKeepsTheLastGoodResult() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        beltsizer::DriveWindow w;
+        w.setSizing(sizingOf(500, 2));
+        control<QLineEdit>(&w, "driveLength")->setText("200");
+        pressEnter(w);
+        QVERIFY(w.result());
+        const double t1 = w.result()->t1;
+        const QString force = resultValue(w, "Peripheral force F_U");
+        const auto* diagram = control<beltsizer::TensionDiagram>(&w, "tensionDiagram");
+        QVERIFY(diagram->profile());
+
+        QSignalSpy changed(&w, &beltsizer::DriveWindow::profileChanged);
+        control<QLineEdit>(&w, field)->setText(text);
+        pressEnter(w, field);
+        QCOMPARE(changed.count(), 0);
+        const QString status = control<QLabel>(&w, "driveStatus")->text();
+        QVERIFY2(status.startsWith(message), qPrintable(status));
+        QVERIFY2(status.contains("last good result"), qPrintable(status));
+        QCOMPARE(w.result()->t1, t1);
+        QCOMPARE(resultValue(w, "Peripheral force F_U"), force);
+        QCOMPARE(diagram->profile()->marks[2].tension, t1);
+    }
+
+    // Without a width there is nothing to compute until one is picked; the window follows
+    // the sizing it is given.
+    void widthFollowsTheSizingOrThePick() {
+        beltsizer::DriveWindow w;
+        w.setSizing(sizingOf(50000, 1)); // no standard width carries it
+        QCOMPARE(w.sizing().selectedWidth, 0);
+        control<QLineEdit>(&w, "driveLength")->setText("200");
+        pressEnter(w);
+        QVERIFY(!w.result());
+        QCOMPARE(control<QLabel>(&w, "driveStatus")->text(),
+                 QStringLiteral("No belt width: the drive needs a width; pick one or change the "
+                                "duty."));
+        auto* width = control<QComboBox>(&w, "driveWidth");
+        width->setCurrentIndex(width->findData(1200));
+        pressEnter(w);
+        QVERIFY(w.result());
+        QCOMPARE(w.result()->used.beltWidth, 1200);
+        // Back to the sized width, which a new run sets: the window computes again.
+        width->setCurrentIndex(0);
+        QSignalSpy changed(&w, &beltsizer::DriveWindow::profileChanged);
+        w.setSizing(sizingOf(500, 2));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(w.result()->used.beltWidth, 650);
+        QCOMPARE(w.result()->used.requiredCapacity, 500.0);
+    }
+
+    // The markers lie where the tensions are: read back from the painted picture, the
+    // heights above the zero line are in the ratio of the tensions, the markers are painted
+    // at the points the diagram reports, and each sag minimum's line lies at its height.
+    void diagramPointsLieAtTheTensions_data() { addProfiles(); }
+    void diagramPointsLieAtTheTensions() {
+        QFETCH(beltsizer::DriveSizing, sizing);
+        QFETCH(Fields, fields);
+        beltsizer::DriveWindow w;
+        w.setSizing(sizing);
+        type(w, fields, QString(QChar(char16_t(beltsizer::decimalSeparator()))));
+        w.resize(1100, 760);
+        w.show();
+        QVERIFY(w.compute());
+        auto* diagram = control<beltsizer::TensionDiagram>(&w, "tensionDiagram");
+        const QImage picture = diagram->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const double ratio = picture.devicePixelRatio();
+        const auto pixel = [&](QPointF at) {
+            return QColor(picture.pixel(qRound(at.x() * ratio), qRound(at.y() * ratio)));
+        };
+        const QList<QPointF> marks = diagram->markerPoints();
+        QCOMPARE(marks.size(), 3);
+        for (const QPointF& at : marks)
+            QCOMPARE(pixel(at), QColor(200, 30, 30));
+        // T2 at the drive, T3 at the tail half way, T1 back at the drive.
+        QVERIFY(marks[0].x() < marks[1].x() && marks[1].x() < marks[2].x());
+        QVERIFY(std::abs((marks[0].x() + marks[2].x()) / 2 - marks[1].x()) < 1);
+
+        // The zero line: the first dark grey pixel down from the tail's marker (the line is
+        // smoothed over the rows it crosses, so the nearest, not an exact colour; the
+        // minima's orange and the curve's blue are not grey).
+        const auto darkGrey = [](QColor c) {
+            return c.lightness() < 200 && std::abs(c.red() - c.green()) < 25 &&
+                   std::abs(c.green() - c.blue()) < 25;
+        };
+        const int column = qRound(marks[1].x() * ratio) + 4;
+        int zero = qRound((marks[1].y() + 6) * ratio);
+        while (zero < picture.height() && !darkGrey(QColor(picture.pixel(column, zero))))
+            ++zero;
+        QVERIFY(zero < picture.height());
+        const double zeroY = zero / ratio;
+        const beltsizer::drive::DriveResult& r = *w.result();
+        const double tensions[] = {r.t2, r.t3, r.t1};
+        const double scale = (zeroY - marks[2].y()) / r.t1; // points per newton
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(std::abs(zeroY - marks[i].y() - tensions[i] * scale) <= 1.5,
+                     qPrintable(QStringLiteral("mark %1").arg(i)));
+        // Each minimum's dashed line: an orange pixel at its height over its run (smoothed,
+        // so near the line's colour).
+        const auto orange = [](QColor c) {
+            return c.red() > 180 && c.green() > 90 && c.green() < 190 && c.blue() < 130 &&
+                   c.red() - c.blue() > 90;
+        };
+        const auto limitAt = [&](double fromX, double toX, double tension) {
+            const int y = qRound((zeroY - tension * scale) * ratio);
+            for (int x = qRound(fromX * ratio); x < qRound(toX * ratio); ++x)
+                for (int dy = -1; dy <= 1; ++dy)
+                    if (orange(QColor(picture.pixel(x, y + dy))))
+                        return true;
+            return false;
+        };
+        QVERIFY(limitAt(marks[0].x() + 20, marks[1].x() - 20, r.minimumTension.returnSag));
+        QVERIFY(limitAt(marks[1].x() + 20, marks[2].x() - 20, r.minimumTension.carrySag));
+    }
+
+    // The published values beside their inputs: choosing one writes it (in the program's
+    // separator) and computes with it; the choices compute as they change.
+    void presetsWriteTheirValueAndCompute_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("entry"); // the start of the list entry chosen
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<double>("used");
+        QTest::newRow("friction factor, braking downhill") << "driveFrictionFactorPresets"
+                                                           << "0.012  downhill"
+                                                           << "driveFrictionFactor" << 0.012;
+        QTest::newRow("pulley friction, rubber lagged, wet and dirty")
+            << "drivePulleyFrictionPresets"
+            << "0.25  rubber lagged, wet, dirty"
+            << "drivePulleyFriction" << 0.25;
+        QTest::newRow("pulley friction, bare steel, wet and clean")
+            << "drivePulleyFrictionPresets"
+            << "0.1  bare steel, wet, clean"
+            << "drivePulleyFriction" << 0.10;
+        QTest::newRow("wrap angle with a snub pulley") << "driveWrapPresets"
+                                                       << "240°  snub pulley"
+                                                       << "driveWrap" << 240.0;
+        QTest::newRow("pulley diameter") << "drivePulleyDiameterPresets"
+                                         << "630 mm"
+                                         << "drivePulleyDiameter" << 630.0;
+    }
+    void presetsWriteTheirValueAndCompute() {
+        QFETCH(QString, button);
+        QFETCH(QString, entry);
+        QFETCH(QString, field);
+        QFETCH(double, used);
+        SeparatorGuard guard;
+        beltsizer::setDecimalSeparator(U',');
+        beltsizer::DriveWindow w;
+        w.setSizing(sizingOf(500, 2));
+        control<QLineEdit>(&w, "driveLength")->setText("300");
+        const auto* menu = control<QToolButton>(&w, button)->menu();
+        QVERIFY(menu);
+        // The entries' figures are in the program's separator: compared with "." in both.
+        entry.replace(',', '.');
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text().replace(',', '.').startsWith(entry))
+                chosen = action;
+        QVERIFY2(chosen, qPrintable(entry));
+        chosen->trigger();
+        QVERIFY(w.result());
+        QString written = beltsizer::driveShortest(used);
+        QCOMPARE(control<QLineEdit>(&w, field)->text(), written);
+        QVERIFY(written.contains(',') == (used != std::floor(used)));
+        const beltsizer::drive::DriveInputsUsed& u = w.result()->used;
+        const double got = field == "driveFrictionFactor"   ? u.frictionFactor
+                           : field == "drivePulleyFriction" ? u.pulleyFriction
+                           : field == "driveWrap"           ? u.wrap
+                                                            : u.pulleyDiameter;
+        QCOMPARE(got, used);
+    }
+
+    void choicesCompute() {
+        beltsizer::DriveWindow w;
+        w.setSizing(sizingOf(500, 2)); // 650 mm at 2 m/s
+        control<QLineEdit>(&w, "driveLength")->setText("300");
+        QVERIFY(w.compute());
+        QVERIFY(w.result()->warnings.empty());
+        auto* materialClass = control<QComboBox>(&w, "driveMaterialClass");
+        // Class D allows 1.68 m/s on 650 mm: choosing it computes, and warns.
+        materialClass->setCurrentIndex(3);
+        emit materialClass->activated(3);
+        QCOMPARE(w.result()->used.materialClass, beltsizer::drive::MaterialClass::D);
+        QCOMPARE(w.result()->used.sourceOf(beltsizer::drive::DriveInput::MaterialClass),
+                 beltsizer::drive::InputSource::Given);
+        QVERIFY(control<QLabel>(&w, "driveWarnings")->text().contains("1.68"));
+    }
+
+    // On a screen smaller than the window (the offscreen platform's), it opens no larger
+    // than the screen's available area and its content scrolls; the buttons stay in view.
+    void windowFitsTheScreenAndScrolls() {
+        beltsizer::DriveWindow w;
+        w.setSizing(sizingOf(500, 2));
+        control<QLineEdit>(&w, "driveLength")->setText("300");
+        QVERIFY(w.compute());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QSize room = w.screen()->availableGeometry().size();
+        QVERIFY2(w.width() <= room.width() && w.height() <= room.height(),
+                 qPrintable(QStringLiteral("%1×%2 on %3×%4")
+                                .arg(w.width())
+                                .arg(w.height())
+                                .arg(room.width())
+                                .arg(room.height())));
+        auto* scroll = control<QScrollArea>(&w, "driveScroll");
+        const QSize content = scroll->widget()->sizeHint();
+        if (content.width() <= room.width() && content.height() <= room.height())
+            QSKIP("the screen holds the whole window");
+        QVERIFY(scroll->horizontalScrollBar()->maximum() > 0 ||
+                scroll->verticalScrollBar()->maximum() > 0);
+        const auto* close = control<QAbstractButton>(&w, "driveCopy");
+        QVERIFY(w.rect().contains(QRect(close->mapTo(&w, QPoint(0, 0)), close->size())));
+    }
+
+    void copyPutsTheSummaryOnTheClipboard() {
+        beltsizer::DriveWindow w;
+        w.setSizing(sizingOf(500, 2));
+        QCOMPARE(w.summary(), QString()); // nothing before a result
+        control<QLineEdit>(&w, "driveLength")->setText("400");
+        control<QLineEdit>(&w, "driveLift")->setText("-40");
+        pressEnter(w);
+        QTest::mouseClick(control<QAbstractButton>(&w, "driveCopy"), Qt::LeftButton);
+        const QString text = QApplication::clipboard()->text();
+        QCOMPARE(text, beltsizer::driveSummary(*w.result()));
+        for (const char* line : {"Drive and belt tension\n", "Conveyor length:", "400 m\n",
+                                 "Carrying idler mass:", "6.35 kg (estimate)", "Friction factor:",
+                                 "0.02 (default)", "Warning: Regenerative: the drive brakes"})
+            QVERIFY2(text.contains(QString::fromUtf8(line)), line);
+    }
+
+    // The capacity view's ISO 5048 column is the library's table at the profile's incline,
+    // and warns when the selected width's ISO capacity on it does not carry the requirement.
+    void capacityViewFollowsTheProfile_data() {
+        QTest::addColumn<double>("capacity");
+        QTest::addColumn<QString>("lift"); // on 300 m
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("level") << 500.0 << "0" << false;
+        QTest::newRow("uphill, ISO still carries") << 500.0 << "30" << false;
+        QTest::newRow("steep, ISO short") << 500.0 << "90" << true;
+        QTest::newRow("steeper than the surcharge") << 500.0 << "120" << true;
+    }
+    void capacityViewFollowsTheProfile() {
+        QFETCH(double, capacity);
+        QFETCH(QString, lift);
+        QFETCH(bool, warned);
+        const beltsizer::DriveSizing sizing = sizingOf(capacity, 2);
+        beltsizer::CapacityView view(nullptr);
+        view.showRun(beltsizer::sizingRunOf(sizing.inputs));
+        beltsizer::DriveWindow w;
+        QObject::connect(&w, &beltsizer::DriveWindow::profileChanged, &view,
+                         [&] { view.setIncline(w.incline()); });
+        w.setSizing(sizing);
+        control<QLineEdit>(&w, "driveLength")->setText("300");
+        control<QLineEdit>(&w, "driveLift")->setText(lift);
+        pressEnter(w);
+        QVERIFY(w.incline());
+        const double incline = *w.incline();
+        QCOMPARE(incline, std::asin(lift.toDouble() / 300) * 180 / M_PI);
+
+        const auto* table = control<QTableWidget>(&view, "capacityTable");
+        QCOMPARE(table->columnCount(), 6);
+        const QList<beltsizer::IsoRowText> expected =
+            beltsizer::isoRowsText(sizing.inputs, incline);
+        for (int row = 0; row < 9; ++row) {
+            QCOMPARE(table->item(row, 0)->text().toInt(), expected[row].width);
+            QCOMPARE(table->item(row, 4)->text(), expected[row].capacity);
+            QCOMPARE(table->item(row, 5)->text(), expected[row].difference);
+        }
+        // The 650 mm row against the library directly.
+        const beltsizer::drive::IsoCapacity iso =
+            beltsizer::drive::isoCapacity({2, 1.6, 20, 35}, 650, incline);
+        QCOMPARE(table->item(1, 4)->text(),
+                 iso.capacity ? beltsizer::fixedText(*iso.capacity, 2) : QStringLiteral("–"));
+        const auto* warning = control<QLabel>(&view, "capacityIsoWarning");
+        QCOMPARE(!warning->isHidden(), warned);
+        if (warned)
+            QVERIFY2(warning->text().contains("650 mm") || warning->text().contains("steeper"),
+                     qPrintable(warning->text()));
+        QVERIFY(control<QLabel>(&view, "capacityIsoIncline")->text().contains("incline of"));
+    }
+};
+
+BELTSIZER_TEST_MAIN(TestDriveWindow)
+#include "test_drive_window.moc"
