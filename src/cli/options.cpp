@@ -46,7 +46,9 @@ struct OptionSpec {
 const std::vector<OptionSpec>& optionSpecs() {
     static const std::vector<OptionSpec> specs = {
         {"--help", false, [](Options& o, std::string_view) { o.command = Command::Help; }},
+        {"-h", false, [](Options& o, std::string_view) { o.command = Command::Help; }},
         {"--version", false, [](Options& o, std::string_view) { o.command = Command::Version; }},
+        {"-V", false, [](Options& o, std::string_view) { o.command = Command::Version; }},
         {"--capacity", true,
          [](Options& o, std::string_view v) {
              readNumber("--capacity", v, o.sizing.capacity, o.sizing.inputs.requiredCapacity);
@@ -202,8 +204,8 @@ Keeping a report of one duty:
                       drawing, every width's capacity, the model and the sources of the
                       material data) as a one-page PDF, without a display
 
-  --help              show this help and exit
-  --version           show the version and exit
+  -h, --help          show this help and exit
+  -V, --version       show the version and exit
 
 Numbers use "." as the decimal separator whatever the locale.
 Exit status: 0 sized, 1 a run failed (the message is on the standard error, and in the

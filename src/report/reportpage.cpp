@@ -95,6 +95,35 @@ QRectF drawText(QPainter& p, const QRectF& box, int flags, const QString& text, 
     return {taken.topLeft() / kSubdivision, taken.size() / kSubdivision};
 }
 
+// The Persian captions stand right-aligned in a line, right of its units' column, which
+// ends kUnitsEnd points into the line; the lines are kLinePitch points apart.
+constexpr double kUnitsEnd = 195;
+constexpr double kCaptionGap = 5;
+constexpr double kLinePitch = 17;
+
+// A Persian caption in `box`, right-aligned and centred, in Noto Naskh Arabic (which the
+// package brings). Where that face is missing, fontconfig's choice for Persian text
+// stands in, and it is often wider or taller: the caption is then set smaller until its
+// ink fits between the units and the end of the line and within one line's height, so
+// that the page keeps its layout.
+void drawCaption(QPainter& p, const QRectF& box, double lineLeft, const QString& text) {
+    QFont font = fontOf(kPersian);
+    const QRectF ink = QFontMetricsF(font).tightBoundingRect(text);
+    const double room = box.right() - (lineLeft + kUnitsEnd + kCaptionGap);
+    const double fit = std::min(
+        {1.0, room * kSubdivision / ink.width(), kLinePitch * kSubdivision / ink.height()});
+    if (fit < 1.0)
+        font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * fit)));
+    p.save();
+    p.scale(1.0 / kSubdivision, 1.0 / kSubdivision);
+    p.setFont(font);
+    p.setPen(kPersian.colour);
+    p.setLayoutDirection(Qt::RightToLeft);
+    p.drawText(QRectF(box.topLeft() * kSubdivision, box.size() * kSubdivision),
+               Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter, text);
+    p.restore();
+}
+
 void rule(QPainter& p, double left, double right, double y) {
     p.save();
     p.setPen(QPen(colour::rule, 0.6));
@@ -164,10 +193,8 @@ double paintLines(QPainter& p, double left, double width, double y, const QStrin
         drawText(p, QRectF(left, y, 150, 14), Qt::AlignRight | Qt::AlignTop, line.value, kBodyBold);
         drawText(p, QRectF(left + 155, y, 40, 14), Qt::AlignLeft | Qt::AlignTop, line.unit, kBody);
         if (!line.persian.isEmpty())
-            drawText(p, row.adjusted(0, -2, 0, 2),
-                     Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter, line.persian, kPersian,
-                     Qt::RightToLeft);
-        y += 17;
+            drawCaption(p, row.adjusted(0, -2, 0, 2), left, line.persian);
+        y += kLinePitch;
     }
     return y;
 }
@@ -212,8 +239,7 @@ double paintWidthLine(QPainter& p, double left, double width, double y, const Re
     drawText(p, QRectF(left, y, 150, 20), Qt::AlignRight | Qt::AlignTop, widthText(data), kResult);
     drawText(p, QRectF(left + 155, y + 3, 40, 14), Qt::AlignLeft | Qt::AlignTop,
              QStringLiteral("mm"), kBody);
-    drawText(p, widthRow, Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter,
-             QStringLiteral("عرض نوار نقاله"), kPersian, Qt::RightToLeft);
+    drawCaption(p, widthRow, left, QStringLiteral("عرض نوار نقاله"));
     return y + 21;
 }
 
