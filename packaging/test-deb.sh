@@ -116,17 +116,15 @@ if grep -v -e '/$' <<<"$contents" | grep -vxF -f <(printf '%s\n' "${expected[@]}
   fail "unexpected files (above)"
 fi
 echo "${#expected[@]} files, as expected"
-# Whatever the umask and clock of the build: folders rwxr-xr-x, the program and its
-# modules rwxr-xr-x, other files rw-r--r--, all root's, all of midnight (UTC) of the
-# release date.
+# Whatever the umask and clock of the build: folders and the program rwxr-xr-x, other
+# files (the modules too, as Debian installs shared objects) rw-r--r--, all root's, all of
+# midnight (UTC) of the release date.
 stamp="$(date -u -d "$release_date" '+%Y-%m-%d %H:%M:%S')"
-binaries=$(printf '%s\n' /usr/bin/beltsizer "/usr/$libdir/beltsizer/beltsizer-windows.so" \
-  "/usr/$libdir/beltsizer/beltsizer-print.so")
 while read -r mode owner _ day time name; do
   name=${name#.}
   if [ "${mode:0:1}" = d ]; then
     want=drwxr-xr-x
-  elif grep -qxF "$name" <<<"$binaries"; then
+  elif [ "$name" = /usr/bin/beltsizer ]; then
     want=-rwxr-xr-x
   else
     want=-rw-r--r--

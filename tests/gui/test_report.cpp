@@ -298,21 +298,39 @@ private slots:
 
     // Without Noto Naskh Arabic (an install without fonts-noto-core), another face sets
     // the Persian captions, and the page keeps its layout: every other word where it was,
-    // each caption on its line and clear of the units before it.
+    // each caption on its line and clear of the units before it. The stand-in is
+    // fontconfig's own choice, or the bold display face Titr (fonts-farsiweb, a dependency).
+    void persianCaptionsKeepTheLayoutWithoutTheirFace_data() {
+        QTest::addColumn<QString>("standIn");
+        QTest::addColumn<QString>("standInFace");
+        QTest::newRow("fontconfig's choice") << ""
+                                             << "";
+        QTest::newRow("Titr") << "Titr"
+                              << "Titr-Bold";
+    }
     void persianCaptionsKeepTheLayoutWithoutTheirFace() {
+        QFETCH(QString, standIn);
+        QFETCH(QString, standInFace);
         QTemporaryDir folder;
         const QString hiding = folder.filePath(QStringLiteral("fonts.conf"));
         QFile conf(hiding);
         QVERIFY(conf.open(QIODevice::WriteOnly));
-        conf.write(R"(<?xml version="1.0"?>
+        QString rules = QStringLiteral(R"(<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "fonts.dtd">
 <fontconfig>
   <include>/etc/fonts/fonts.conf</include>
   <selectfont><rejectfont><pattern>
     <patelt name="family"><string>Noto Naskh Arabic</string></patelt>
   </pattern></rejectfont></selectfont>
-</fontconfig>
 )");
+        if (!standIn.isEmpty())
+            rules += QStringLiteral(R"(  <match target="pattern">
+    <test name="family"><string>Noto Naskh Arabic</string></test>
+    <edit name="family" mode="prepend" binding="strong"><string>%1</string></edit>
+  </match>
+)")
+                         .arg(standIn);
+        conf.write((rules + QStringLiteral("</fontconfig>\n")).toUtf8());
         conf.close();
         const auto report = [&](const QString& name, const QString& fontConfig) {
             QProcess program;
@@ -331,12 +349,13 @@ private slots:
         QVERIFY(!usual.isEmpty() && !fallback.isEmpty());
         const QString fonts = toolOutput("pdffonts", fallback);
         QVERIFY2(!fonts.contains(QStringLiteral("NotoNaskhArabic")), qPrintable(fonts));
+        QVERIFY2(fonts.contains(standInFace), qPrintable(fonts));
         QVERIFY2(toolOutput("pdffonts", usual).contains(QStringLiteral("NotoNaskhArabic")),
                  "the captions' own face is installed where the tests run");
 
         const auto persian = [](const PdfWord& w) {
             return std::any_of(w.text.begin(), w.text.end(),
-                               [](QChar c) { return c.unicode() >= 0x600 && c.unicode() < 0x700; });
+                               [](QChar c) { return c.script() == QChar::Script_Arabic; });
         };
         // The words of one kind in page order (pdftotext's reading order may follow the
         // captions' sizes).
