@@ -66,7 +66,8 @@ echo "-- archive members that differ:" >&2
 for member in $(ar t "$a"); do
   cmp -s <(ar p "$a" "$member") <(ar p "$b" "$member") || echo "   $member" >&2
 done
-diff <(ar t "$a") <(ar t "$b") >&2 || true
+echo "-- archive member entries (mode, owner, size, time, name) that differ:" >&2
+diff <(ar tv "$a") <(ar tv "$b") >&2 || true
 for side in a b; do
   for part in ctrl fsys; do
     mkdir -p "$work/$side/$part"
