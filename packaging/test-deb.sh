@@ -149,8 +149,11 @@ appstreamcli validate --pedantic --no-net "$unpacked/usr/share/metainfo/$id.meta
   fail "appstreamcli validate"
 
 echo "== lintian -I -E --pedantic"
-# Shown with the overridden tags (O:) and their reasons (N:); any other tag fails.
-report=$(lintian -I -E --pedantic --show-overrides "$deb" 2>&1) || fail "lintian: $report"
+# Shown with the overridden tags (O:) and their reasons (N:); any other tag fails. The
+# status comes from a run without them: lintian counts an overridden error it is asked to
+# show as a failure.
+lintian -I -E --pedantic "$deb" >/dev/null 2>&1 || fail "lintian: $(lintian -I -E --pedantic "$deb" 2>&1)"
+report=$(lintian -I -E --pedantic --show-overrides "$deb" 2>&1 || true)
 echo "$report"
 if grep -qE '^[EWIPX]: ' <<<"$report"; then fail "lintian tags above"; fi
 echo "lintian: every tag mended or overridden"
