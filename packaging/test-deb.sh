@@ -165,10 +165,13 @@ if [ $with_root -eq 1 ]; then
     rm -rf "$root"
     debootstrap --variant=minbase bookworm "$root" http://deb.debian.org/debian >"$build/debootstrap.log"
   fi
-  # A copy per run, so every run starts from the bare system.
+  # debootstrap may leave the system's /proc mounted in the root it made.
+  if mountpoint -q "$root/proc"; then umount "$root/proc"; fi
+  # A copy per run, so every run starts from the bare system (and never a mounted /proc).
   work="$PWD/$build/debian12-test"
-  rm -rf "$work"
-  cp -a "$root" "$work"
+  if mountpoint -q "$work/proc"; then umount "$work/proc"; fi
+  rm -rf --one-file-system "$work"
+  cp -a --one-file-system "$root" "$work"
   cp /etc/resolv.conf "$work/etc/resolv.conf"
   cp "$deb" "$work/tmp/"
   mount -t proc proc "$work/proc"
