@@ -95,9 +95,11 @@ QRectF drawText(QPainter& p, const QRectF& box, int flags, const QString& text, 
     return {taken.topLeft() / kSubdivision, taken.size() / kSubdivision};
 }
 
-// The Persian captions stand right-aligned in a line, right of its units' column, which
-// ends kUnitsEnd points into the line; the lines are kLinePitch points apart.
-constexpr double kUnitsEnd = 195;
+// A line of values: its units' column starts kUnitsLeft points into the line and is
+// kUnitsWidth wide; the Persian captions stand right-aligned right of it. The lines are
+// kLinePitch points apart.
+constexpr double kUnitsLeft = 155;
+constexpr double kUnitsWidth = 40;
 constexpr double kCaptionGap = 5;
 constexpr double kLinePitch = 17;
 
@@ -109,7 +111,7 @@ constexpr double kLinePitch = 17;
 void drawCaption(QPainter& p, const QRectF& box, double lineLeft, const QString& text) {
     QFont font = fontOf(kPersian);
     const QRectF ink = QFontMetricsF(font).tightBoundingRect(text);
-    const double room = box.right() - (lineLeft + kUnitsEnd + kCaptionGap);
+    const double room = box.right() - (lineLeft + kUnitsLeft + kUnitsWidth + kCaptionGap);
     const double fit = std::min(
         {1.0, room * kSubdivision / ink.width(), kLinePitch * kSubdivision / ink.height()});
     if (fit < 1.0)
@@ -191,7 +193,8 @@ double paintLines(QPainter& p, double left, double width, double y, const QStrin
         const QRectF row(left, y, width, 14);
         drawText(p, row, Qt::AlignLeft | Qt::AlignTop, line.label, kBody);
         drawText(p, QRectF(left, y, 150, 14), Qt::AlignRight | Qt::AlignTop, line.value, kBodyBold);
-        drawText(p, QRectF(left + 155, y, 40, 14), Qt::AlignLeft | Qt::AlignTop, line.unit, kBody);
+        drawText(p, QRectF(left + kUnitsLeft, y, kUnitsWidth, 14), Qt::AlignLeft | Qt::AlignTop,
+                 line.unit, kBody);
         if (!line.persian.isEmpty())
             drawCaption(p, row.adjusted(0, -2, 0, 2), left, line.persian);
         y += kLinePitch;
@@ -237,7 +240,7 @@ double paintWidthLine(QPainter& p, double left, double width, double y, const Re
     drawText(p, widthRow.adjusted(0, 3, 0, 0), Qt::AlignLeft | Qt::AlignTop,
              QStringLiteral("Belt width"), kBody);
     drawText(p, QRectF(left, y, 150, 20), Qt::AlignRight | Qt::AlignTop, widthText(data), kResult);
-    drawText(p, QRectF(left + 155, y + 3, 40, 14), Qt::AlignLeft | Qt::AlignTop,
+    drawText(p, QRectF(left + kUnitsLeft, y + 3, kUnitsWidth, 14), Qt::AlignLeft | Qt::AlignTop,
              QStringLiteral("mm"), kBody);
     drawCaption(p, widthRow, left, QStringLiteral("عرض نوار نقاله"));
     return y + 21;
