@@ -7,15 +7,20 @@
 # 1. a Release build of the program (build-package/, or PACKAGE_BUILD_DIR) and
 #    `cpack -G DEB`; with --build-dir, the program of that configured build (test.sh
 #    passes its normal build) is packaged instead of making a build of its own;
-# 2. cpack stops when dpkg-shlibdeps is missing, and two cpack runs give the same bytes;
-# 3. `dpkg-deb -I` and `-c`: name, version, dependencies and every installed file;
+# 2. cpack stops when dpkg-shlibdeps is missing, and two cpack runs, the second under
+#    `umask 077`, give the same bytes;
+# 3. `dpkg-deb -I` and `-c`: name, version, architecture, dependencies, the project's
+#    home and no made-up address, every installed file, and its mode, owner and time
+#    (midnight of the release date);
 # 4. the packaged desktop entry and AppStream metadata pass their validators;
 # 5. `lintian -I -E --pedantic`: every tag it finds is mended or overridden with a reason
 #    (packaging/lintian-overrides);
 # 6. with --root: a minimal Debian 12 made by debootstrap (downloaded once, kept in the
 #    build directory), `apt-get install ./beltsizer_*.deb` inside it, and the installed
 #    program started there on the offscreen platform: it must come up and keep running
-#    without a missing library, plugin or face.
+#    without a missing library, plugin or face; and a report written there by
+#    `beltsizer --report` must embed every face it uses, the Persian captions' Noto Naskh
+#    Arabic among them (pdffonts).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/deps.sh
@@ -48,9 +53,7 @@ fail() {
   echo "test-deb: FAIL: $*" >&2
   exit 1
 }
-# The package's file times are the last commit's.
-SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || true)}
-[ -n "$SOURCE_DATE_EPOCH" ] && export SOURCE_DATE_EPOCH
+release_date=$(sed -n 's/^set(BELTSIZER_RELEASE_DATE "\([0-9-]*\)")/\1/p' CMakeLists.txt)
 
 echo "== building the package"
 if [ $own_build -eq 1 ]; then
@@ -68,26 +71,26 @@ fi
 (cd "$build" && cpack -G DEB >/dev/null)
 [ -f "$deb" ] || fail "no $deb"
 cp "$deb" "$deb.first"
-(cd "$build" && cpack -G DEB >/dev/null)
-cmp "$deb" "$deb.first" || fail "two cpack runs gave different packages"
+(umask 077 && cd "$build" && cpack -G DEB >/dev/null)
+cmp "$deb" "$deb.first" || fail "two cpack runs (the second under umask 077) gave different packages"
 rm -f "$deb.first"
-echo "built $deb (twice, the same bytes)"
+echo "built $deb (twice, the second under umask 077: the same bytes)"
 
 echo "== dpkg-deb -I"
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = beltsizer ] || fail "package name"
 [ "$(field Version)" = "$version" ] || fail "version $(field Version)"
-[ "$(field Architecture)" = amd64 ] || fail "architecture"
+# The numbers need the x87 80-bit long double: amd64 or i386, the machine's.
+[ "$(field Architecture)" = amd64 ] || fail "architecture $(field Architecture)"
+[ "$(field Homepage)" = "https://github.com/vorlan/beltsizer" ] || fail "homepage $(field Homepage)"
 depends=$(field Depends)
 has() { grep -Eq "(^|, )$1( |,|$)" <<<"$depends"; }
 for p in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libturbojpeg0 libpng16-16 libfontconfig1 \
-  fonts-farsiweb fonts-liberation fonts-liberation2; do
+  fonts-farsiweb fonts-liberation fonts-liberation2 fonts-noto-core; do
   has "$p" || fail "Depends lacks $p: $depends"
 done
-# fontconfig comes with Qt; the program draws with no face of fonts-noto-core.
-for p in fontconfig fonts-noto-core; do
-  ! has "$p" || fail "Depends names $p: $depends"
-done
+# fontconfig comes with Qt.
+! has fontconfig || fail "Depends names fontconfig: $depends"
 dpkg-deb -I "$deb" | sed -n '/^ Depends:/p;/^ Recommends:/p'
 
 echo "== dpkg-deb -c"
@@ -113,18 +116,44 @@ if grep -v -e '/$' <<<"$contents" | grep -vxF -f <(printf '%s\n' "${expected[@]}
   fail "unexpected files (above)"
 fi
 echo "${#expected[@]} files, as expected"
+# Whatever the umask and clock of the build: folders and the program rwxr-xr-x, other
+# files (the modules too, as Debian installs shared objects) rw-r--r--, all root's, all of
+# midnight (UTC) of the release date.
+stamp="$(date -u -d "$release_date" '+%Y-%m-%d %H:%M:%S')"
+while read -r mode owner _ day time name; do
+  name=${name#.}
+  if [ "${mode:0:1}" = d ]; then
+    want=drwxr-xr-x
+  elif [ "$name" = /usr/bin/beltsizer ]; then
+    want=-rwxr-xr-x
+  else
+    want=-rw-r--r--
+  fi
+  [ "$mode" = "$want" ] || fail "$name is $mode, not $want"
+  [ "$owner" = root/root ] || fail "$name belongs to $owner"
+  [ "$day $time" = "$stamp" ] || fail "$name is dated $day $time, not $stamp"
+done < <(dpkg-deb --fsys-tarfile "$deb" | TZ=UTC tar -tv --full-time)
+echo "modes, owners and times as expected (all $stamp)"
 
 echo "== desktop entry and AppStream metadata"
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked"
+dpkg-deb -e "$deb" "$unpacked/DEBIAN"
+# No address made up for the package (a host under the reserved .invalid).
+if grep -rnIE '\.invalid([^A-Za-z0-9-]|$)' "$unpacked"; then
+  fail "a made-up address in the package (above)"
+fi
 desktop-file-validate "$unpacked/usr/share/applications/$id.desktop" || fail "desktop-file-validate"
 appstreamcli validate --pedantic --no-net "$unpacked/usr/share/metainfo/$id.metainfo.xml" ||
   fail "appstreamcli validate"
 
 echo "== lintian -I -E --pedantic"
-# Shown with the overridden tags (O:) and their reasons (N:); any other tag fails.
-report=$(lintian -I -E --pedantic --show-overrides "$deb" 2>&1) || fail "lintian: $report"
+# Shown with the overridden tags (O:) and their reasons (N:); any other tag fails. The
+# status comes from a run without them: lintian counts an overridden error it is asked to
+# show as a failure.
+lintian -I -E --pedantic "$deb" >/dev/null 2>&1 || fail "lintian: $(lintian -I -E --pedantic "$deb" 2>&1)"
+report=$(lintian -I -E --pedantic --show-overrides "$deb" 2>&1 || true)
 echo "$report"
 if grep -qE '^[EWIPX]: ' <<<"$report"; then fail "lintian tags above"; fi
 echo "lintian: every tag mended or overridden"
@@ -136,10 +165,13 @@ if [ $with_root -eq 1 ]; then
     rm -rf "$root"
     debootstrap --variant=minbase bookworm "$root" http://deb.debian.org/debian >"$build/debootstrap.log"
   fi
-  # A copy per run, so every run starts from the bare system.
+  # debootstrap may leave the system's /proc mounted in the root it made.
+  if mountpoint -q "$root/proc"; then umount "$root/proc"; fi
+  # A copy per run, so every run starts from the bare system (and never a mounted /proc).
   work="$PWD/$build/debian12-test"
-  rm -rf "$work"
-  cp -a "$root" "$work"
+  if mountpoint -q "$work/proc"; then umount "$work/proc"; fi
+  rm -rf --one-file-system "$work"
+  cp -a --one-file-system "$root" "$work"
   cp /etc/resolv.conf "$work/etc/resolv.conf"
   cp "$deb" "$work/tmp/"
   mount -t proc proc "$work/proc"
@@ -162,11 +194,24 @@ if [ $with_root -eq 1 ]; then
     fail "beltsizer reported a problem in the fresh system"
   fi
   faces=$(in_root fc-list)
-  for face in "Liberation Sans Narrow" "Liberation Serif" "Liberation Sans" "Titr"; do
+  for face in "Liberation Sans Narrow" "Liberation Serif" "Liberation Sans" "Titr" "Noto Naskh Arabic"; do
     grep -qF "$face" <<<"$faces" || fail "face $face missing"
   done
   # The face of message boxes, menus and tool tips: the system's own, whatever it is.
   in_root fc-match sans-serif | grep -q . || fail "no default face in the fresh system"
   echo "installed and started in a fresh Debian 12 (default face: $(in_root fc-match sans-serif))"
+  # The report embeds every face it draws with, the Persian captions' included.
+  rm -f "$work/tmp/report.pdf"
+  in_root env XDG_RUNTIME_DIR=/run/user/0 /usr/bin/beltsizer --report /tmp/report.pdf \
+    --capacity 1000 --trough 45 >"$build/report-in-root.log" 2>&1 ||
+    fail "beltsizer --report in the fresh system (see $build/report-in-root.log)"
+  [ ! -s "$build/report-in-root.log" ] || fail "beltsizer --report wrote $(cat "$build/report-in-root.log")"
+  fonts=$(pdffonts "$work/tmp/report.pdf") || fail "pdffonts"
+  echo "$fonts"
+  # name, type (one or two words), encoding, emb, sub, uni, object, id
+  tail -n +3 <<<"$fonts" | awk '$(NF-4) != "yes" { print; bad = 1 } END { exit bad }' ||
+    fail "a face is not embedded in the report (above)"
+  grep -q 'NotoNaskhArabic' <<<"$fonts" || fail "the report's Persian captions are not in Noto Naskh Arabic"
+  echo "report written in the fresh Debian 12 with every face embedded, Noto Naskh Arabic among them"
 fi
 echo "== package OK: $deb"

@@ -69,14 +69,16 @@ BELTSIZER_RUN_DEPS=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugin
 # checker, a virtual X server, the validators of the installed desktop entry and AppStream
 # metadata, the PDF text extractor that reads the report back, the locales, the package's
 # checks (dpkg-shlibdeps, lintian), and the asset generator's Persian face (it is built and
-# its page checks run; fonts-noto-core also keeps the test machine's default face the same).
+# its page checks run; fonts-noto-core also keeps the test machine's default face the same;
+# groff checks that the manual page renders without a warning).
 BELTSIZER_TEST_DEPS=("${BELTSIZER_RUN_DEPS[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang clang-format poppler-utils
-  libclang-rt-14-dev xvfb xauth desktop-file-utils appstream locales dpkg-dev lintian fonts-noto-core)
+  libclang-rt-14-dev xvfb xauth desktop-file-utils appstream locales dpkg-dev lintian fonts-noto-core groff-base)
 # What the developer tools need on top (tools/make-assets.sh: the asset generator draws the
 # Persian captions with Noto Naskh Arabic; tools/screenshot.sh, tools/bench-startup.sh: a
 # virtual X server and the locales; tools/valgrind.sh: valgrind).
 BELTSIZER_DEV_DEPS=("${BELTSIZER_RUN_DEPS[@]}" fonts-noto-core xvfb xauth valgrind locales)
 # What building and checking the Debian package needs on top (packaging/test-deb.sh):
-# dpkg-shlibdeps for the dependencies, lintian; debootstrap only for its --root check.
+# dpkg-shlibdeps for the dependencies, lintian; debootstrap and pdffonts only for its
+# --root check.
 BELTSIZER_PACKAGE_DEPS=("${BELTSIZER_RUN_DEPS[@]}" dpkg-dev lintian desktop-file-utils appstream)
-BELTSIZER_PACKAGE_ROOT_DEPS=("${BELTSIZER_PACKAGE_DEPS[@]}" debootstrap)
+BELTSIZER_PACKAGE_ROOT_DEPS=("${BELTSIZER_PACKAGE_DEPS[@]}" debootstrap poppler-utils)

@@ -41,6 +41,37 @@ namespace {
 
 using namespace reportpaint;
 
+// A line of values: its units' column starts kUnitsLeft points into the line and is
+// kUnitsWidth wide; the Persian captions stand right-aligned right of it. The lines are
+// kLinePitch points apart.
+constexpr double kUnitsLeft = 155;
+constexpr double kUnitsWidth = 40;
+constexpr double kCaptionGap = 5;
+constexpr double kLinePitch = 17;
+
+// A Persian caption in `box`, right-aligned and centred, in Noto Naskh Arabic (which the
+// package brings). Where that face is missing, fontconfig's choice for Persian text
+// stands in, and it is often wider or taller: the caption is then set smaller until its
+// ink fits between the units and the end of the line and within one line's height, so
+// that the page keeps its layout.
+void drawCaption(QPainter& p, const QRectF& box, double lineLeft, const QString& text) {
+    QFont font = fontOf(kPersian);
+    const QRectF ink = QFontMetricsF(font).tightBoundingRect(text);
+    const double room = box.right() - (lineLeft + kUnitsLeft + kUnitsWidth + kCaptionGap);
+    const double fit = std::min(
+        {1.0, room * kSubdivision / ink.width(), kLinePitch * kSubdivision / ink.height()});
+    if (fit < 1.0)
+        font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * fit)));
+    p.save();
+    p.scale(1.0 / kSubdivision, 1.0 / kSubdivision);
+    p.setFont(font);
+    p.setPen(kPersian.colour);
+    p.setLayoutDirection(Qt::RightToLeft);
+    p.drawText(QRectF(box.topLeft() * kSubdivision, box.size() * kSubdivision),
+               Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter, text);
+    p.restore();
+}
+
 QString qText(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -91,12 +122,11 @@ double paintLines(QPainter& p, double left, double width, double y, const QStrin
         const QRectF row(left, y, width, 14);
         drawText(p, row, Qt::AlignLeft | Qt::AlignTop, line.label, kBody);
         drawText(p, QRectF(left, y, 150, 14), Qt::AlignRight | Qt::AlignTop, line.value, kBodyBold);
-        drawText(p, QRectF(left + 155, y, 40, 14), Qt::AlignLeft | Qt::AlignTop, line.unit, kBody);
+        drawText(p, QRectF(left + kUnitsLeft, y, kUnitsWidth, 14), Qt::AlignLeft | Qt::AlignTop,
+                 line.unit, kBody);
         if (!line.persian.isEmpty())
-            drawText(p, row.adjusted(0, -2, 0, 2),
-                     Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter, line.persian, kPersian,
-                     Qt::RightToLeft);
-        y += 17;
+            drawCaption(p, row.adjusted(0, -2, 0, 2), left, line.persian);
+        y += kLinePitch;
     }
     return y;
 }
@@ -139,10 +169,9 @@ double paintWidthLine(QPainter& p, double left, double width, double y, const Re
     drawText(p, widthRow.adjusted(0, 3, 0, 0), Qt::AlignLeft | Qt::AlignTop,
              QStringLiteral("Belt width"), kBody);
     drawText(p, QRectF(left, y, 150, 20), Qt::AlignRight | Qt::AlignTop, widthText(data), kResult);
-    drawText(p, QRectF(left + 155, y + 3, 40, 14), Qt::AlignLeft | Qt::AlignTop,
+    drawText(p, QRectF(left + kUnitsLeft, y + 3, kUnitsWidth, 14), Qt::AlignLeft | Qt::AlignTop,
              QStringLiteral("mm"), kBody);
-    drawText(p, widthRow, Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter,
-             QStringLiteral("عرض نوار نقاله"), kPersian, Qt::RightToLeft);
+    drawCaption(p, widthRow, left, QStringLiteral("عرض نوار نقاله"));
     return y + 21;
 }
 

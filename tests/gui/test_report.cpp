@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <iterator>
 #include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -476,6 +477,115 @@ private slots:
                     .contains(row("Page size: 595(\\.\\d+)? x 84[12](\\.\\d+)? pts")));
         QCOMPARE(beltsizer::pageSizeForPaper(216, 279).id(), QPageSize::Letter);
         QCOMPARE(beltsizer::pageSizeForPaper(210, 297).id(), QPageSize::A4);
+    }
+
+    // Without Noto Naskh Arabic (an install without fonts-noto-core), another face sets
+    // the Persian captions, and the page keeps its layout: every other word where it was,
+    // each caption on its line and clear of the units before it. The stand-in is
+    // fontconfig's own choice, or the bold display face Titr (fonts-farsiweb, a dependency).
+    void persianCaptionsKeepTheLayoutWithoutTheirFace_data() {
+        QTest::addColumn<QString>("standIn");
+        QTest::addColumn<QString>("standInFace");
+        QTest::newRow("fontconfig's choice") << ""
+                                             << "";
+        QTest::newRow("Titr") << "Titr"
+                              << "Titr-Bold";
+    }
+    void persianCaptionsKeepTheLayoutWithoutTheirFace() {
+        QFETCH(QString, standIn);
+        QFETCH(QString, standInFace);
+        QTemporaryDir folder;
+        const QString hiding = folder.filePath(QStringLiteral("fonts.conf"));
+        QFile conf(hiding);
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        QString rules = QStringLiteral(R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <include>/etc/fonts/fonts.conf</include>
+  <selectfont><rejectfont><pattern>
+    <patelt name="family"><string>Noto Naskh Arabic</string></patelt>
+  </pattern></rejectfont></selectfont>
+)");
+        if (!standIn.isEmpty())
+            rules += QStringLiteral(R"(  <match target="pattern">
+    <test name="family"><string>Noto Naskh Arabic</string></test>
+    <edit name="family" mode="prepend" binding="strong"><string>%1</string></edit>
+  </match>
+)")
+                         .arg(standIn);
+        conf.write((rules + QStringLiteral("</fontconfig>\n")).toUtf8());
+        conf.close();
+        const auto report = [&](const QString& name, const QString& fontConfig) {
+            QProcess program;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+                environment.remove(QString::fromLatin1(variable));
+            if (!fontConfig.isEmpty())
+                environment.insert(QStringLiteral("FONTCONFIG_FILE"), fontConfig);
+            program.setProcessEnvironment(environment);
+            const QString path = folder.filePath(name);
+            program.start(QStringLiteral(BELTSIZER_PROGRAM), {"--report", path});
+            return program.waitForFinished(60000) && program.exitCode() == 0 ? path : QString();
+        };
+        const QString usual = report(QStringLiteral("usual.pdf"), QString());
+        const QString fallback = report(QStringLiteral("fallback.pdf"), hiding);
+        QVERIFY(!usual.isEmpty() && !fallback.isEmpty());
+        const QString fonts = toolOutput("pdffonts", fallback);
+        QVERIFY2(!fonts.contains(QStringLiteral("NotoNaskhArabic")), qPrintable(fonts));
+        QVERIFY2(fonts.contains(standInFace), qPrintable(fonts));
+        QVERIFY2(toolOutput("pdffonts", usual).contains(QStringLiteral("NotoNaskhArabic")),
+                 "the captions' own face is installed where the tests run");
+
+        const auto persian = [](const PdfWord& w) {
+            return std::any_of(w.text.begin(), w.text.end(),
+                               [](QChar c) { return c.script() == QChar::Script_Arabic; });
+        };
+        // The words of one kind in page order (pdftotext's reading order may follow the
+        // captions' sizes).
+        const auto split = [&](const QList<PdfWord>& words, bool wanted) {
+            QList<PdfWord> part;
+            std::copy_if(words.begin(), words.end(), std::back_inserter(part),
+                         [&](const PdfWord& w) { return persian(w) == wanted; });
+            std::sort(part.begin(), part.end(), [](const PdfWord& a, const PdfWord& b) {
+                return std::pair(qRound(a.box.top() * 10), a.box.left()) <
+                       std::pair(qRound(b.box.top() * 10), b.box.left());
+            });
+            return part;
+        };
+        const QList<PdfWord> usualWords = pdfWords(usual);
+        const QList<PdfWord> fallbackWords = pdfWords(fallback);
+        const QList<PdfWord> others = split(fallbackWords, false);
+        const QList<PdfWord> usualOthers = split(usualWords, false);
+        QCOMPARE(others.size(), usualOthers.size());
+        for (qsizetype i = 0; i < others.size(); ++i) {
+            QCOMPARE(others[i].text, usualOthers[i].text);
+            QVERIFY2((others[i].box.topLeft() - usualOthers[i].box.topLeft()).manhattanLength() <
+                         0.1,
+                     qPrintable(others[i].text + " moved"));
+        }
+
+        const QList<PdfWord> captions = split(fallbackWords, true);
+        const QList<PdfWord> usualCaptions = split(usualWords, true);
+        QVERIFY(!captions.isEmpty() && !usualCaptions.isEmpty());
+        const auto onLineOf = [](const PdfWord& a, const PdfWord& b) {
+            return std::abs(a.box.center().y() - b.box.center().y()) < 4;
+        };
+        const double rightEdge = std::max_element(usualCaptions.begin(), usualCaptions.end(),
+                                                  [](const PdfWord& a, const PdfWord& b) {
+                                                      return a.box.right() < b.box.right();
+                                                  })
+                                     ->box.right();
+        for (const PdfWord& caption : captions) {
+            QVERIFY2(std::any_of(usualCaptions.begin(), usualCaptions.end(),
+                                 [&](const PdfWord& u) { return onLineOf(caption, u); }),
+                     qPrintable(caption.text + " is off its line"));
+            QVERIFY2(caption.box.right() <= rightEdge + 0.5,
+                     qPrintable(caption.text + " runs past the margin"));
+            for (const PdfWord& other : others)
+                QVERIFY2(!onLineOf(caption, other) || other.box.right() + 2 <= caption.box.left() ||
+                             other.box.left() >= caption.box.right(),
+                         qPrintable(caption.text + " runs into " + other.text));
+        }
     }
 
     void aFailedWriteLeavesNoFile_data() {
