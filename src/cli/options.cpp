@@ -80,8 +80,22 @@ struct OptionSpec {
     std::function<void(Options&, std::string_view)> apply;
 };
 
-const std::vector<OptionSpec>& optionSpecs() {
-    static const std::vector<OptionSpec> specs = {
+// The profile inputs' options, each read as it comes (a list reads its columns alike).
+void addDriveOptions(std::vector<OptionSpec>& specs) {
+    static std::array<std::string, drive::kDriveInputCount> names;
+    for (std::size_t k = kFirstDriveProfileInput; k < drive::kDriveInputCount; ++k) {
+        const auto input = static_cast<drive::DriveInput>(k);
+        names[k] = optionName(input);
+        specs.push_back({names[k], true, [input](Options& o, std::string_view v) {
+                             if (auto why = readDriveInput(input, v, U'.', o.drive.inputs)) {
+                                 badValue(optionName(input), *why);
+                             }
+                         }});
+    }
+}
+
+std::vector<OptionSpec> makeOptionSpecs() {
+    std::vector<OptionSpec> specs = {
         {"--help", false, [](Options& o, std::string_view) { o.command = Command::Help; }},
         {"-h", false, [](Options& o, std::string_view) { o.command = Command::Help; }},
         {"--version", false, [](Options& o, std::string_view) { o.command = Command::Version; }},
@@ -138,6 +152,12 @@ const std::vector<OptionSpec>& optionSpecs() {
              o.reportFile = v;
          }},
     };
+    addDriveOptions(specs);
+    return specs;
+}
+
+const std::vector<OptionSpec>& optionSpecs() {
+    static const std::vector<OptionSpec> specs = makeOptionSpecs();
     return specs;
 }
 
@@ -182,6 +202,15 @@ std::string_view applyOption(std::span<const std::string_view> args, std::size_t
     return spec->name;
 }
 
+bool isDriveOption(std::string_view name) {
+    for (std::size_t k = kFirstDriveProfileInput; k < drive::kDriveInputCount; ++k) {
+        if (name == optionName(static_cast<drive::DriveInput>(k))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // What to do, from the options given (by name): a report, a list of duties or one duty,
 // each refusing the options that belong to another.
 Command commandOf(const std::vector<std::string_view>& given) {
@@ -191,6 +220,12 @@ Command commandOf(const std::vector<std::string_view>& given) {
     if (has("--report")) {
         for (const std::string_view name : {"--batch", "--output", "--table", "--format"}) {
             if (has(name)) {
+                usage(std::string(name) + " cannot be used with --report");
+            }
+        }
+        // The report has no drive yet: a profile would be left out without a word.
+        for (const std::string_view name : given) {
+            if (name.starts_with("--") && isDriveOption(name)) {
                 usage(std::string(name) + " cannot be used with --report");
             }
         }
