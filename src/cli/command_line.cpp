@@ -143,11 +143,12 @@ int sizeBatch(const Options& options, std::istream& stdIn, std::ostream& out, st
     }
     const ColumnDefaults defaults = columnDefaults(options.sizing);
     if (!output) {
-        return batchExit(runBatch(in, out, name, defaults), out, output, err);
+        return batchExit(runBatch(in, out, name, defaults, options.drive.inputs), out, output, err);
     }
     files::WriteBuffer buffer([&output](std::string_view bytes) { return output->write(bytes); });
     std::ostream results(&buffer);
-    return batchExit(runBatch(in, results, name, defaults), results, output, err);
+    return batchExit(runBatch(in, results, name, defaults, options.drive.inputs), results, output,
+                     err);
 }
 
 } // namespace

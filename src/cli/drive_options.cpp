@@ -89,6 +89,22 @@ std::optional<std::string> readDriveInput(DriveInput input, std::string_view tex
     return std::nullopt;
 }
 
+void clearDriveInput(DriveInput input, drive::DriveInputs& inputs) {
+    switch (input) {
+    case DriveInput::BeltWidth:
+        inputs.beltWidth = 0;
+        return;
+    case DriveInput::MaterialClass:
+        inputs.materialClass.reset();
+        return;
+    case DriveInput::Lumps:
+        inputs.lumps.reset();
+        return;
+    default:
+        inputs.numberOf(input)->reset();
+    }
+}
+
 std::string renamedDriveError(const std::string& message, std::optional<DriveInput> input,
                               std::string_view name) {
     const std::size_t end = message.find(": ");

@@ -33,6 +33,9 @@ struct DriveOptions {
 std::optional<std::string> readDriveInput(drive::DriveInput input, std::string_view text,
                                           char32_t separator, drive::DriveInputs& inputs);
 
+// Leaves the input to its default, as an empty field does.
+void clearDriveInput(drive::DriveInput input, drive::DriveInputs& inputs);
+
 // The message of a drive error with its input named as the caller names it.
 std::string renamedDriveError(const std::string& message, std::optional<drive::DriveInput> input,
                               std::string_view name);
