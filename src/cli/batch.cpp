@@ -172,6 +172,7 @@ struct RowPlan {
     ProfilePlaces profileColumns{};
     const drive::DriveInputs* profileDefaults = nullptr;
     bool withDrive = false;
+    DriveFieldTexts* fieldTexts = nullptr; // the list's, for the drive's warnings
     std::size_t width = 0;
     char32_t decimal = U'.';
     std::size_t recordLimit = 0;
@@ -262,7 +263,7 @@ void writeResult(CsvWriter& writer, const DutyResult& result, const RowPlan& pla
     writer.field(selected ? exactField(result.capacityAtWidth, decimal) : std::string());
     writer.field(fill ? exactField(*fill, decimal) : std::string());
     if (plan.withDrive) {
-        writeDriveFields(writer, drive, decimal);
+        writeDriveFields(writer, drive, decimal, *plan.fieldTexts);
     }
     writer.endRecord();
 }
@@ -425,6 +426,8 @@ BatchOutcome runBatch(std::istream& in, std::ostream& out, std::string_view file
     RowPlan plan;
     plan.defaults = &defaults;
     plan.profileDefaults = &profileDefaults;
+    DriveFieldTexts fieldTexts;
+    plan.fieldTexts = &fieldTexts;
     plan.recordLimit = recordLimit;
     if (auto stop = readHeader(reader, header, plan, fileName)) {
         return *stop;

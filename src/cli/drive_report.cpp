@@ -254,13 +254,12 @@ void writeOutputs(std::ostream& out, const DriveResult& r) {
 } // namespace
 
 std::string exactDoubleText(double x, char32_t decimal) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, x).ptr;
-    std::string text(buffer, end);
+    char buffer[32]; // the longest double is 24 characters
+    char* const end = std::to_chars(buffer, buffer + sizeof buffer, x).ptr;
     if (decimal == U',') {
-        std::replace(text.begin(), text.end(), '.', ',');
+        std::replace(buffer, end, '.', ',');
     }
-    return text;
+    return std::string(buffer, end);
 }
 
 void writeDriveText(std::ostream& out, const DriveResult& r) {
@@ -276,20 +275,30 @@ void writeDriveText(std::ostream& out, const DriveResult& r) {
     }
 }
 
-void writeDriveFields(CsvWriter& csv, const DriveResult* r, char32_t decimal) {
+void writeDriveFields(CsvWriter& csv, const DriveResult* r, char32_t decimal,
+                      DriveFieldTexts& texts) {
     if (r == nullptr) {
         for (std::size_t i = 0; i < kDriveOutputKeys.size(); ++i) {
             csv.field({});
         }
         return;
     }
-    for (const Figure& f : figuresOf(*r)) {
-        csv.field(f.number ? exactDoubleText(*f.number, decimal) : std::string(f.word));
+    const auto figures = figuresOf(*r);
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        if (figures[i].number) {
+            csv.numberField(texts.figureText(i, *figures[i].number, decimal));
+        } else {
+            csv.field(figures[i].word);
+        }
+    }
+    if (r->warnings.size() == 1) {
+        csv.field(texts.warningText(r->warnings.front()));
+        return;
     }
     std::string warnings;
     for (const drive::DriveWarning& w : r->warnings) {
         warnings += warnings.empty() ? "" : "; ";
-        warnings += drive::warningText(w);
+        warnings += texts.warningText(w);
     }
     csv.field(warnings);
 }

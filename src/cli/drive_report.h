@@ -6,6 +6,7 @@
 #pragma once
 
 #include "cli/csv_writer.h"
+#include "cli/drive_field_texts.h"
 #include "drive/drive_model.h"
 
 #include <array>
@@ -53,8 +54,10 @@ std::string exactDoubleText(double x, char32_t decimal = U'.');
 void writeDriveText(std::ostream& out, const drive::DriveResult& r);
 
 // The outputs as fields, one per key of kDriveOutputKeys (warnings joined by "; "); empty
-// fields without a result.
-void writeDriveFields(CsvWriter& csv, const drive::DriveResult* r, char32_t decimal);
+// fields without a result. `texts` writes the figures and words the warnings (a list keeps
+// one for its rows).
+void writeDriveFields(CsvWriter& csv, const drive::DriveResult* r, char32_t decimal,
+                      DriveFieldTexts& texts);
 
 // The profile inputs as used, as more members of the JSON "inputs" object: ", "key": value"
 // for each.

@@ -127,6 +127,7 @@ void writeDutyFields(CsvWriter& csv, const SizingOptions& s, const DutyResult& r
 void writeCsv(std::ostream& out, const Options& options, const DutyResult& result,
               const std::optional<CapacityTable>& table, const DutyDrive* driveRun) {
     CsvWriter csv(out, ',', false);
+    DriveFieldTexts texts;
     for (const char* name : kDutyColumns) {
         csv.field(name);
     }
@@ -141,7 +142,7 @@ void writeCsv(std::ostream& out, const Options& options, const DutyResult& resul
     csv.endRecord();
     const auto endRow = [&] {
         if (driveRun != nullptr) {
-            writeDriveFields(csv, driveResultOf(driveRun), U'.');
+            writeDriveFields(csv, driveResultOf(driveRun), U'.', texts);
         }
         csv.endRecord();
     };
