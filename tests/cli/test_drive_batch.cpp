@@ -101,6 +101,31 @@ TEST(DriveBatch, ProfileColumnsRowByRow) {
     }
 }
 
+// A list writes figures and warnings it has written before again, and each row its own:
+// a sign of zero, another speed (another warning), then the first row again.
+TEST(DriveBatch, RowsThatRepeatFiguresWriteTheirOwn) {
+    const std::vector<std::vector<std::string>> rows = {
+        {"200", "3", "100", "0"}, {"200", "3", "100", "-0"}, {"200", "4", "100", "0"},
+        {"300", "3", "100", "0"}, {"200", "3", "100", "0"},
+    };
+    std::string file = "capacity,speed,length,lift\n";
+    for (const auto& r : rows) {
+        file += r[0] + "," + r[1] + "," + r[2] + "," + r[3] + "\n";
+    }
+    const CliRun run = runList(file);
+    ASSERT_EQ(run.status, 0) << run.out;
+    const auto lines = linesOf(run.out);
+    ASSERT_EQ(lines.size(), rows.size() + 1);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::string fields = driveFieldsOf({"--capacity", rows[i][0], "--speed", rows[i][1],
+                                                  "--length", rows[i][2], "--lift", rows[i][3]});
+        const std::string& line = lines[i + 1];
+        ASSERT_GE(line.size(), fields.size());
+        EXPECT_EQ(line.substr(line.size() - fields.size()), fields) << "row " << i + 1;
+    }
+    EXPECT_NE(lines[2].find(",-0,"), std::string::npos) << lines[2]; // slope_resistance_n
+}
+
 TEST(DriveBatch, SemicolonFilesWriteAndReadTheComma) {
     const CliRun comma = runList("capacity,speed,length,lift,friction_factor\n"
                                  "200,1.5,200.5,5.5,0.025\n");
