@@ -23,10 +23,6 @@ struct Figure {
     std::string_view word;
 };
 
-std::optional<double> isoSlope(const DriveResult& r) {
-    return r.iso.slopeFactor;
-}
-
 // The outputs but the warnings, in the order of kDriveOutputKeys.
 std::array<Figure, kDriveOutputKeys.size() - 1> figuresOf(const DriveResult& r) {
     return {{{r.inclination, {}},
@@ -55,7 +51,7 @@ std::array<Figure, kDriveOutputKeys.size() - 1> figuresOf(const DriveResult& r) 
              {r.beltStrength, {}},
              {r.beltRating, {}},
              {r.iso.capacity, {}},
-             {isoSlope(r), {}},
+             {r.iso.slopeFactor, {}},
              {r.iso.differencePercent, {}}}};
 }
 
@@ -161,7 +157,7 @@ std::optional<double> usedNumber(const drive::DriveInputsUsed& u, DriveInput inp
     }
 }
 
-// What the text and JSON say of an input that has no value: the slack tension is then
+// What the text says of an input that has no value: the slack tension is then
 // computed, and without a lump size there is no lump check.
 std::string_view noValueText(DriveInput input) {
     return input == DriveInput::SlackTension ? "computed" : "not checked";

@@ -35,8 +35,8 @@ DutyDrive driveOf(const DutyResult& sized, drive::DriveInputs profile, InputNami
     return outcome;
 }
 
-double isoIncline(const std::optional<drive::DriveResult>& drive) {
-    return drive ? drive->inclination : 0.0;
+double isoIncline(const DutyDrive* drive) {
+    return drive != nullptr && drive->result ? drive->result->inclination : 0.0;
 }
 
 drive::IsoSection isoSectionOf(const SizingInputs& in) {

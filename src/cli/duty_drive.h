@@ -30,7 +30,7 @@ DutyDrive driveOf(const DutyResult& sized, drive::DriveInputs profile, InputNami
 
 // The incline the ISO 5048 column of the width table is computed at: the drive's, or 0
 // (level) without one.
-double isoIncline(const std::optional<drive::DriveResult>& drive);
+double isoIncline(const DutyDrive* drive);
 
 // The ISO 5048 section of a duty's sizing inputs.
 drive::IsoSection isoSectionOf(const SizingInputs& in);

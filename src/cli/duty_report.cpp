@@ -41,9 +41,8 @@ std::optional<Real> fillOf(const SizingInputs& in, const CapacityRow& row) {
 using IsoColumn = std::array<drive::IsoCapacity, 9>;
 
 IsoColumn isoColumnOf(const Options& options, const DutyDrive* driveRun) {
-    const std::optional<drive::DriveResult> none;
-    IsoColumn column = drive::isoCapacityTable(isoSectionOf(options.sizing.inputs),
-                                               isoIncline(driveRun ? driveRun->result : none));
+    IsoColumn column =
+        drive::isoCapacityTable(isoSectionOf(options.sizing.inputs), isoIncline(driveRun));
     std::reverse(column.begin(), column.end());
     return column;
 }
