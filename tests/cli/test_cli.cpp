@@ -6,8 +6,8 @@
 #include "cli/duty_report.h"
 #include "cli/shown_text.h"
 #include "cli/window_arguments.h"
-#include "drive/iso_capacity.h"
 #include "cli_run.h"
+#include "drive/iso_capacity.h"
 #include "numbers/numbers.h"
 #include "strict_json.h"
 
