@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Throughput of the list of duties (--batch) on an in-memory file: rows per second for
 // typical duties (a plant's conveyors: a few materials and idler sets, many capacities
-// and speeds), for duties that all differ, and for a list that is mostly failing rows.
+// and speeds), for duties that all differ, for a list that is mostly failing rows, and for
+// typical duties with a conveyor profile each (the drive's outputs appended).
 #include "cli/batch.h"
 
 #include <benchmark/benchmark.h>
@@ -45,9 +46,33 @@ std::string duties(std::size_t rows, bool allDifferent, bool failing) {
     return file;
 }
 
-void runRows(benchmark::State& state, bool allDifferent, bool failing) {
-    const std::size_t rows = 100000;
-    const std::string file = duties(rows, allDifferent, failing);
+// Typical duties with profile columns: length and lift on every row, a picked width and
+// a material class on some, the rest from the defaults.
+std::string profiles(std::size_t rows) {
+    const std::string typical = duties(rows, false, false);
+    std::mt19937 random(11);
+    const char* widths[] = {"", "", "", "1000", "1200"};
+    const char* classes[] = {"", "A", "B", "C"};
+    std::string file;
+    std::size_t start = 0;
+    for (std::size_t line = 0; start < typical.size(); ++line) {
+        const std::size_t end = typical.find('\n', start);
+        file.append(typical, start, end - start);
+        if (line == 0) {
+            file += ",length,lift,belt_width,material_class,pulley_diameter\n";
+        } else {
+            file +=
+                "," + std::to_string(20 + random() % 2000) + "." + std::to_string(random() % 10);
+            file += "," + std::to_string(static_cast<int>(random() % 20) - 10);
+            file += std::string(",") + widths[random() % 5] + "," + classes[random() % 4];
+            file += random() % 2 == 0 ? ",630\n" : ",\n";
+        }
+        start = end + 1;
+    }
+    return file;
+}
+
+void runFile(benchmark::State& state, const std::string& file, std::size_t rows) {
     NullBuffer sink;
     std::ostream out(&sink);
     for (auto _ : state) {
@@ -57,6 +82,11 @@ void runRows(benchmark::State& state, bool allDifferent, bool failing) {
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * rows));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
+}
+
+void runRows(benchmark::State& state, bool allDifferent, bool failing) {
+    const std::size_t rows = 100000;
+    runFile(state, duties(rows, allDifferent, failing), rows);
 }
 
 void BM_BatchTypicalDuties(benchmark::State& state) {
@@ -69,8 +99,14 @@ void BM_BatchHalfFailing(benchmark::State& state) {
     runRows(state, false, true);
 }
 
+void BM_BatchWithProfiles(benchmark::State& state) {
+    const std::size_t rows = 100000;
+    runFile(state, profiles(rows), rows);
+}
+
 BENCHMARK(BM_BatchTypicalDuties)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BatchEveryDutyDifferent)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BatchHalfFailing)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchWithProfiles)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -5,11 +5,11 @@
 // with a message naming it and nothing written, and a quote never closed (as the reader
 // finds it) is exactly what refuses it with "the quote opened here is never closed".
 // Otherwise every input record comes back as one output record whose leading fields are
-// the input's fields, with the five result fields after them (a blank line stays one), and
-// the output is no larger than the input, its quotes and separators quoted again and a
-// bounded result per record. The CSV reader alone, with a small record limit, gives
-// records within the limit. Never a crash, a hang or memory beyond a few copies of the
-// input.
+// the input's fields, with the five result fields after them (and the drive's, with a
+// length column) (a blank line stays one), and the output is no larger than the input, its
+// quotes and separators quoted again and a bounded result per record. The CSV reader alone, with a
+// small record limit, gives records within the limit. Never a crash, a hang or memory beyond a few
+// copies of the input.
 #include "cli/batch.h"
 #include "cli/csv_reader.h"
 
@@ -32,6 +32,9 @@ constexpr std::size_t kResultFields = 5;
 // The most a record's results take: the five fields with the longest error message (a
 // quoted text of at most 60 characters of up to 4 bytes, "\0" for a NUL).
 constexpr std::size_t kResultBytes = 512;
+// With a length column, the drive's 29 more: 28 figures of at most 24 bytes and the
+// warnings, seven sentences at most.
+constexpr std::size_t kDriveResultBytes = 28 * 25 + 7 * 200;
 
 [[noreturn]] void finding(const char* what, std::size_t size) {
     std::fprintf(stderr, "finding: %s (input of %zu bytes)\n", what, size);
@@ -94,8 +97,12 @@ void checkRoundTrip(std::string_view input, const std::string& results, const Re
     const auto count = [&](char c) {
         return static_cast<std::size_t>(std::count(input.begin(), input.end(), c));
     };
+    const bool drive = !out.records.empty() &&
+                       std::find(out.records[0].begin(), out.records[0].end(), "inclination_deg") !=
+                           out.records[0].end();
+    const std::size_t perRecord = kResultBytes + (drive ? kDriveResultBytes : 0);
     const std::size_t bound = input.size() + 3 * count('"') + 2 * (count(',') + count(';')) +
-                              kResultBytes * (in.records.size() + 1);
+                              perRecord * (in.records.size() + 1);
     if (results.size() > bound) {
         finding("results out of proportion to the input", input.size());
     }

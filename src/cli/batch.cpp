@@ -3,7 +3,10 @@
 
 #include "cli/csv_reader.h"
 #include "cli/csv_writer.h"
+#include "cli/drive_options.h"
+#include "cli/drive_report.h"
 #include "cli/duty.h"
+#include "cli/duty_drive.h"
 #include "cli/duty_report.h"
 #include "cli/shown_text.h"
 #include "numbers/errortext.h"
@@ -90,6 +93,27 @@ std::pair<ColumnPlaces, std::string> inputColumns(const std::vector<std::string>
     return {at, {}};
 }
 
+// Where each profile column is (by DriveInput; none for the sizing inputs and for a column
+// the file lacks), or why the header will not do: a column named twice.
+using ProfilePlaces = std::array<std::optional<std::size_t>, drive::kDriveInputCount>;
+
+std::pair<ProfilePlaces, std::string> profileColumns(const std::vector<std::string>& header) {
+    ProfilePlaces at{};
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        for (std::size_t k = kFirstDriveProfileInput; k < drive::kDriveInputCount; ++k) {
+            const std::string_view key = drive::inputKey(static_cast<drive::DriveInput>(k));
+            if (!sameName(trimmed(header[i]), key)) {
+                continue;
+            }
+            if (at[k]) {
+                return {at, named("the header has more than one column", key)};
+            }
+            at[k] = i;
+        }
+    }
+    return {at, {}};
+}
+
 std::string rowShapeError(std::size_t line, std::size_t fields, std::size_t headerFields) {
     return errorBoxMessage("Line " + formatInteger(static_cast<std::int64_t>(line)) + " has " +
                            formatInteger(static_cast<std::int64_t>(fields)) +
@@ -118,10 +142,11 @@ std::string unclosedQuote(std::string_view fileName, const CsvReader& reader) {
 constexpr std::array<std::string_view, 5> kResultColumns{"width", "volume", "error",
                                                          "capacity_at_width", "fill"};
 
-// The header written back: the input's names, then the result columns, behind the
-// byte-order mark when the input had one (so that a spreadsheet reads it the same way).
-void writeHeader(CsvWriter& writer, const CsvReader& reader,
-                 const std::vector<std::string>& header) {
+// The header written back: the input's names, then the result columns (and the drive's
+// with a profile), behind the byte-order mark when the input had one (so that a spreadsheet
+// reads it the same way).
+void writeHeader(CsvWriter& writer, const CsvReader& reader, const std::vector<std::string>& header,
+                 bool withDrive) {
     if (reader.byteOrderMark()) {
         writer.raw("\xEF\xBB\xBF");
     }
@@ -131,6 +156,9 @@ void writeHeader(CsvWriter& writer, const CsvReader& reader,
     for (const std::string_view name : kResultColumns) {
         writer.field(name);
     }
+    for (std::size_t i = 0; withDrive && i < kDriveOutputKeys.size(); ++i) {
+        writer.field(kDriveOutputKeys[i]);
+    }
     writer.endRecord();
 }
 
@@ -139,6 +167,12 @@ void writeHeader(CsvWriter& writer, const CsvReader& reader,
 struct RowPlan {
     ColumnPlaces columns;
     const ColumnDefaults* defaults = nullptr;
+    // The profile: its columns, the values of those the file lacks, and whether the rows
+    // have a drive at all (a length column or a length given).
+    ProfilePlaces profileColumns{};
+    const drive::DriveInputs* profileDefaults = nullptr;
+    bool withDrive = false;
+    DriveFieldTexts* fieldTexts = nullptr; // the list's, for the drive's warnings
     std::size_t width = 0;
     char32_t decimal = U'.';
     std::size_t recordLimit = 0;
@@ -163,6 +197,49 @@ DutyResult sizeRow(const CsvReader& reader, const std::vector<std::string>& fiel
     return sizeDuty({text(0), text(1), text(2), text(3), text(4)}, search);
 }
 
+// A row's profile inputs: its columns over the defaults; an empty field is the drive's
+// default (an empty length: no drive for the row). Gives why a field will not do, naming
+// its column.
+std::optional<std::string> readProfile(const std::vector<std::string>& fields, const RowPlan& plan,
+                                       drive::DriveInputs& profile) {
+    profile = *plan.profileDefaults;
+    for (std::size_t k = kFirstDriveProfileInput; k < drive::kDriveInputCount; ++k) {
+        const auto at = plan.profileColumns[k];
+        if (!at) {
+            continue;
+        }
+        const auto input = static_cast<drive::DriveInput>(k);
+        const std::string_view field = *at < fields.size() ? std::string_view(fields[*at]) : "";
+        if (trimmed(field).empty()) {
+            clearDriveInput(input, profile);
+        } else if (auto why = readDriveInput(input, field, plan.decimal, profile)) {
+            return errorBoxMessage(std::string(drive::inputKey(input)) + ": " + *why);
+        }
+    }
+    return std::nullopt;
+}
+
+// The drive of a sized row, when the row has a length; its failure fails the row.
+std::optional<drive::DriveResult> driveRow(const std::vector<std::string>& fields,
+                                           const RowPlan& plan, DutyResult& sized) {
+    if (!plan.withDrive || !sized.ok()) {
+        return std::nullopt;
+    }
+    drive::DriveInputs profile;
+    if (auto why = readProfile(fields, plan, profile)) {
+        sized.error = std::move(*why);
+        return std::nullopt;
+    }
+    if (!profile.length) {
+        return std::nullopt;
+    }
+    DutyDrive outcome = driveOf(sized, profile, InputNaming::Column);
+    if (!outcome.result) {
+        sized.error = std::move(outcome.error);
+    }
+    return std::move(outcome.result);
+}
+
 // A number of the results in full precision, with the file's decimal separator.
 std::string exactField(Real x, char32_t decimal) {
     std::string text = exactText(x);
@@ -173,8 +250,10 @@ std::string exactField(Real x, char32_t decimal) {
 }
 
 // The result columns of a row; the capacity at the selected width and the fill as the
-// model gives them, when a width was selected.
-void writeResult(CsvWriter& writer, const DutyResult& result, char32_t decimal) {
+// model gives them, when a width was selected; then the drive's, when the rows have one.
+void writeResult(CsvWriter& writer, const DutyResult& result, const RowPlan& plan,
+                 const drive::DriveResult* drive = nullptr) {
+    const char32_t decimal = plan.decimal;
     writer.field(result.width);
     writer.field(result.volume);
     writer.field(result.error);
@@ -183,19 +262,22 @@ void writeResult(CsvWriter& writer, const DutyResult& result, char32_t decimal) 
                                : std::nullopt;
     writer.field(selected ? exactField(result.capacityAtWidth, decimal) : std::string());
     writer.field(fill ? exactField(*fill, decimal) : std::string());
+    if (plan.withDrive) {
+        writeDriveFields(writer, drive, decimal, *plan.fieldTexts);
+    }
     writer.endRecord();
 }
 
 // The row as read, extra fields included, padded to the header's width, then its result.
-void writeRow(CsvWriter& writer, const std::vector<std::string>& fields, std::size_t width,
-              const DutyResult& result, char32_t decimal) {
+void writeRow(CsvWriter& writer, const std::vector<std::string>& fields, const RowPlan& plan,
+              const DutyResult& result, const drive::DriveResult* drive) {
     for (const std::string& field : fields) {
         writer.field(field);
     }
-    for (std::size_t i = fields.size(); i < width; ++i) {
+    for (std::size_t i = fields.size(); i < plan.width; ++i) {
         writer.field({});
     }
-    writeResult(writer, result, decimal);
+    writeResult(writer, result, plan, drive);
 }
 
 // A row longer than the limit, written back as it is read (each field quoted, since a
@@ -225,7 +307,7 @@ void writeLongRow(CsvWriter& writer, CsvReader& reader, const std::vector<std::s
     }
     DutyResult result;
     result.error = tooLongError(line, plan.recordLimit);
-    writeResult(writer, result, plan.decimal);
+    writeResult(writer, result, plan);
 }
 
 // The header row and where the input columns are in it, or the outcome that stops the run.
@@ -247,7 +329,14 @@ std::optional<BatchOutcome> readHeader(CsvReader& reader, std::vector<std::strin
     if (!problem.empty()) {
         return unreadable({}, located(fileName, reader.line(), problem));
     }
+    auto [profile, twice] = profileColumns(header);
+    if (!twice.empty()) {
+        return unreadable({}, located(fileName, reader.line(), twice));
+    }
     plan.columns = columns;
+    plan.profileColumns = profile;
+    plan.withDrive = profile[static_cast<std::size_t>(drive::DriveInput::Length)].has_value() ||
+                     plan.profileDefaults->length.has_value();
     plan.width = header.size();
     // A file separated by ";" comes from where "," is the decimal separator.
     plan.decimal = reader.separator() == ';' ? U',' : U'.';
@@ -269,8 +358,9 @@ void sizeRows(CsvReader& reader, CsvWriter& writer, const RowPlan& plan, BatchOu
             ++outcome.failedRows;
             continue;
         }
-        const DutyResult result = sizeRow(reader, fields, plan, search);
-        writeRow(writer, fields, plan.width, result, plan.decimal);
+        DutyResult result = sizeRow(reader, fields, plan, search);
+        const auto drive = driveRow(fields, plan, result);
+        writeRow(writer, fields, plan, result, drive ? &*drive : nullptr);
         if (!result.ok()) {
             ++outcome.failedRows;
         }
@@ -322,6 +412,12 @@ std::optional<std::string> quoteNeverClosed(std::istream& in, std::string_view f
 
 BatchOutcome runBatch(std::istream& in, std::ostream& out, std::string_view fileName,
                       const ColumnDefaults& defaults, std::size_t recordLimit) {
+    return runBatch(in, out, fileName, defaults, drive::DriveInputs{}, recordLimit);
+}
+
+BatchOutcome runBatch(std::istream& in, std::ostream& out, std::string_view fileName,
+                      const ColumnDefaults& defaults, const drive::DriveInputs& profileDefaults,
+                      std::size_t recordLimit) {
     if (auto message = quoteNeverClosed(in, fileName, recordLimit)) {
         return unreadable({}, std::move(*message));
     }
@@ -329,12 +425,15 @@ BatchOutcome runBatch(std::istream& in, std::ostream& out, std::string_view file
     std::vector<std::string> header;
     RowPlan plan;
     plan.defaults = &defaults;
+    plan.profileDefaults = &profileDefaults;
+    DriveFieldTexts fieldTexts;
+    plan.fieldTexts = &fieldTexts;
     plan.recordLimit = recordLimit;
     if (auto stop = readHeader(reader, header, plan, fileName)) {
         return *stop;
     }
     CsvWriter writer(out, reader.separator(), reader.crlf());
-    writeHeader(writer, reader, header);
+    writeHeader(writer, reader, header, plan.withDrive);
     BatchOutcome outcome;
     sizeRows(reader, writer, plan, outcome);
     if (reader.unclosedQuote()) {

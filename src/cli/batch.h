@@ -8,6 +8,7 @@
 #pragma once
 
 #include "cli/csv_reader.h"
+#include "drive/drive_inputs.h"
 
 #include <array>
 #include <istream>
@@ -41,6 +42,14 @@ using ColumnDefaults = std::array<std::optional<std::string>, 5>;
 // it fails, its fields written back as read).
 BatchOutcome runBatch(std::istream& in, std::ostream& out, std::string_view fileName,
                       const ColumnDefaults& defaults = {},
+                      std::size_t recordLimit = CsvReader::kDefaultRecordLimit);
+
+// The same with profile columns (length, lift, …, named like the drive inputs' keys):
+// `profileDefaults` holds the values of those the file lacks. With a length column, or a
+// length among the defaults, each row gets the drive's outputs after the result columns;
+// a row with an empty length gets them empty, a row whose profile will not do fails.
+BatchOutcome runBatch(std::istream& in, std::ostream& out, std::string_view fileName,
+                      const ColumnDefaults& defaults, const drive::DriveInputs& profileDefaults,
                       std::size_t recordLimit = CsvReader::kDefaultRecordLimit);
 
 } // namespace beltsizer::cli

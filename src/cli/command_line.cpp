@@ -4,6 +4,7 @@
 #include "beltsizer_version.h"
 #include "cli/batch.h"
 #include "cli/duty.h"
+#include "cli/duty_drive.h"
 #include "cli/duty_report.h"
 #include "cli/options.h"
 #include "cli/window_arguments.h"
@@ -30,14 +31,19 @@ int sizeOneDuty(const Options& options, std::ostream& out, std::ostream& err) {
     const SizingOptions& s = options.sizing;
     const DutyResult result =
         sizeDuty({{s.capacity}, {s.speed}, {s.density}, {s.surcharge}, {s.trough}});
+    std::optional<DutyDrive> drive;
+    if (options.drive.active() && result.ok()) {
+        drive = driveOf(result, options.drive.inputs, InputNaming::Option);
+    }
+    const bool ok = result.ok() && (!drive || drive->result);
     std::optional<CapacityTable> table;
-    if (options.table && result.ok()) {
+    if (options.table && ok) {
         table = capacityTable(s.inputs);
     }
-    writeDutyReport(out, options, result, table);
+    writeDutyReport(out, options, result, table, drive ? &*drive : nullptr);
     out.flush();
-    if (!result.ok()) {
-        complain(err, result.error);
+    if (!ok) {
+        complain(err, result.ok() ? drive->error : result.error);
         return kExitRunFailed;
     }
     return kExitSized;
@@ -137,11 +143,12 @@ int sizeBatch(const Options& options, std::istream& stdIn, std::ostream& out, st
     }
     const ColumnDefaults defaults = columnDefaults(options.sizing);
     if (!output) {
-        return batchExit(runBatch(in, out, name, defaults), out, output, err);
+        return batchExit(runBatch(in, out, name, defaults, options.drive.inputs), out, output, err);
     }
     files::WriteBuffer buffer([&output](std::string_view bytes) { return output->write(bytes); });
     std::ostream results(&buffer);
-    return batchExit(runBatch(in, results, name, defaults), results, output, err);
+    return batchExit(runBatch(in, results, name, defaults, options.drive.inputs), results, output,
+                     err);
 }
 
 } // namespace

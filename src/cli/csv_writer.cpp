@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/csv_writer.h"
 
+#include <algorithm>
+
 namespace beltsizer::cli {
 
 namespace {
@@ -26,14 +28,29 @@ void CsvWriter::field(std::string_view text) {
     // A reader finds the separator from the first line: a "," there outside quotes would
     // make it take "," for the separator of a file separated by ";".
     const char comma = firstRecord_ ? ',' : separator_;
-    const char special[] = {separator_, comma, '"', '\r', '\n'};
-    if (text.find_first_of(std::string_view(special, sizeof special)) == std::string_view::npos) {
+    // One pass over the text (find_first_of searches the set once per character).
+    const bool plain = std::none_of(text.begin(), text.end(), [&](char c) {
+        return c == separator_ || c == comma || c == '"' || c == '\r' || c == '\n';
+    });
+    if (plain) {
         buffer_ += text;
         return;
     }
     buffer_ += '"';
     quotedBytes(text);
     buffer_ += '"';
+}
+
+void CsvWriter::numberField(std::string_view text) {
+    if (firstRecord_) {
+        field(text);
+        return;
+    }
+    if (!first_) {
+        buffer_ += separator_;
+    }
+    first_ = false;
+    buffer_ += text;
 }
 
 void CsvWriter::openField() {

@@ -19,6 +19,9 @@ public:
 
     void raw(std::string_view bytes) { buffer_ += bytes; }
     void field(std::string_view text);
+    // A field known to need no quotes in any record but the first (a number, whose decimal
+    // separator is never the file's separator), written without looking.
+    void numberField(std::string_view text);
     // A quoted field written in pieces: its opening quote, its bytes, its closing quote.
     void openField();
     void quotedBytes(std::string_view bytes);

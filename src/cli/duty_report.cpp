@@ -2,6 +2,7 @@
 #include "cli/duty_report.h"
 
 #include "cli/csv_writer.h"
+#include "cli/drive_report.h"
 #include "cli/shown_text.h"
 
 #include <algorithm>
@@ -14,8 +15,213 @@ namespace beltsizer::cli {
 
 namespace {
 
-// A JSON string: UTF-8, so a byte that is not part of a UTF-8 character is written as
-// U+FFFD.
+// A JSON number in full precision; null for a value JSON cannot hold.
+std::string jsonNumber(Real x) {
+    return std::isfinite(x) ? exactText(x) : "null";
+}
+
+std::string jsonNumberOrNull(const std::optional<Real>& x) {
+    return x ? jsonNumber(*x) : "null";
+}
+
+std::string jsonTextOrNull(const std::string& s) {
+    return s.empty() ? "null" : jsonString(s);
+}
+
+std::string padLeft(std::string_view s, std::size_t width) {
+    std::string out(width > s.size() ? width - s.size() : 0, ' ');
+    return out += s;
+}
+
+std::optional<Real> fillOf(const SizingInputs& in, const CapacityRow& row) {
+    return fillPercent(in.requiredCapacity, row.capacity);
+}
+
+// The ISO 5048 figures of each standard width, narrowest first like the table's rows.
+using IsoColumn = std::array<drive::IsoCapacity, 9>;
+
+IsoColumn isoColumnOf(const Options& options, const DutyDrive* driveRun) {
+    IsoColumn column =
+        drive::isoCapacityTable(isoSectionOf(options.sizing.inputs), isoIncline(driveRun));
+    std::reverse(column.begin(), column.end());
+    return column;
+}
+
+// The text block of the drive: its figures, or nothing when it failed (the error says why).
+void writeDriveBlock(std::ostream& out, const DutyDrive* driveRun) {
+    if (driveRun != nullptr && driveRun->result) {
+        writeDriveText(out, *driveRun->result);
+    }
+}
+
+void writeText(std::ostream& out, const Options& options, const DutyResult& result,
+               const std::optional<CapacityTable>& table, const DutyDrive* driveRun) {
+    if (!result.width.empty()) {
+        out << "Belt width:  " << result.width << (result.width == kNoWidthText ? "" : " mm")
+            << '\n';
+    }
+    if (!result.volume.empty()) {
+        out << "Volume flow: " << result.volume << " m\u00b3/h\n";
+    }
+    if (!table) {
+        writeDriveBlock(out, driveRun);
+        return;
+    }
+    out << "\n Width  Cross-section  Capacity    Fill  ISO 5048\n"
+        << "  (mm)          (cm\u00b2)     (t/h)     (%)     (t/h)\n";
+    const IsoColumn iso = isoColumnOf(options, driveRun);
+    const auto rows = rowsNarrowestFirst(*table);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const CapacityRow& row = rows[i];
+        const auto fill = fillOf(options.sizing.inputs, row);
+        const auto isoCapacity = iso[i].capacity;
+        out << padLeft(formatInteger(row.width), 6)
+            << padLeft(fixedText(row.crossSectionArea, 2), 15)
+            << padLeft(fixedText(row.capacity, 2), 10)
+            << padLeft(fill ? fixedText(*fill, kShownFillDecimals) : "-", 8)
+            << padLeft(isoCapacity ? fixedText(Real(*isoCapacity), 2) : "-", 10)
+            << (row.width == table->selectedWidth ? "  <- selected" : "") << '\n';
+    }
+    writeDriveBlock(out, driveRun);
+}
+
+constexpr std::array<const char*, 8> kDutyColumns{"capacity", "speed", "density", "surcharge",
+                                                  "trough",   "width", "volume",  "error"};
+constexpr std::array<const char*, 7> kTableColumns{
+    "standard_width", "cross_section", "capacity_at_standard_width", "fill",
+    "selected",       "iso_capacity",  "iso_difference_percent"};
+
+std::string exactOrEmpty(const std::optional<double>& x) {
+    return x ? exactDoubleText(*x) : std::string();
+}
+
+std::string jsonDoubleOrNull(const std::optional<double>& x) {
+    return x ? exactDoubleText(*x) : std::string("null");
+}
+
+// The drive's result, when there is one.
+const drive::DriveResult* driveResultOf(const DutyDrive* driveRun) {
+    return driveRun != nullptr && driveRun->result ? &*driveRun->result : nullptr;
+}
+
+// What failed: the sizing, or else the drive.
+const std::string& errorOf(const DutyResult& result, const DutyDrive* driveRun) {
+    return result.error.empty() && driveRun != nullptr ? driveRun->error : result.error;
+}
+
+void writeDutyFields(CsvWriter& csv, const SizingOptions& s, const DutyResult& result,
+                     const DutyDrive* driveRun) {
+    for (const std::string_view field :
+         {std::string_view(s.capacity), std::string_view(s.speed), std::string_view(s.density),
+          std::string_view(s.surcharge), std::string_view(s.trough), std::string_view(result.width),
+          std::string_view(result.volume), std::string_view(errorOf(result, driveRun))}) {
+        csv.field(field);
+    }
+}
+
+// One table: the duty's columns, then, with the widths asked for, a row per standard width
+// repeating the duty with that width's figures and whether it is the selected one (a run
+// that failed has no widths: one row with those columns empty).
+// With a profile, the drive's outputs follow on every row.
+void writeCsv(std::ostream& out, const Options& options, const DutyResult& result,
+              const std::optional<CapacityTable>& table, const DutyDrive* driveRun) {
+    CsvWriter csv(out, ',', false);
+    DriveFieldTexts texts;
+    for (const char* name : kDutyColumns) {
+        csv.field(name);
+    }
+    if (options.table) {
+        for (const char* name : kTableColumns) {
+            csv.field(name);
+        }
+    }
+    for (std::size_t i = 0; driveRun != nullptr && i < kDriveOutputKeys.size(); ++i) {
+        csv.field(kDriveOutputKeys[i]);
+    }
+    csv.endRecord();
+    const auto endRow = [&] {
+        if (driveRun != nullptr) {
+            writeDriveFields(csv, driveResultOf(driveRun), U'.', texts);
+        }
+        csv.endRecord();
+    };
+    if (!table) {
+        writeDutyFields(csv, options.sizing, result, driveRun);
+        for (std::size_t i = 0; options.table && i < kTableColumns.size(); ++i) {
+            csv.field({});
+        }
+        endRow();
+        return;
+    }
+    const IsoColumn iso = isoColumnOf(options, driveRun);
+    const auto rows = rowsNarrowestFirst(*table);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const CapacityRow& row = rows[i];
+        writeDutyFields(csv, options.sizing, result, driveRun);
+        const auto fill = fillOf(options.sizing.inputs, row);
+        csv.field(formatInteger(row.width));
+        csv.field(exactText(row.crossSectionArea));
+        csv.field(exactText(row.capacity));
+        csv.field(fill ? exactText(*fill) : std::string());
+        csv.field(row.width == table->selectedWidth ? "yes" : "no");
+        csv.field(exactOrEmpty(iso[i].capacity));
+        csv.field(exactOrEmpty(iso[i].differencePercent));
+        endRow();
+    }
+}
+
+void writeJson(std::ostream& out, const Options& options, const DutyResult& result,
+               const std::optional<CapacityTable>& table, const DutyDrive* driveRun) {
+    const drive::DriveResult* driveResult = driveResultOf(driveRun);
+    const SizingInputs& in = options.sizing.inputs;
+    const bool hasWidth = !result.width.empty() && result.selectedWidth != 0;
+    out << "{\n  \"inputs\": {\"capacity\": " << jsonNumber(in.requiredCapacity)
+        << ", \"speed\": " << jsonNumber(in.beltSpeed)
+        << ", \"density\": " << jsonNumber(in.density)
+        << ", \"surcharge\": " << jsonNumber(in.surchargeAngle)
+        << ", \"trough\": " << jsonNumber(in.troughAngle);
+    if (driveResult != nullptr) {
+        writeDriveInputsJson(out, driveResult->used);
+    }
+    out << "},\n"
+        << "  \"width\": " << (hasWidth ? formatInteger(result.selectedWidth) : "null") << ",\n"
+        << "  \"width_text\": " << jsonTextOrNull(result.width) << ",\n"
+        << "  \"volume\": " << jsonNumberOrNull(result.volumeValue) << ",\n"
+        << "  \"volume_text\": " << jsonTextOrNull(result.volume) << ",\n"
+        << "  \"error\": " << jsonTextOrNull(errorOf(result, driveRun));
+    if (table) {
+        out << ",\n  \"table\": [";
+        const char* separator = "\n";
+        const IsoColumn iso = isoColumnOf(options, driveRun);
+        const auto rows = rowsNarrowestFirst(*table);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const CapacityRow& row = rows[i];
+            const auto fill = fillOf(in, row);
+            out << separator << "    {\"width\": " << row.width
+                << ", \"cross_section\": " << jsonNumber(row.crossSectionArea)
+                << ", \"capacity\": " << jsonNumber(row.capacity)
+                << ", \"fill\": " << jsonNumberOrNull(fill)
+                << ", \"selected\": " << (row.width == table->selectedWidth ? "true" : "false")
+                << ", \"iso_capacity\": " << jsonDoubleOrNull(iso[i].capacity)
+                << ", \"iso_difference_percent\": " << jsonDoubleOrNull(iso[i].differencePercent)
+                << "}";
+            separator = ",\n";
+        }
+        out << "\n  ]";
+    }
+    if (driveRun != nullptr) {
+        out << ",\n  \"drive\": ";
+        if (driveResult != nullptr) {
+            writeDriveJson(out, *driveResult);
+        } else {
+            out << "null";
+        }
+    }
+    out << "\n}\n";
+}
+
+} // namespace
+
 std::string jsonString(std::string_view s) {
     std::string out = "\"";
     for (std::size_t at = 0; at < s.size();) {
@@ -41,135 +247,6 @@ std::string jsonString(std::string_view s) {
     return out + "\"";
 }
 
-// A JSON number in full precision; null for a value JSON cannot hold.
-std::string jsonNumber(Real x) {
-    return std::isfinite(x) ? exactText(x) : "null";
-}
-
-std::string jsonNumberOrNull(const std::optional<Real>& x) {
-    return x ? jsonNumber(*x) : "null";
-}
-
-std::string jsonTextOrNull(const std::string& s) {
-    return s.empty() ? "null" : jsonString(s);
-}
-
-std::string padLeft(std::string_view s, std::size_t width) {
-    std::string out(width > s.size() ? width - s.size() : 0, ' ');
-    return out += s;
-}
-
-std::optional<Real> fillOf(const SizingInputs& in, const CapacityRow& row) {
-    return fillPercent(in.requiredCapacity, row.capacity);
-}
-
-void writeText(std::ostream& out, const Options& options, const DutyResult& result,
-               const std::optional<CapacityTable>& table) {
-    if (!result.width.empty()) {
-        out << "Belt width:  " << result.width << (result.width == kNoWidthText ? "" : " mm")
-            << '\n';
-    }
-    if (!result.volume.empty()) {
-        out << "Volume flow: " << result.volume << " m\u00b3/h\n";
-    }
-    if (!table) {
-        return;
-    }
-    out << "\n Width  Cross-section  Capacity    Fill\n"
-        << "  (mm)          (cm\u00b2)     (t/h)     (%)\n";
-    for (const CapacityRow& row : rowsNarrowestFirst(*table)) {
-        const auto fill = fillOf(options.sizing.inputs, row);
-        out << padLeft(formatInteger(row.width), 6)
-            << padLeft(fixedText(row.crossSectionArea, 2), 15)
-            << padLeft(fixedText(row.capacity, 2), 10)
-            << padLeft(fill ? fixedText(*fill, kShownFillDecimals) : "-", 8)
-            << (row.width == table->selectedWidth ? "  <- selected" : "") << '\n';
-    }
-}
-
-constexpr std::array<const char*, 8> kDutyColumns{"capacity", "speed", "density", "surcharge",
-                                                  "trough",   "width", "volume",  "error"};
-constexpr std::array<const char*, 5> kTableColumns{
-    "standard_width", "cross_section", "capacity_at_standard_width", "fill", "selected"};
-
-void writeDutyFields(CsvWriter& csv, const SizingOptions& s, const DutyResult& result) {
-    for (const std::string_view field :
-         {std::string_view(s.capacity), std::string_view(s.speed), std::string_view(s.density),
-          std::string_view(s.surcharge), std::string_view(s.trough), std::string_view(result.width),
-          std::string_view(result.volume), std::string_view(result.error)}) {
-        csv.field(field);
-    }
-}
-
-// One table: the duty's columns, then, with the widths asked for, a row per standard width
-// repeating the duty with that width's figures and whether it is the selected one (a run
-// that failed has no widths: one row with those columns empty).
-void writeCsv(std::ostream& out, const Options& options, const DutyResult& result,
-              const std::optional<CapacityTable>& table) {
-    CsvWriter csv(out, ',', false);
-    for (const char* name : kDutyColumns) {
-        csv.field(name);
-    }
-    if (options.table) {
-        for (const char* name : kTableColumns) {
-            csv.field(name);
-        }
-    }
-    csv.endRecord();
-    if (!table) {
-        writeDutyFields(csv, options.sizing, result);
-        for (std::size_t i = 0; options.table && i < kTableColumns.size(); ++i) {
-            csv.field({});
-        }
-        csv.endRecord();
-        return;
-    }
-    for (const CapacityRow& row : rowsNarrowestFirst(*table)) {
-        writeDutyFields(csv, options.sizing, result);
-        const auto fill = fillOf(options.sizing.inputs, row);
-        csv.field(formatInteger(row.width));
-        csv.field(exactText(row.crossSectionArea));
-        csv.field(exactText(row.capacity));
-        csv.field(fill ? exactText(*fill) : std::string());
-        csv.field(row.width == table->selectedWidth ? "yes" : "no");
-        csv.endRecord();
-    }
-}
-
-void writeJson(std::ostream& out, const Options& options, const DutyResult& result,
-               const std::optional<CapacityTable>& table) {
-    const SizingInputs& in = options.sizing.inputs;
-    const bool hasWidth = !result.width.empty() && result.selectedWidth != 0;
-    out << "{\n  \"inputs\": {\"capacity\": " << jsonNumber(in.requiredCapacity)
-        << ", \"speed\": " << jsonNumber(in.beltSpeed)
-        << ", \"density\": " << jsonNumber(in.density)
-        << ", \"surcharge\": " << jsonNumber(in.surchargeAngle)
-        << ", \"trough\": " << jsonNumber(in.troughAngle) << "},\n"
-        << "  \"width\": " << (hasWidth ? formatInteger(result.selectedWidth) : "null") << ",\n"
-        << "  \"width_text\": " << jsonTextOrNull(result.width) << ",\n"
-        << "  \"volume\": " << jsonNumberOrNull(result.volumeValue) << ",\n"
-        << "  \"volume_text\": " << jsonTextOrNull(result.volume) << ",\n"
-        << "  \"error\": " << jsonTextOrNull(result.error);
-    if (table) {
-        out << ",\n  \"table\": [";
-        const char* separator = "\n";
-        for (const CapacityRow& row : rowsNarrowestFirst(*table)) {
-            const auto fill = fillOf(in, row);
-            out << separator << "    {\"width\": " << row.width
-                << ", \"cross_section\": " << jsonNumber(row.crossSectionArea)
-                << ", \"capacity\": " << jsonNumber(row.capacity)
-                << ", \"fill\": " << jsonNumberOrNull(fill)
-                << ", \"selected\": " << (row.width == table->selectedWidth ? "true" : "false")
-                << "}";
-            separator = ",\n";
-        }
-        out << "\n  ]";
-    }
-    out << "\n}\n";
-}
-
-} // namespace
-
 std::string exactText(Real x) {
     char buffer[64];
     const auto r = std::to_chars(buffer, buffer + sizeof buffer, x);
@@ -191,16 +268,16 @@ std::string fixedText(Real x, int decimals) {
 }
 
 void writeDutyReport(std::ostream& out, const Options& options, const DutyResult& result,
-                     const std::optional<CapacityTable>& table) {
+                     const std::optional<CapacityTable>& table, const DutyDrive* driveRun) {
     switch (options.format) {
     case Format::Text:
-        writeText(out, options, result, table);
+        writeText(out, options, result, table, driveRun);
         break;
     case Format::Csv:
-        writeCsv(out, options, result, table);
+        writeCsv(out, options, result, table, driveRun);
         break;
     case Format::Json:
-        writeJson(out, options, result, table);
+        writeJson(out, options, result, table, driveRun);
         break;
     }
 }

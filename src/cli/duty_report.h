@@ -5,6 +5,7 @@
 #pragma once
 
 #include "cli/duty.h"
+#include "cli/duty_drive.h"
 #include "cli/options.h"
 
 #include <optional>
@@ -12,9 +13,15 @@
 
 namespace beltsizer::cli {
 
-// `table` is given when the run succeeded and the widths were asked for.
+// `table` is given when the run succeeded and the widths were asked for; `drive` when a
+// profile was given (the width table's ISO 5048 column is then at its incline).
 void writeDutyReport(std::ostream& out, const Options& options, const DutyResult& result,
-                     const std::optional<CapacityTable>& table);
+                     const std::optional<CapacityTable>& table,
+                     const DutyDrive* driveRun = nullptr);
+
+// A JSON string: UTF-8, so a byte that is not part of a UTF-8 character is written as
+// U+FFFD.
+std::string jsonString(std::string_view s);
 
 // Fixed-point text with "." and the given number of decimals, whatever the locale.
 std::string fixedText(Real x, int decimals);

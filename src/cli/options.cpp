@@ -80,8 +80,22 @@ struct OptionSpec {
     std::function<void(Options&, std::string_view)> apply;
 };
 
-const std::vector<OptionSpec>& optionSpecs() {
-    static const std::vector<OptionSpec> specs = {
+// The profile inputs' options, each read as it comes (a list reads its columns alike).
+void addDriveOptions(std::vector<OptionSpec>& specs) {
+    static std::array<std::string, drive::kDriveInputCount> names;
+    for (std::size_t k = kFirstDriveProfileInput; k < drive::kDriveInputCount; ++k) {
+        const auto input = static_cast<drive::DriveInput>(k);
+        names[k] = optionName(input);
+        specs.push_back({names[k], true, [input](Options& o, std::string_view v) {
+                             if (auto why = readDriveInput(input, v, U'.', o.drive.inputs)) {
+                                 badValue(optionName(input), *why);
+                             }
+                         }});
+    }
+}
+
+std::vector<OptionSpec> makeOptionSpecs() {
+    std::vector<OptionSpec> specs = {
         {"--help", false, [](Options& o, std::string_view) { o.command = Command::Help; }},
         {"-h", false, [](Options& o, std::string_view) { o.command = Command::Help; }},
         {"--version", false, [](Options& o, std::string_view) { o.command = Command::Version; }},
@@ -138,6 +152,12 @@ const std::vector<OptionSpec>& optionSpecs() {
              o.reportFile = v;
          }},
     };
+    addDriveOptions(specs);
+    return specs;
+}
+
+const std::vector<OptionSpec>& optionSpecs() {
+    static const std::vector<OptionSpec> specs = makeOptionSpecs();
     return specs;
 }
 
@@ -182,6 +202,15 @@ std::string_view applyOption(std::span<const std::string_view> args, std::size_t
     return spec->name;
 }
 
+bool isDriveOption(std::string_view name) {
+    for (std::size_t k = kFirstDriveProfileInput; k < drive::kDriveInputCount; ++k) {
+        if (name == optionName(static_cast<drive::DriveInput>(k))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // What to do, from the options given (by name): a report, a list of duties or one duty,
 // each refusing the options that belong to another.
 Command commandOf(const std::vector<std::string_view>& given) {
@@ -191,6 +220,12 @@ Command commandOf(const std::vector<std::string_view>& given) {
     if (has("--report")) {
         for (const std::string_view name : {"--batch", "--output", "--table", "--format"}) {
             if (has(name)) {
+                usage(std::string(name) + " cannot be used with --report");
+            }
+        }
+        // The report has no drive yet: a profile would be left out without a word.
+        for (const std::string_view name : given) {
+            if (name.starts_with("--") && isDriveOption(name)) {
                 usage(std::string(name) + " cannot be used with --report");
             }
         }
@@ -247,6 +282,43 @@ Sizing one duty (options left out take the start-up values):
   --table             add every standard width: cross-section, capacity, fill
   --format FORMAT     text (the default), csv or json
 
+The drive of a conveyor profile (ISO 5048 / DIN 22101), after the sizing; --length
+turns it on, every other value has a default (shown in the output):
+  --length M          conveyor length between the terminal pulleys, 3 to 20000
+  --lift M            head above tail, negative downhill (0)
+  --belt-width MM     a standard width: 500, 650, 800, 1000, 1200, 1400, 1600, 1800
+                      or 2000 (the width the sizing selects)
+  --friction-factor F artificial friction factor, 0.010 to 0.060 (0.020)
+  --length-coefficient C
+                      length coefficient C, 1 to 10 (from its table by length)
+  --carry-spacing M   carrying idler spacing, 0.3 to 3 (by width and density)
+  --return-spacing M  return idler spacing, 0.5 to 6 (by width)
+  --carry-idler-mass KG
+                      rotating mass of one carrying idler set, 0 to 500 (estimate)
+  --return-idler-mass KG
+                      rotating mass of one return idler, 0 to 500 (estimate)
+  --belt-mass KG/M    belt mass per metre, 0.5 to 300 (by width)
+  --wrap DEG          wrap angle on the drive pulley, 90 to 480 (180)
+  --pulley-friction MU
+                      friction between belt and drive pulley, 0.05 to 1 (0.35)
+  --efficiency ETA    drive efficiency, 0.5 to 1 (0.9)
+  --sag PERCENT       allowed belt sag between idlers, 0.2 to 5 (1)
+  --safety-factor S   belt safety factor, 3 to 20 (10)
+  --pulley-diameter MM
+                      drive pulley diameter, 100 to 3000 (500)
+  --slack-tension N   slack-side tension set by the take-up (computed)
+  --skirt-length M    skirt boards beyond the loading point, 0 to the length (0)
+  --skirt-width M     clear width between the skirt boards (2/3 of the belt width)
+  --cleaners N        belt cleaners, 0 to 10 (0)
+  --special-resistance N
+                      other special resistances, 0 to 10000000 (0)
+  --material-class A|B|C|D
+                      material class for the recommended belt speed (B)
+  --lump MM           largest lump edge, for the belt width check (no check)
+  --lumps few|all     share of the largest lumps (few)
+  The text adds a "Drive" block, csv the drive's columns, json a "drive" object; with
+  --table, every width's ISO 5048 capacity is at the profile's incline.
+
 Sizing a list of duties:
   --batch FILE        CSV file with the columns capacity,speed,density,surcharge,trough
                       (others are kept); writes it back with width,volume,error,
@@ -254,6 +326,10 @@ Sizing a list of duties:
                       value of its sizing option (--capacity, ..., --trough) for every row.
                       FILE "-" reads the standard input. A header separated by ";"
                       makes "," the decimal separator of the file.
+                      Profile columns are named like the drive options without the
+                      dashes (length, lift, belt_width, friction_factor, ...,
+                      material_class); with a length column (or --length) each row
+                      gets the drive's columns after fill, empty for an empty length.
   --output FILE       write the results to FILE instead of the standard output
                       (FILE "-" is the standard output)
 

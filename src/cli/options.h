@@ -4,6 +4,7 @@
 // computed or written.
 #pragma once
 
+#include "cli/drive_options.h"
 #include "engine/capacity_table.h"
 
 #include <array>
@@ -50,6 +51,9 @@ struct SizingOptions {
 struct Options {
     Command command = Command::Window;
     SizingOptions sizing;
+    // The profile inputs (--length and the others): the drive of one duty, the values of
+    // the profile columns a list lacks.
+    DriveOptions drive;
     bool table = false;
     Format format = Format::Text;
     std::string batchFile;

@@ -7,6 +7,7 @@
 #include "cli/shown_text.h"
 #include "cli/window_arguments.h"
 #include "cli_run.h"
+#include "drive/iso_capacity.h"
 #include "numbers/numbers.h"
 #include "strict_json.h"
 
@@ -117,21 +118,29 @@ TEST(CommandLine, TableOfEveryWidthInEachFormat) {
     const CliRun text = runCli({"--table"});
     const auto lines = linesOf(text.out);
     ASSERT_EQ(lines.size(), 14u);
-    EXPECT_EQ(lines[3], " Width  Cross-section  Capacity    Fill");
-    EXPECT_EQ(lines[5], "   500         241.98    108.89     184");
-    EXPECT_EQ(lines[6], "   650         434.87    195.69     102");
-    EXPECT_EQ(lines[7], "   800         683.69    307.66      65  <- selected");
-    EXPECT_EQ(lines[13], "  2000        4687.96   2109.58       9");
+    // The ISO 5048 capacity beside the model's, on the level without a profile.
+    EXPECT_EQ(lines[3], " Width  Cross-section  Capacity    Fill  ISO 5048");
+    EXPECT_EQ(lines[4], "  (mm)          (cm\u00b2)     (t/h)     (%)     (t/h)");
+    EXPECT_EQ(lines[5], "   500         241.98    108.89     184    108.90");
+    EXPECT_EQ(lines[6], "   650         434.87    195.69     102    198.69");
+    EXPECT_EQ(lines[7], "   800         683.69    307.66      65    311.11  <- selected");
+    EXPECT_EQ(lines[13], "  2000        4687.96   2109.58       9   2168.62");
     // A requirement just below 0 fills "0", not "-0", as in the window.
     EXPECT_EQ(linesOf(runCli({"--table", "--capacity", "-0.1"}).out)[5],
-              "   500         241.98    108.89       0  <- selected");
+              "   500         241.98    108.89       0    108.90  <- selected");
 
     const SizingInputs at45{200, 1, 1.25L, 20, 45};
     const std::array<CapacityRow, 9> rows = rowsNarrowestFirst(capacityTable(at45));
+    const auto iso = drive::isoCapacityTable({1, 1.25, 20, 45}, 0); // widest first
     const auto readsBack = [](const std::string& text, Real value) {
         char* end = nullptr;
         const Real read = std::strtold(text.c_str(), &end);
         return *end == '\0' && read == value;
+    };
+    const auto readsBackDouble = [](const std::string& text, std::optional<double> value) {
+        char* end = nullptr;
+        const double read = std::strtod(text.c_str(), &end);
+        return value && *end == '\0' && read == *value;
     };
 
     // One table: one header, the duty on every row, the selected width marked.
@@ -139,7 +148,8 @@ TEST(CommandLine, TableOfEveryWidthInEachFormat) {
     const auto csvLines = linesOf(csv.out);
     ASSERT_EQ(csvLines.size(), 10u);
     EXPECT_EQ(csvLines[0], "capacity,speed,density,surcharge,trough,width,volume,error,"
-                           "standard_width,cross_section,capacity_at_standard_width,fill,selected");
+                           "standard_width,cross_section,capacity_at_standard_width,fill,selected,"
+                           "iso_capacity,iso_difference_percent");
     for (std::size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(csvLines[i + 1]);
         std::istringstream line(csvLines[i + 1]);
@@ -147,7 +157,7 @@ TEST(CommandLine, TableOfEveryWidthInEachFormat) {
         for (std::string cell; std::getline(line, cell, ',');) {
             cells.push_back(cell);
         }
-        ASSERT_EQ(cells.size(), 13u);
+        ASSERT_EQ(cells.size(), 15u);
         EXPECT_EQ(std::vector<std::string>(cells.begin(), cells.begin() + 8),
                   (std::vector<std::string>{"200", "1", "1.25", "20", "45", "650", "160", ""}));
         EXPECT_EQ(cells[8], std::to_string(rows[i].width));
@@ -155,12 +165,17 @@ TEST(CommandLine, TableOfEveryWidthInEachFormat) {
         EXPECT_TRUE(readsBack(cells[10], rows[i].capacity));
         EXPECT_TRUE(readsBack(cells[11], *fillPercent(200, rows[i].capacity)));
         EXPECT_EQ(cells[12], rows[i].width == 650 ? "yes" : "no");
+        const drive::IsoCapacity& isoRow = iso[iso.size() - 1 - i];
+        ASSERT_EQ(isoRow.width, rows[i].width);
+        EXPECT_TRUE(readsBackDouble(cells[13], isoRow.capacity));
+        EXPECT_TRUE(readsBackDouble(cells[14], isoRow.differencePercent));
     }
     // A failed run has no widths: the one row leaves them empty.
     EXPECT_EQ(runCli({"--table", "--format", "csv", "--surcharge", "0"}).out,
               "capacity,speed,density,surcharge,trough,width,volume,error,standard_width,"
-              "cross_section,capacity_at_standard_width,fill,selected\n"
-              "200,1,1.25,0,35,,,width (at 2000 mm): Floating point division by zero.,,,,,\n");
+              "cross_section,capacity_at_standard_width,fill,selected,iso_capacity,"
+              "iso_difference_percent\n"
+              "200,1,1.25,0,35,,,width (at 2000 mm): Floating point division by zero.,,,,,,,\n");
 
     const CliRun json = runCli({"--table", "--format", "json", "--trough", "45"});
     EXPECT_TRUE(testing_json::isStrictJson(json.out)) << json.out;
@@ -176,10 +191,19 @@ TEST(CommandLine, TableOfEveryWidthInEachFormat) {
         EXPECT_TRUE(readsBack(figure("cross_section"), row.crossSectionArea)) << row.width;
         EXPECT_TRUE(readsBack(figure("capacity"), row.capacity)) << row.width;
         EXPECT_TRUE(readsBack(figure("fill"), *fillPercent(200, row.capacity))) << row.width;
+        const auto isoRow = std::find_if(iso.begin(), iso.end(), [&](const drive::IsoCapacity& r) {
+            return r.width == row.width;
+        });
+        EXPECT_TRUE(readsBackDouble(figure("iso_capacity"), isoRow->capacity)) << row.width;
+        const std::size_t diff = json.out.find("\"iso_difference_percent\": ", at) + 26;
+        EXPECT_TRUE(readsBackDouble(json.out.substr(diff, json.out.find('}', diff) - diff),
+                                    isoRow->differencePercent))
+            << row.width;
     }
     const CliRun none = runCli({"--table", "--format", "json", "--speed", "0"});
     EXPECT_NE(none.out.find("{\"width\": 800, \"cross_section\": 683.68747937189781927, "
-                            "\"capacity\": 0, \"fill\": null, \"selected\": false}"),
+                            "\"capacity\": 0, \"fill\": null, \"selected\": false, "
+                            "\"iso_capacity\": 0, \"iso_difference_percent\": null}"),
               std::string::npos)
         << none.out;
 }
@@ -229,7 +253,7 @@ TEST(CommandLine, NumbersUseTheFullStopWhateverTheSeparator) {
     std::setlocale(LC_ALL, "C.UTF-8");
     const CliRun run = runCli({"--density", "1.25", "--table"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.out.find("   800         683.69    307.66      65  <- selected"),
+    EXPECT_NE(run.out.find("   800         683.69    307.66      65    311.11  <- selected"),
               std::string::npos);
     const CliRun comma = runCli({"--density", "1,25"});
     EXPECT_EQ(comma.status, 2);

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/drive_field_texts.h"
+
+#include "cli/drive_report.h"
+
+#include <bit>
+#include <functional>
+
+namespace beltsizer::cli {
+
+namespace {
+
+std::size_t hashOf(const drive::DriveWarning& w) {
+    std::size_t h = static_cast<std::size_t>(w.kind);
+    for (const std::size_t part :
+         {std::hash<double>{}(w.figure), std::hash<double>{}(w.limit),
+          static_cast<std::size_t>(w.beltWidth), static_cast<std::size_t>(w.materialClass),
+          static_cast<std::size_t>(w.lumps), static_cast<std::size_t>(w.minimum)}) {
+        h = h * 1000003 ^ part;
+    }
+    return h;
+}
+
+} // namespace
+
+std::string_view DriveFieldTexts::figureText(std::size_t column, double x, char32_t decimal) {
+    Figure& kept = figures_[column % figures_.size()];
+    // The bits, not the value: 0 and -0 are written differently.
+    const auto bits = std::bit_cast<std::uint64_t>(x);
+    if (kept.decimal != decimal || kept.bits != bits) {
+        kept.bits = bits;
+        kept.decimal = decimal;
+        kept.text = exactDoubleText(x, decimal);
+    }
+    return kept.text;
+}
+
+std::string_view DriveFieldTexts::warningText(const drive::DriveWarning& w) {
+    Warning& kept = warnings_[hashOf(w) % warnings_.size()];
+    if (kept.warning != w) {
+        kept.warning = w;
+        kept.text = drive::warningText(w);
+    }
+    return kept.text;
+}
+
+} // namespace beltsizer::cli

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/duty_drive.h"
+
+#include "cli/drive_options.h"
+
+#include <variant>
+
+namespace beltsizer::cli {
+
+DutyDrive driveOf(const DutyResult& sized, drive::DriveInputs profile, InputNaming naming) {
+    const SizingInputs& in = sized.inputs;
+    profile.requiredCapacity = static_cast<double>(in.requiredCapacity);
+    profile.beltSpeed = static_cast<double>(in.beltSpeed);
+    profile.density = static_cast<double>(in.density);
+    profile.surchargeAngle = static_cast<double>(in.surchargeAngle);
+    profile.troughAngle = static_cast<double>(in.troughAngle);
+    if (profile.beltWidth == 0) {
+        profile.beltWidth = sized.selectedWidth;
+    }
+    DutyDrive outcome;
+    if (profile.beltWidth == 0) {
+        outcome.error = kNoDriveWidth;
+        return outcome;
+    }
+    auto computed = drive::computeDrive(profile);
+    if (auto* error = std::get_if<drive::DriveError>(&computed)) {
+        const std::string name =
+            error->input && naming == InputNaming::Option
+                ? optionName(*error->input)
+                : std::string(error->input ? drive::inputKey(*error->input) : std::string_view());
+        outcome.error = renamedDriveError(error->message, error->input, name);
+        return outcome;
+    }
+    outcome.result = std::move(std::get<drive::DriveResult>(computed));
+    return outcome;
+}
+
+double isoIncline(const DutyDrive* drive) {
+    return drive != nullptr && drive->result ? drive->result->inclination : 0.0;
+}
+
+drive::IsoSection isoSectionOf(const SizingInputs& in) {
+    return {static_cast<double>(in.beltSpeed), static_cast<double>(in.density),
+            static_cast<double>(in.surchargeAngle), static_cast<double>(in.troughAngle)};
+}
+
+} // namespace beltsizer::cli
