@@ -3,6 +3,7 @@
 
 #include "cli/command_line.h"
 #include "cli/duty.h"
+#include "cli/duty_drive.h"
 #include "engine/capacity_table.h"
 #include "report/reportwriter.h"
 #include "report/runtimefolder.h"
@@ -33,6 +34,15 @@ int writeReportCommand(const cli::Options& options, std::ostream& err) {
         err << "beltsizer: " << result.error << '\n';
         return cli::kExitRunFailed;
     }
+    // With a profile (--length), the drive is the report's second page.
+    std::optional<cli::DutyDrive> drive;
+    if (options.drive.active()) {
+        drive = cli::driveOf(result, options.drive.inputs, cli::InputNaming::Option);
+        if (!drive->result) {
+            err << "beltsizer: " << drive->error << '\n';
+            return cli::kExitRunFailed;
+        }
+    }
     // Fonts and painting need a GUI application; the offscreen platform needs no display.
     const PrivateRuntimeFolder runtime;
     int argc = 3;
@@ -40,8 +50,10 @@ int writeReportCommand(const cli::Options& options, std::ostream& err) {
     char* argv[] = {program, platform, offscreen, nullptr};
     const QGuiApplication application(argc, argv);
     try {
-        writeReportPdf(QString::fromStdString(options.reportFile),
-                       makeReportData(runOf(s, result)));
+        ReportData data = makeReportData(runOf(s, result));
+        if (drive)
+            data.drive = drive->result;
+        writeReportPdf(QString::fromStdString(options.reportFile), data);
     } catch (const ReportWriteError& failure) {
         err << "beltsizer: " << failure.what() << '\n';
         return cli::kExitUsage;

@@ -202,15 +202,6 @@ std::string_view applyOption(std::span<const std::string_view> args, std::size_t
     return spec->name;
 }
 
-bool isDriveOption(std::string_view name) {
-    for (std::size_t k = kFirstDriveProfileInput; k < drive::kDriveInputCount; ++k) {
-        if (name == optionName(static_cast<drive::DriveInput>(k))) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // What to do, from the options given (by name): a report, a list of duties or one duty,
 // each refusing the options that belong to another.
 Command commandOf(const std::vector<std::string_view>& given) {
@@ -220,12 +211,6 @@ Command commandOf(const std::vector<std::string_view>& given) {
     if (has("--report")) {
         for (const std::string_view name : {"--batch", "--output", "--table", "--format"}) {
             if (has(name)) {
-                usage(std::string(name) + " cannot be used with --report");
-            }
-        }
-        // The report has no drive yet: a profile would be left out without a word.
-        for (const std::string_view name : given) {
-            if (name.starts_with("--") && isDriveOption(name)) {
                 usage(std::string(name) + " cannot be used with --report");
             }
         }
@@ -336,7 +321,9 @@ Sizing a list of duties:
 Keeping a report of one duty:
   --report FILE.pdf   write the sizing report (inputs, result, the annotated idler
                       drawing, every width's capacity, the model and the sources of the
-                      material data) as a one-page PDF, without a display
+                      material data) as a PDF, without a display; with --length and
+                      the other profile options, a second page: the drive and belt
+                      tension
 
   -h, --help          show this help and exit
   -V, --version       show the version and exit

@@ -354,9 +354,9 @@ TEST(DriveCommandLine, BadValuesNameTheOption) {
          2,
          "--material-class: 'E' is not a material class: A, B, C or D."},
         {{"--lumps", "most"}, 2, "--lumps: 'most' is not few or all."},
-        {{"--length", "100", "--report", "r.pdf"},
+        {{"--length", "100", "--report", "r.pdf", "--table"},
          2,
-         "--length cannot be used with --report" + see},
+         "--table cannot be used with --report" + see},
         // In the grammar, out of range: the library's message, named by the option.
         {{"--length", "2"}, 1, "--length: 2 m is outside the range 3 to 20 000 m"},
         {{"--length", "100", "--lift", "100"},

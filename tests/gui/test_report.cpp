@@ -898,6 +898,39 @@ private slots:
         QCOMPARE(filesIn(folder.path()).size(), status == 0 ? 2 : 1);
     }
 
+    // With a profile (--length), the command line's report has the drive page after the
+    // sizing page; a profile the drive refuses writes nothing.
+    void headlessReportWithAProfile() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("drive.pdf");
+        const auto run = [&](const QStringList& profile) {
+            QProcess program;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+                environment.remove(QString::fromLatin1(name));
+            program.setProcessEnvironment(environment);
+            program.start(QStringLiteral(BELTSIZER_PROGRAM),
+                          QStringList{"--report", path, "--capacity", "180", "--speed", "2"} +
+                              profile);
+            program.waitForFinished(60000);
+            return std::pair(program.exitCode(), QString::fromUtf8(program.readAllStandardError()));
+        };
+        const auto refused = run({"--length", "2"});
+        QCOMPARE(refused.first, 1);
+        QCOMPARE(refused.second,
+                 QStringLiteral("beltsizer: --length: 2 m is outside the range 3 to 20 000 m\n"));
+        QVERIFY(!QFileInfo::exists(path));
+
+        const auto written = run({"--length", "200", "--lift", "10"});
+        QCOMPARE(written.first, 0);
+        QCOMPARE(written.second, QString());
+        QVERIFY(toolOutput("pdfinfo", path).contains(row("Pages: 2\\n")));
+        const QString text = pdfText(path);
+        QVERIFY2(text.contains(QStringLiteral("Drive and belt tension")), qPrintable(text));
+        QVERIFY2(text.contains(row("Peripheral force F_U")), qPrintable(text));
+        QVERIFY2(text.contains(row("Belt width 500 mm")), qPrintable(text));
+    }
+
     // The save dialog opens where the last report went, during the run; cancelling it
     // changes nothing.
     void saveDialogRemembersItsFolder() {
