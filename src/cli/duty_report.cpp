@@ -4,6 +4,7 @@
 #include "cli/csv_writer.h"
 #include "cli/drive_report.h"
 #include "cli/shown_text.h"
+#include "engine/no_width_text.h"
 
 #include <algorithm>
 
@@ -62,6 +63,10 @@ void writeText(std::ostream& out, const Options& options, const DutyResult& resu
     }
     if (!result.volume.empty()) {
         out << "Volume flow: " << result.volume << " m\u00b3/h\n";
+    }
+    if (result.ok() && result.width == kNoWidthText) {
+        // What "----" means, as the windows and the report say it.
+        out << noWidthExplanation(result.inputs, capacityTable(result.inputs)) << ".\n";
     }
     if (!table) {
         writeDriveBlock(out, driveRun);

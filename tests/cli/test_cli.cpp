@@ -34,6 +34,7 @@ TEST(CommandLine, EachSizingOptionAndTheStartupValues) {
         std::vector<std::string> args;
         std::string width;
         std::string volume;
+        std::string note = {}; // what "----" means
     };
     const std::vector<Case> cases = {
         {{"--capacity", "200"}, "800", "160"},
@@ -53,15 +54,24 @@ TEST(CommandLine, EachSizingOptionAndTheStartupValues) {
         {{"--trough", "20"}, "800", "160"},
         {{"--trough", "45.0"}, "650", "160"},
         {{"--capacity", "100", "--capacity", "2000"}, "2000", "1600"}, // the last one counts
-        // No standard width carries it: the dashes, and the volume all the same.
-        {{"--capacity", "5000"}, "----", "4000"},
-        {{"--speed", "0"}, "----", "160"},
+        // No standard width carries it: the dashes, the volume all the same, and what the
+        // widest width carries with the speed that would carry the load.
+        {{"--capacity", "5000"},
+         "----",
+         "4000",
+         "No standard width carries 5000 t/h at these inputs: the widest, 2000 mm, carries "
+         "2109.58 t/h, and would carry it at a belt speed of 2.38 m/s.\n"},
+        {{"--speed", "0"},
+         "----",
+         "160",
+         "No standard width carries 200 t/h at these inputs: the widest, 2000 mm, carries "
+         "0.00 t/h, and would carry it at a belt speed of 0.10 m/s.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
         const CliRun run = runCli(c.args);
         EXPECT_EQ(run.status, 0);
-        EXPECT_EQ(run.out, textResult(c.width, c.volume));
+        EXPECT_EQ(run.out, textResult(c.width, c.volume) + c.note);
         EXPECT_EQ(run.err, "");
     }
 }

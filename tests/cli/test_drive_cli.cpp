@@ -330,7 +330,10 @@ TEST(DriveCommandLine, TableAtTheInclineAndThePickedWidth) {
     const CliRun picked = runCli({"--capacity", "5000", "--length", "100", "--belt-width", "2000"});
     EXPECT_EQ(picked.status, 0) << picked.err;
     EXPECT_NE(
-        picked.out.find("Belt width:  ----\nVolume flow: 4000 m\u00b3/h\n\nDrive at 2000 mm\n"),
+        picked.out.find(
+            "Volume flow: 4000 m\u00b3/h\nNo standard width carries 5000 t/h at these inputs: the "
+            "widest, 2000 mm, carries 2109.58 t/h, and would carry it at a "
+            "belt speed of 2.38 m/s.\n\nDrive at 2000 mm\n"),
         std::string::npos)
         << picked.out;
 }
