@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -172,7 +173,8 @@ struct RowPlan {
     ProfilePlaces profileColumns{};
     const drive::DriveInputs* profileDefaults = nullptr;
     bool withDrive = false;
-    DriveFieldTexts* fieldTexts = nullptr; // the list's, for the drive's warnings
+    DriveFieldTexts* fieldTexts = nullptr;          // the list's, for the drive's warnings
+    drive::ProgramCapacities* capacities = nullptr; // the list's, for the drive's ISO figures
     std::size_t width = 0;
     char32_t decimal = U'.';
     std::size_t recordLimit = 0;
@@ -233,7 +235,7 @@ std::optional<drive::DriveResult> driveRow(const std::vector<std::string>& field
     if (!profile.length) {
         return std::nullopt;
     }
-    DutyDrive outcome = driveOf(sized, profile, InputNaming::Column);
+    DutyDrive outcome = driveOf(sized, profile, InputNaming::Column, plan.capacities);
     if (!outcome.result) {
         sized.error = std::move(outcome.error);
     }
@@ -428,6 +430,8 @@ BatchOutcome runBatch(std::istream& in, std::ostream& out, std::string_view file
     plan.profileDefaults = &profileDefaults;
     DriveFieldTexts fieldTexts;
     plan.fieldTexts = &fieldTexts;
+    const auto capacities = std::make_unique<drive::ProgramCapacities>();
+    plan.capacities = capacities.get();
     plan.recordLimit = recordLimit;
     if (auto stop = readHeader(reader, header, plan, fileName)) {
         return *stop;
