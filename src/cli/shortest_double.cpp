@@ -80,45 +80,44 @@ int digitsOf(std::uint64_t n, char* out) {
     return count + 8;
 }
 
-// `digits` (n of them) times 10^exponent in fixed notation.
+// A block of the digits' buffer: longer than any significand (17 digits).
+constexpr std::size_t kBlock = 17;
+
+// `digits` (n of them) times 10^exponent in fixed notation. Fixed notation is shorter only
+// while it needs at most 16 zeros after the digits or 3 after the point.
 char* writeFixed(char* out, const char* digits, int n, int exponent) {
     if (exponent >= 0) {
-        std::memcpy(out, digits, static_cast<std::size_t>(n));
-        std::memset(out + n, '0', static_cast<std::size_t>(exponent));
+        std::memcpy(out, digits, kBlock);
+        std::memset(out + n, '0', 16);
         return out + n + exponent;
     }
     const int whole = n + exponent; // digits before the point
     if (whole > 0) {
-        std::memcpy(out, digits, static_cast<std::size_t>(whole));
+        std::memcpy(out, digits, kBlock);
         out[whole] = '.';
-        std::memcpy(out + whole + 1, digits + whole, static_cast<std::size_t>(n - whole));
+        std::memcpy(out + whole + 1, digits + whole, kBlock);
         return out + n + 1;
     }
-    out[0] = '0';
-    out[1] = '.';
-    std::memset(out + 2, '0', static_cast<std::size_t>(-whole));
-    std::memcpy(out + 2 - whole, digits, static_cast<std::size_t>(n));
+    std::memcpy(out, "0.000", 5);
+    std::memcpy(out + 2 - whole, digits, kBlock);
     return out + 2 - whole + n;
 }
 
 // `digits` (n of them) with the point after the first, then the exponent of at least two
 // digits.
 char* writeScientific(char* out, const char* digits, int n, int power) {
-    *out++ = digits[0];
-    if (n > 1) {
-        *out++ = '.';
-        std::memcpy(out, digits + 1, static_cast<std::size_t>(n - 1));
-        out += n - 1;
-    }
+    out[0] = digits[0];
+    out[1] = '.';
+    std::memcpy(out + 2, digits + 1, kBlock);
+    out += n > 1 ? n + 1 : 1;
     *out++ = 'e';
     *out++ = power < 0 ? '-' : '+';
     const int size = power < 0 ? -power : power;
     if (size >= 100) {
         *out++ = static_cast<char>('0' + size / 100);
     }
-    *out++ = static_cast<char>('0' + size / 10 % 10);
-    *out++ = static_cast<char>('0' + size % 10);
-    return out;
+    std::memcpy(out, kPairs + size % 100 * 2, 2);
+    return out + 2;
 }
 
 int fixedLength(int n, int exponent) {
@@ -143,7 +142,7 @@ char* writeShortestDouble(char* first, double x) {
         *first++ = '-';
     }
     const auto decimal = fmt::detail::dragonbox::to_decimal(std::fabs(x));
-    char digits[20];
+    char digits[2 * kBlock] = {};
     const int n = digitsOf(decimal.significand, digits);
     const int power = decimal.exponent + n - 1;
     if (fixedLength(n, decimal.exponent) <= scientificLength(n, power)) {

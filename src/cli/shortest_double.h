@@ -6,8 +6,10 @@
 
 namespace beltsizer::cli {
 
-// The longest text: "-", 17 digits, ".", "e-308".
-inline constexpr int kShortestDoubleMax = 25;
+// The room the writer needs: the longest text is 24 characters ("-", 17 digits, ".",
+// "e-308"), but the digits are moved in blocks of a fixed size, which cost a few moves
+// where a copy of the exact length costs a call.
+inline constexpr int kShortestDoubleMax = 48;
 
 // Writes x from `first` (room for kShortestDoubleMax characters) and returns the end.
 char* writeShortestDouble(char* first, double x);
