@@ -25,11 +25,13 @@ TEST(RealTexts, EachValueGetsItsOwnExactText) {
         values.push_back(100.0L + i / 7.0L);
     }
     RealTexts kept;
-    for (int round = 0; round < 2; ++round) {
-        for (std::size_t k = 0; k < values.size(); ++k) {
-            const Real x = values[round == 0 ? k : values.size() - 1 - k];
-            ASSERT_EQ(kept.text(x, U'.'), exactText(x));
-            ASSERT_EQ(kept.text(x, U','), withComma(exactText(x)));
+    for (const char32_t decimal : {U'.', U','}) {
+        for (int round = 0; round < 2; ++round) {
+            for (std::size_t k = 0; k < values.size(); ++k) {
+                const Real x = values[round == 0 ? k : values.size() - 1 - k];
+                const std::string want = exactText(x);
+                ASSERT_EQ(kept.text(x, decimal), decimal == U',' ? withComma(want) : want);
+            }
         }
     }
 }
