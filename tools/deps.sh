@@ -63,7 +63,8 @@ beltsizer_make_locales() {
 BELTSIZER_LOCALES=(de_DE.UTF-8 fa_IR.UTF-8 en_US.UTF-8)
 
 # What building and running the program needs.
-BELTSIZER_RUN_DEPS=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
+# (libfmt-dev: its header-only shortest-digits routine, for the list's figures.)
+BELTSIZER_RUN_DEPS=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libfmt-dev
   libturbojpeg0-dev libpng-dev libfontconfig-dev fonts-farsiweb fonts-liberation fonts-liberation2 fontconfig)
 # What the test suite needs on top: test frameworks, the fuzzer's compiler, the format
 # checker, a virtual X server, the validators of the installed desktop entry and AppStream

@@ -8,6 +8,7 @@
 #include "cli/duty.h"
 #include "cli/duty_drive.h"
 #include "cli/duty_report.h"
+#include "cli/real_texts.h"
 #include "cli/shown_text.h"
 #include "numbers/errortext.h"
 #include "numbers/numbers.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -172,7 +174,9 @@ struct RowPlan {
     ProfilePlaces profileColumns{};
     const drive::DriveInputs* profileDefaults = nullptr;
     bool withDrive = false;
-    DriveFieldTexts* fieldTexts = nullptr; // the list's, for the drive's warnings
+    DriveFieldTexts* fieldTexts = nullptr;          // the list's, for the drive's warnings
+    drive::ProgramCapacities* capacities = nullptr; // the list's, for the drive's ISO figures
+    RealTexts* capacityTexts = nullptr;             // the list's, for capacity_at_width
     std::size_t width = 0;
     char32_t decimal = U'.';
     std::size_t recordLimit = 0;
@@ -233,7 +237,7 @@ std::optional<drive::DriveResult> driveRow(const std::vector<std::string>& field
     if (!profile.length) {
         return std::nullopt;
     }
-    DutyDrive outcome = driveOf(sized, profile, InputNaming::Column);
+    DutyDrive outcome = driveOf(sized, profile, InputNaming::Column, plan.capacities);
     if (!outcome.result) {
         sized.error = std::move(outcome.error);
     }
@@ -260,7 +264,8 @@ void writeResult(CsvWriter& writer, const DutyResult& result, const RowPlan& pla
     const bool selected = result.selectedWidth != 0;
     const auto fill = selected ? fillPercent(result.inputs.requiredCapacity, result.capacityAtWidth)
                                : std::nullopt;
-    writer.field(selected ? exactField(result.capacityAtWidth, decimal) : std::string());
+    writer.field(selected ? plan.capacityTexts->text(result.capacityAtWidth, decimal)
+                          : std::string_view());
     writer.field(fill ? exactField(*fill, decimal) : std::string());
     if (plan.withDrive) {
         writeDriveFields(writer, drive, decimal, *plan.fieldTexts);
@@ -428,6 +433,10 @@ BatchOutcome runBatch(std::istream& in, std::ostream& out, std::string_view file
     plan.profileDefaults = &profileDefaults;
     DriveFieldTexts fieldTexts;
     plan.fieldTexts = &fieldTexts;
+    const auto capacities = std::make_unique<drive::ProgramCapacities>();
+    plan.capacities = capacities.get();
+    const auto capacityTexts = std::make_unique<RealTexts>();
+    plan.capacityTexts = capacityTexts.get();
     plan.recordLimit = recordLimit;
     if (auto stop = readHeader(reader, header, plan, fileName)) {
         return *stop;

@@ -119,6 +119,29 @@ void CsvReader::byte(char c) {
     }
 }
 
+// The bytes after an unquoted byte up to the next one that means something (a separator,
+// a line end, a quote) or the limit, stored at once: byte() for each of them does the same
+// a dozen times slower. What stops the run is read by scan() as before.
+void CsvReader::plainRun() {
+    if (spill_ != nullptr || tooLong_) {
+        return;
+    }
+    const char* const start = buffer_.data() + pos_;
+    const std::size_t room =
+        std::min(end_ - pos_, recordLimit_ - std::min(recordLimit_, recordBytes_));
+    std::size_t run = 0;
+    while (run < room) {
+        const char c = start[run];
+        if (c == separator_ || c == '\n' || c == '\r' || c == '"') {
+            break;
+        }
+        ++run;
+    }
+    field_->append(start, run);
+    recordBytes_ += run;
+    pos_ += run;
+}
+
 void CsvReader::startField() {
     if (spill_ == nullptr) {
         field_ = &reuseField(*fields_, count_);
@@ -197,6 +220,7 @@ void CsvReader::scan() {
             quoteBytes_ = 0;
         } else {
             byte(static_cast<char>(c));
+            plainRun();
         }
         fieldStart_ = false;
         if (unclosedQuote_ || (tooLong_ && spill_ == nullptr)) {

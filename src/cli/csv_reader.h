@@ -73,6 +73,7 @@ private:
     char detectSeparator();
     void scan();
     void byte(char c);
+    void plainRun();
     void startField();
     bool readQuoted(int c);
     void endLine(int c);

@@ -13,18 +13,25 @@ constexpr std::size_t kFlushSize = std::size_t{256} << 10;
 
 CsvWriter::CsvWriter(std::ostream& out, char separator, bool crlf)
     : out_(out), separator_(separator), crlf_(crlf) {
-    buffer_.reserve(kFlushSize + 1024);
+    grow(kFlushSize + 1024);
 }
 
 CsvWriter::~CsvWriter() {
     flush();
 }
 
-void CsvWriter::field(std::string_view text) {
-    if (!first_) {
-        buffer_ += separator_;
+void CsvWriter::grow(std::size_t more) {
+    const std::size_t capacity = std::max(capacity_ * 2, size_ + more);
+    auto data = std::make_unique_for_overwrite<char[]>(capacity);
+    if (size_ != 0) {
+        std::memcpy(data.get(), data_.get(), size_);
     }
-    first_ = false;
+    data_ = std::move(data);
+    capacity_ = capacity;
+}
+
+void CsvWriter::field(std::string_view text) {
+    separate();
     // A reader finds the separator from the first line: a "," there outside quotes would
     // make it take "," for the separator of a file separated by ";".
     const char comma = firstRecord_ ? ',' : separator_;
@@ -33,12 +40,12 @@ void CsvWriter::field(std::string_view text) {
         return c == separator_ || c == comma || c == '"' || c == '\r' || c == '\n';
     });
     if (plain) {
-        buffer_ += text;
+        put(text);
         return;
     }
-    buffer_ += '"';
+    put('"');
     quotedBytes(text);
-    buffer_ += '"';
+    put('"');
 }
 
 void CsvWriter::numberField(std::string_view text) {
@@ -46,45 +53,39 @@ void CsvWriter::numberField(std::string_view text) {
         field(text);
         return;
     }
-    if (!first_) {
-        buffer_ += separator_;
-    }
-    first_ = false;
-    buffer_ += text;
+    separate();
+    put(text);
 }
 
 void CsvWriter::openField() {
-    if (!first_) {
-        buffer_ += separator_;
-    }
-    first_ = false;
-    buffer_ += '"';
+    separate();
+    put('"');
 }
 
 void CsvWriter::quotedBytes(std::string_view bytes) {
     for (const char c : bytes) {
         if (c == '"') {
-            buffer_ += '"';
+            put('"');
         }
-        buffer_ += c;
+        put(c);
     }
-    if (buffer_.size() >= kFlushSize) {
+    if (size_ >= kFlushSize) {
         flush();
     }
 }
 
 void CsvWriter::endRecord() {
-    buffer_ += crlf_ ? "\r\n" : "\n";
+    put(crlf_ ? std::string_view("\r\n") : std::string_view("\n"));
     first_ = true;
     firstRecord_ = false;
-    if (buffer_.size() >= kFlushSize) {
+    if (size_ >= kFlushSize) {
         flush();
     }
 }
 
 bool CsvWriter::flush() {
-    out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-    buffer_.clear();
+    out_.write(data_.get(), static_cast<std::streamsize>(size_));
+    size_ = 0;
     return static_cast<bool>(out_);
 }
 

@@ -4,6 +4,8 @@
 // record also a ",". Output is gathered and written in large pieces.
 #pragma once
 
+#include <cstring>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -17,7 +19,7 @@ public:
     CsvWriter(const CsvWriter&) = delete;
     CsvWriter& operator=(const CsvWriter&) = delete;
 
-    void raw(std::string_view bytes) { buffer_ += bytes; }
+    void raw(std::string_view bytes) { put(bytes); }
     void field(std::string_view text);
     // A field known to need no quotes in any record but the first (a number, whose decimal
     // separator is never the file's separator), written without looking.
@@ -25,16 +27,45 @@ public:
     // A quoted field written in pieces: its opening quote, its bytes, its closing quote.
     void openField();
     void quotedBytes(std::string_view bytes);
-    void closeField() { buffer_ += '"'; }
+    void closeField() { put('"'); }
     void endRecord();
     // Writes what is gathered; false when the stream failed.
     bool flush();
     // Drops what is gathered and not yet written (the rest of a run that is refused).
-    void discard() { buffer_.clear(); }
+    void discard() { size_ = 0; }
 
 private:
+    // The gathered output in a plain array: a list writes some fifty fields per row, and
+    // std::string's appends cost several times the copy itself.
+    void put(std::string_view bytes) {
+        if (bytes.empty()) {
+            return; // an empty view may have no data at all, which memcpy must not be given
+        }
+        if (bytes.size() > capacity_ - size_) {
+            grow(bytes.size());
+        }
+        std::memcpy(data_.get() + size_, bytes.data(), bytes.size());
+        size_ += bytes.size();
+    }
+    void put(char c) {
+        if (size_ == capacity_) {
+            grow(1);
+        }
+        data_[size_++] = c;
+    }
+    void grow(std::size_t more);
+    // The separator before every field but a record's first.
+    void separate() {
+        if (!first_) {
+            put(separator_);
+        }
+        first_ = false;
+    }
+
     std::ostream& out_;
-    std::string buffer_;
+    std::unique_ptr<char[]> data_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
     char separator_;
     bool crlf_;
     bool first_ = true;       // no field of the record written yet

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/drive_field_texts.h"
 
-#include "cli/drive_report.h"
-
 #include <bit>
 #include <functional>
 
@@ -30,9 +28,10 @@ std::string_view DriveFieldTexts::figureText(std::size_t column, double x, char3
     if (kept.decimal != decimal || kept.bits != bits) {
         kept.bits = bits;
         kept.decimal = decimal;
-        kept.text = exactDoubleText(x, decimal);
+        char* const end = writeShortestDouble(kept.text.data(), x, decimal);
+        kept.size = static_cast<std::uint8_t>(end - kept.text.data());
     }
-    return kept.text;
+    return {kept.text.data(), kept.size};
 }
 
 std::string_view DriveFieldTexts::warningText(const drive::DriveWarning& w) {

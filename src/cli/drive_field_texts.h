@@ -5,6 +5,7 @@
 // more than computing the drive.
 #pragma once
 
+#include "cli/shortest_double.h"
 #include "drive/drive_warning.h"
 
 #include <array>
@@ -24,10 +25,13 @@ public:
     std::string_view warningText(const drive::DriveWarning& w);
 
 private:
+    // In place, not in a std::string: a full-precision figure is longer than a string
+    // holds without allocating, and most figures of a row change from row to row.
     struct Figure {
         std::uint64_t bits = 0;
         char32_t decimal = 0; // 0: nothing kept yet
-        std::string text;
+        std::uint8_t size = 0;
+        std::array<char, kShortestDoubleMax> text{};
     };
     struct Warning {
         std::optional<drive::DriveWarning> warning;

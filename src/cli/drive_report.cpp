@@ -3,11 +3,11 @@
 
 #include "cli/drive_options.h"
 #include "cli/duty_report.h"
+#include "cli/shortest_double.h"
 #include "drive/drive_tables.h"
 #include "drive/number_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace beltsizer::cli {
@@ -250,12 +250,8 @@ void writeOutputs(std::ostream& out, const DriveResult& r) {
 } // namespace
 
 std::string exactDoubleText(double x, char32_t decimal) {
-    char buffer[32]; // the longest double is 24 characters
-    char* const end = std::to_chars(buffer, buffer + sizeof buffer, x).ptr;
-    if (decimal == U',') {
-        std::replace(buffer, end, '.', ',');
-    }
-    return std::string(buffer, end);
+    char buffer[kShortestDoubleMax];
+    return std::string(buffer, writeShortestDouble(buffer, x, decimal));
 }
 
 void writeDriveText(std::ostream& out, const DriveResult& r) {

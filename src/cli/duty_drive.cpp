@@ -7,7 +7,8 @@
 
 namespace beltsizer::cli {
 
-DutyDrive driveOf(const DutyResult& sized, drive::DriveInputs profile, InputNaming naming) {
+DutyDrive driveOf(const DutyResult& sized, drive::DriveInputs profile, InputNaming naming,
+                  drive::ProgramCapacities* kept) {
     const SizingInputs& in = sized.inputs;
     profile.requiredCapacity = static_cast<double>(in.requiredCapacity);
     profile.beltSpeed = static_cast<double>(in.beltSpeed);
@@ -22,7 +23,7 @@ DutyDrive driveOf(const DutyResult& sized, drive::DriveInputs profile, InputNami
         outcome.error = kNoDriveWidth;
         return outcome;
     }
-    auto computed = drive::computeDrive(profile);
+    auto computed = drive::computeDrive(profile, kept);
     if (auto* error = std::get_if<drive::DriveError>(&computed)) {
         const std::string name =
             error->input && naming == InputNaming::Option

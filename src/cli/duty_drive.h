@@ -25,8 +25,10 @@ struct DutyDrive {
 enum class InputNaming { Option, Column };
 
 // `profile` holds the profile inputs (its sizing fields are taken from `sized`, which must
-// have succeeded; its belt width, when not 0, replaces the selected one).
-DutyDrive driveOf(const DutyResult& sized, drive::DriveInputs profile, InputNaming naming);
+// have succeeded; its belt width, when not 0, replaces the selected one). `kept` as for
+// computeDrive.
+DutyDrive driveOf(const DutyResult& sized, drive::DriveInputs profile, InputNaming naming,
+                  drive::ProgramCapacities* kept = nullptr);
 
 // The incline the ISO 5048 column of the width table is computed at: the drive's, or 0
 // (level) without one.

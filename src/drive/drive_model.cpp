@@ -171,10 +171,12 @@ void checkProfile(DriveResult& r) {
     }
 }
 
-void computeIso(DriveResult& r) {
+void computeIso(DriveResult& r, ProgramCapacities* kept) {
     const DriveInputsUsed& u = r.used;
-    r.iso = isoCapacity({u.beltSpeed, u.density, u.surchargeAngle, u.troughAngle}, u.beltWidth,
-                        r.inclination);
+    const IsoSection section{u.beltSpeed, u.density, u.surchargeAngle, u.troughAngle};
+    const double program =
+        kept ? kept->capacity(section, u.beltWidth) : programCapacity(section, u.beltWidth);
+    r.iso = isoCapacity(section, u.beltWidth, r.inclination, program);
     if (r.iso.capacity && !(*r.iso.capacity > u.requiredCapacity)) {
         r.warnings.push_back(
             {DriveWarningKind::IsoCapacityShort, *r.iso.capacity, u.requiredCapacity, u.beltWidth});
@@ -214,7 +216,8 @@ std::optional<std::string_view> firstNonFinite(const DriveResult& r) {
 
 } // namespace
 
-std::variant<DriveResult, DriveError> computeDrive(const DriveInputs& inputs) {
+std::variant<DriveResult, DriveError> computeDrive(const DriveInputs& inputs,
+                                                   ProgramCapacities* kept) {
     auto checked = checkInputs(inputs);
     if (auto* error = std::get_if<DriveError>(&checked)) {
         return std::move(*error);
@@ -231,7 +234,7 @@ std::variant<DriveResult, DriveError> computeDrive(const DriveInputs& inputs) {
     }
     checkMaterial(r);
     checkProfile(r);
-    computeIso(r);
+    computeIso(r, kept);
     // The ISO capacity leaves out what is not finite; here that is an error as well. (It
     // is left out rightly only when the incline is too steep for a slope factor.)
     if (r.iso.slopeFactor && !r.iso.capacity) {

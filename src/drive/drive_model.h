@@ -35,6 +35,7 @@
 #include "drive/drive_warning.h"
 #include "drive/input_check.h"
 #include "drive/iso_capacity.h"
+#include "drive/program_capacities.h"
 
 #include <optional>
 #include <variant>
@@ -95,6 +96,9 @@ struct DriveResult {
     TensionMinima slackTensionNeeded;
 };
 
-std::variant<DriveResult, DriveError> computeDrive(const DriveInputs& inputs);
+// With `kept`, the model capacity of the ISO 5048 difference is taken from it (the same
+// figure; a caller that computes many drives keeps it from one to the next).
+std::variant<DriveResult, DriveError> computeDrive(const DriveInputs& inputs,
+                                                   ProgramCapacities* kept = nullptr);
 
 } // namespace beltsizer::drive

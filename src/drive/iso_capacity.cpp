@@ -64,15 +64,17 @@ IsoCapacity isoCapacity(const IsoSection& in, std::int32_t width, double incline
     return out;
 }
 
-IsoCapacity isoCapacity(const IsoSection& in, std::int32_t width, double inclineDeg) {
-    double program = 0;
+double programCapacity(const IsoSection& in, std::int32_t width) {
     try {
         const SizingInputs sizing{0, in.beltSpeed, in.density, in.surchargeAngle, in.troughAngle};
-        program = static_cast<double>(modelForWidth(sizing, width).capacity);
+        return static_cast<double>(modelForWidth(sizing, width).capacity);
     } catch (const ArithmeticFault&) {
-        program = 0; // no model capacity, so no difference to it
+        return 0; // no model capacity, so no difference to it
     }
-    return isoCapacity(in, width, inclineDeg, program);
+}
+
+IsoCapacity isoCapacity(const IsoSection& in, std::int32_t width, double inclineDeg) {
+    return isoCapacity(in, width, inclineDeg, programCapacity(in, width));
 }
 
 std::array<IsoCapacity, 9> isoCapacityTable(const IsoSection& in, double inclineDeg) {

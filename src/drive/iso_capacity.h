@@ -36,8 +36,12 @@ struct IsoCapacity {
 IsoCapacity isoCapacity(const IsoSection& in, std::int32_t width, double inclineDeg,
                         double programCapacity);
 
-// The same with the program's capacity taken from the engine's model of that width at the
-// same speed, density and angles (no difference when the model faults).
+// The engine's model capacity of width B at the section's speed, density and angles (t/h),
+// 0 when the model faults.
+double programCapacity(const IsoSection& in, std::int32_t width);
+
+// The same with the program's capacity taken from programCapacity (no difference when the
+// model faults).
 IsoCapacity isoCapacity(const IsoSection& in, std::int32_t width, double inclineDeg);
 
 // All nine standard widths, in the engine's order (widest first).
