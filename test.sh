@@ -24,6 +24,9 @@ echo "== normal build"
 cmake -S . -B build/normal -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBELTSIZER_TOOLS=ON \
   -DBELTSIZER_BENCH=ON -DBELTSIZER_WERROR=ON -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
 cmake --build build/normal
+# The developer tools built on demand (screenshots, the valgrind session) link the windows:
+# built here so that a change to the windows cannot leave them broken unseen.
+cmake --build build/normal --target beltsizer-screenshot beltsizer-drive-screenshot beltsizer-drive
 ctest --test-dir build/normal --output-on-failure -j "$jobs"
 
 echo "== Debian package of the normal build (about a minute; --root in packaging/test-deb.sh)"

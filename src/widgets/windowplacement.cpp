@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace beltsizer {
 
@@ -47,6 +48,31 @@ qint64 coveredArea(const QRect& frame, const QRect& owner) {
     return qint64(covered.width()) * covered.height();
 }
 
+// The side beside the owner with the most room for a window made smaller to fit it (it
+// scrolls what it cannot show), when that room still holds at least half of the window's
+// width and of its height: better a smaller window than one over the owner's controls.
+std::optional<QRect> shrunkBesideOwner(const QRect& owner, const QSize& size, const QRect& room) {
+    const std::array<QRect, 4> spaces{
+        QRect(QPoint(owner.right() + 1 + kBesideGap, room.top()), room.bottomRight()),
+        QRect(room.topLeft(), QPoint(owner.left() - kBesideGap - 1, room.bottom())),
+        QRect(QPoint(room.left(), owner.bottom() + 1 + kBesideGap), room.bottomRight()),
+        QRect(room.topLeft(), QPoint(room.right(), owner.top() - kBesideGap - 1))};
+    std::optional<QRect> best;
+    for (const QRect& space : spaces) {
+        const QSize fits = size.boundedTo(space.size());
+        if (space.isEmpty() || 2 * fits.width() < size.width() || 2 * fits.height() < size.height())
+            continue;
+        const QRect frame = fittedInto(
+            QRect(QPoint(std::max(owner.left(), space.left()), std::max(owner.top(), space.top())),
+                  fits),
+            space);
+        if (!best ||
+            qint64(frame.width()) * frame.height() > qint64(best->width()) * best->height())
+            best = frame;
+    }
+    return best;
+}
+
 } // namespace
 
 QRect fittedInto(const QRect& frame, const QRect& room) {
@@ -70,6 +96,8 @@ QRect besideOwner(const QRect& owner, const QSize& size, const QRect& room) {
         if (room.contains(side) && !side.intersects(owner))
             return side;
     }
+    if (const std::optional<QRect> shrunk = shrunkBesideOwner(owner, size, room))
+        return *shrunk;
     // No side has the room: the side that, kept on the screen, covers least of the owner.
     QRect best = fittedInto(right, room);
     for (const QRect& side : sides) {
@@ -99,6 +127,7 @@ void placeBeside(QWidget* tool, const QWidget* owner) {
     const QMargins margins = frameMargins(tool);
     shrinkInto(tool, room.size().shrunkBy(margins));
     const QRect frame = besideOwner(owner->frameGeometry(), tool->size().grownBy(margins), room);
+    shrinkInto(tool, frame.size().shrunkBy(margins));
     tool->move(frame.topLeft());
 }
 

@@ -20,8 +20,10 @@ QRect fittedInto(const QRect& frame, const QRect& room);
 
 // Where a tool window's frame of `size` goes beside the owner's frame: to its right, else
 // to its left, else below it, else above it, the first side where it lies whole inside
-// `room` without covering the owner; on none of them, the side that covers least of the
-// owner once fitted into `room` (the right one when they tie).
+// `room` without covering the owner; on none of them, made smaller (it scrolls the rest)
+// on the side with the most room, where that room holds at least half its width and half
+// its height; else the side that covers least of the owner once fitted into `room` (the
+// right one when they tie). The frame returned may be smaller than `size`.
 QRect besideOwner(const QRect& owner, const QSize& size, const QRect& room);
 
 // Moves `window` (a top-level widget) inside its screen's available area, making it as

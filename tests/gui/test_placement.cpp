@@ -114,8 +114,14 @@ private slots:
         // the room; kept on the screen at the right, it covers least of the window.
         QTest::newRow("nowhere whole: least covered")
             << QRect(231, 89, 713, 551) << QSize(746, 388) << QRect(534, 89, 746, 388);
-        QTest::newRow("nowhere whole: below covers least")
-            << QRect(240, 0, 800, 600) << QSize(1280, 300) << QRect(0, 500, 1280, 300);
+        // No side has room for the whole window, but one has room for most of it: the
+        // window is made smaller there and scrolls, rather than cover the owner.
+        QTest::newRow("nowhere whole: smaller below")
+            << QRect(240, 0, 800, 600) << QSize(1280, 300) << QRect(0, 608, 1280, 192);
+        QTest::newRow("nowhere whole: smaller where most of it fits")
+            << QRect(100, 100, 600, 400) << QSize(700, 300) << QRect(100, 508, 700, 292);
+        QTest::newRow("nowhere whole: right when it keeps more")
+            << QRect(100, 100, 600, 500) << QSize(700, 300) << QRect(708, 100, 572, 300);
     }
     void besideTheOwner() {
         QFETCH(QRect, owner);
@@ -125,6 +131,7 @@ private slots:
         const QRect placed = besideOwner(owner, size, screen);
         QCOMPARE(placed, expected);
         QVERIFY(screen.contains(placed));
+        QVERIFY(placed.width() <= size.width() && placed.height() <= size.height());
     }
 
     // Each window opens inside the screen's available area; where it is larger, it is as

@@ -84,14 +84,15 @@ int main(int argc, char** argv) {
     }
     beltsizer::CapacityView view(nullptr);
     view.setIncline(uphill->inclination);
-    view.showInputs(sizing().inputs);
+    view.showRun(beltsizer::sizingRunOf(sizing().inputs));
     view.adjustSize();
     ok = save(&view, out.filePath(QStringLiteral("capacity-incline.png"))) && ok;
     view.setIncline(15); // steeper than the uphill: the ISO capacity falls short
     ok = save(&view, out.filePath(QStringLiteral("capacity-steep.png"))) && ok;
 
-    beltsizer::ReportData data =
-        beltsizer::makeReportData(sizing().inputs, QStringLiteral("312.5"));
+    beltsizer::SizingRun run = beltsizer::sizingRunOf(sizing().inputs);
+    run.volumeText = "312.5";
+    beltsizer::ReportData data = beltsizer::makeReportData(run);
     data.drive = uphill;
     beltsizer::writeReportPdf(out.filePath(QStringLiteral("report-drive.pdf")), data);
     return ok ? 0 : 1;
