@@ -34,16 +34,6 @@ constexpr std::string_view kHeaderRule =
 // Where each input column is in a row; none for a column taken from the defaults.
 using ColumnPlaces = std::array<std::optional<std::size_t>, 5>;
 
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && s.back() == ' ') {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
 bool sameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) {
         return false;

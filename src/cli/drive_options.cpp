@@ -14,16 +14,6 @@ namespace {
 
 using drive::DriveInput;
 
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && s.back() == ' ') {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
 std::string widthList() {
     std::string list;
     for (std::size_t i = StandardBeltWidths.size(); i-- > 0;) {

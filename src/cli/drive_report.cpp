@@ -106,57 +106,6 @@ std::string capitalised(std::string_view label) {
     return text;
 }
 
-// The used value of a numeric input (nothing for the slack tension and the lump when
-// there are none).
-std::optional<double> usedNumber(const drive::DriveInputsUsed& u, DriveInput input) {
-    switch (input) {
-    case DriveInput::Length:
-        return u.length;
-    case DriveInput::Lift:
-        return u.lift;
-    case DriveInput::FrictionFactor:
-        return u.frictionFactor;
-    case DriveInput::LengthCoefficient:
-        return u.lengthCoefficient;
-    case DriveInput::CarrySpacing:
-        return u.carrySpacing;
-    case DriveInput::ReturnSpacing:
-        return u.returnSpacing;
-    case DriveInput::CarryIdlerMass:
-        return u.carryIdlerMass;
-    case DriveInput::ReturnIdlerMass:
-        return u.returnIdlerMass;
-    case DriveInput::BeltMass:
-        return u.beltMass;
-    case DriveInput::Wrap:
-        return u.wrap;
-    case DriveInput::PulleyFriction:
-        return u.pulleyFriction;
-    case DriveInput::Efficiency:
-        return u.efficiency;
-    case DriveInput::Sag:
-        return u.sag;
-    case DriveInput::SafetyFactor:
-        return u.safetyFactor;
-    case DriveInput::PulleyDiameter:
-        return u.pulleyDiameter;
-    case DriveInput::SlackTension:
-        return u.slackTension;
-    case DriveInput::SkirtLength:
-        return u.skirtLength;
-    case DriveInput::SkirtWidth:
-        return u.skirtWidth;
-    case DriveInput::Cleaners:
-        return u.cleaners;
-    case DriveInput::SpecialResistance:
-        return u.specialResistance;
-    case DriveInput::Lump:
-        return u.lump;
-    default:
-        return std::nullopt;
-    }
-}
-
 // What the text says of an input that has no value: the slack tension is then
 // computed, and without a lump size there is no lump check.
 std::string_view noValueText(DriveInput input) {
@@ -174,7 +123,7 @@ std::string usedText(const drive::DriveInputsUsed& u, DriveInput input) {
     default:
         break;
     }
-    const auto x = usedNumber(u, input);
+    const auto x = u.numberOf(input);
     return x ? withUnit(shownInput(*x), input) : std::string(noValueText(input));
 }
 
@@ -185,7 +134,7 @@ void writeInputsUsed(std::ostream& out, const drive::DriveInputsUsed& u) {
         std::string value = usedText(u, input);
         // "computed" and "not checked" say already what the default is.
         const bool hasValue = input != DriveInput::SlackTension && input != DriveInput::Lump;
-        if (u.sourceOf(input) != drive::InputSource::Given && (hasValue || usedNumber(u, input))) {
+        if (u.sourceOf(input) != drive::InputSource::Given && (hasValue || u.numberOf(input))) {
             value += " (" + std::string(drive::inputSourceName(u.sourceOf(input))) + ")";
         }
         line(out, "  " + capitalised(drive::inputLabel(input)), value);
@@ -310,7 +259,7 @@ void writeDriveInputsJson(std::ostream& out, const drive::DriveInputsUsed& u) {
             out << jsonString(drive::lumpShareName(u.lumps));
             break;
         default: {
-            const auto x = usedNumber(u, input);
+            const auto x = u.numberOf(input);
             out << (x ? exactDoubleText(*x) : std::string("null"));
         }
         }

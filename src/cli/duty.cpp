@@ -14,16 +14,6 @@ namespace beltsizer::cli {
 
 namespace {
 
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && s.back() == ' ') {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
 // Reads capacity, speed, density and surcharge into the record in that order; the first that
 // is not a number stops the reading, and its message (naming it) is given.
 std::optional<std::string> readInputs(const DutyTexts& texts, SizingState& state) {

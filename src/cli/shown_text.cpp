@@ -166,4 +166,14 @@ std::string quotedText(std::string_view text) {
     return out;
 }
 
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && s.back() == ' ') {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
 } // namespace beltsizer::cli

@@ -23,6 +23,9 @@ std::string shownText(std::string_view text);
 // there are not one.
 std::size_t utf8SequenceAt(std::string_view text, std::size_t at);
 
+// `s` without the spaces at its ends, as fields and option values are read.
+std::string_view trimmed(std::string_view s);
+
 // shownText in single quotes: "'<text>'".
 std::string quotedText(std::string_view text);
 

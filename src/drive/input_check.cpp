@@ -300,4 +300,54 @@ std::variant<DriveInputsUsed, DriveError> checkInputs(const DriveInputs& in) {
     return used;
 }
 
+std::optional<double> DriveInputsUsed::numberOf(DriveInput input) const {
+    const DriveInputsUsed& u = *this;
+    switch (input) {
+    case DriveInput::Length:
+        return u.length;
+    case DriveInput::Lift:
+        return u.lift;
+    case DriveInput::FrictionFactor:
+        return u.frictionFactor;
+    case DriveInput::LengthCoefficient:
+        return u.lengthCoefficient;
+    case DriveInput::CarrySpacing:
+        return u.carrySpacing;
+    case DriveInput::ReturnSpacing:
+        return u.returnSpacing;
+    case DriveInput::CarryIdlerMass:
+        return u.carryIdlerMass;
+    case DriveInput::ReturnIdlerMass:
+        return u.returnIdlerMass;
+    case DriveInput::BeltMass:
+        return u.beltMass;
+    case DriveInput::Wrap:
+        return u.wrap;
+    case DriveInput::PulleyFriction:
+        return u.pulleyFriction;
+    case DriveInput::Efficiency:
+        return u.efficiency;
+    case DriveInput::Sag:
+        return u.sag;
+    case DriveInput::SafetyFactor:
+        return u.safetyFactor;
+    case DriveInput::PulleyDiameter:
+        return u.pulleyDiameter;
+    case DriveInput::SlackTension:
+        return u.slackTension;
+    case DriveInput::SkirtLength:
+        return u.skirtLength;
+    case DriveInput::SkirtWidth:
+        return u.skirtWidth;
+    case DriveInput::Cleaners:
+        return u.cleaners;
+    case DriveInput::SpecialResistance:
+        return u.specialResistance;
+    case DriveInput::Lump:
+        return u.lump;
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace beltsizer::drive

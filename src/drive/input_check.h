@@ -62,6 +62,9 @@ struct DriveInputsUsed {
 
     std::array<InputSource, kDriveInputCount> source{}; // by DriveInput
     InputSource sourceOf(DriveInput input) const { return source[static_cast<std::size_t>(input)]; }
+    // The value of a numeric input as used: nothing for the slack tension and the lump when
+    // there are none, nor for the width and the two choices (they are not numbers here).
+    std::optional<double> numberOf(DriveInput input) const;
 };
 
 // Why there is no result. `input` is the input out of range, or nothing when the inputs

@@ -25,52 +25,6 @@ QString capitalised(std::string_view text) {
     return s;
 }
 
-// The value of a numeric input as used; the choices and optional ones are handled apart.
-double usedNumber(const drive::DriveInputsUsed& u, DriveInput input) {
-    switch (input) {
-    case DriveInput::Length:
-        return u.length;
-    case DriveInput::Lift:
-        return u.lift;
-    case DriveInput::FrictionFactor:
-        return u.frictionFactor;
-    case DriveInput::LengthCoefficient:
-        return u.lengthCoefficient;
-    case DriveInput::CarrySpacing:
-        return u.carrySpacing;
-    case DriveInput::ReturnSpacing:
-        return u.returnSpacing;
-    case DriveInput::CarryIdlerMass:
-        return u.carryIdlerMass;
-    case DriveInput::ReturnIdlerMass:
-        return u.returnIdlerMass;
-    case DriveInput::BeltMass:
-        return u.beltMass;
-    case DriveInput::Wrap:
-        return u.wrap;
-    case DriveInput::PulleyFriction:
-        return u.pulleyFriction;
-    case DriveInput::Efficiency:
-        return u.efficiency;
-    case DriveInput::Sag:
-        return u.sag;
-    case DriveInput::SafetyFactor:
-        return u.safetyFactor;
-    case DriveInput::PulleyDiameter:
-        return u.pulleyDiameter;
-    case DriveInput::SkirtLength:
-        return u.skirtLength;
-    case DriveInput::SkirtWidth:
-        return u.skirtWidth;
-    case DriveInput::Cleaners:
-        return u.cleaners;
-    case DriveInput::SpecialResistance:
-        return u.specialResistance;
-    default:
-        return 0;
-    }
-}
-
 // An estimated or table value is shown rounded; a value the user gave, as given.
 QString usedValueText(const drive::DriveInputsUsed& u, DriveInput input) {
     switch (input) {
@@ -87,7 +41,8 @@ QString usedValueText(const drive::DriveInputsUsed& u, DriveInput input) {
     default:
         break;
     }
-    const double x = usedNumber(u, input);
+    // The choices and the optional inputs are handled apart: a number here.
+    const double x = u.numberOf(input).value_or(0);
     switch (u.sourceOf(input)) {
     case drive::InputSource::Estimate:
         return driveFixed(x, 2);
