@@ -2,6 +2,7 @@
 // Timing of one drive calculation (checks, defaults, resistances, tensions, warnings and
 // the ISO 5048 capacity with the engine's model of the width) and of the ISO table alone.
 #include "drive/drive_model.h"
+#include "fixtures/driveduty.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,13 +13,7 @@ using namespace beltsizer::drive;
 // An inclined conveyor with the defaults, and one that brakes with every input given and
 // warnings to word.
 DriveInputs inclined() {
-    DriveInputs in;
-    in.requiredCapacity = 400;
-    in.beltSpeed = 2;
-    in.density = 1.25;
-    in.surchargeAngle = 20;
-    in.troughAngle = 35;
-    in.beltWidth = 800;
+    DriveInputs in = beltsizer::fixtures::driveDuty();
     in.length = 300;
     in.lift = 30;
     return in;

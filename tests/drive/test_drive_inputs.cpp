@@ -5,6 +5,8 @@
 #include "drive/drive_tables.h"
 #include "drive/number_text.h"
 
+#include "fixtures/driveduty.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,18 +19,7 @@
 namespace beltsizer::drive {
 namespace {
 
-// A duty the sizing carries on an 800 mm belt, 200 m long.
-DriveInputs duty() {
-    DriveInputs in;
-    in.requiredCapacity = 400;
-    in.beltSpeed = 2;
-    in.density = 1.25;
-    in.surchargeAngle = 20;
-    in.troughAngle = 35;
-    in.beltWidth = 800;
-    in.length = 200;
-    return in;
-}
+using fixtures::driveDuty;
 
 std::string errorOf(const DriveInputs& in) {
     const auto out = computeDrive(in);
@@ -226,7 +217,7 @@ TEST(DriveInputCheck, EachInputOutOfRangeNamesItsRange) {
          "largest lump: -10 mm is outside the range above 0 mm"},
     };
     for (const Case& c : cases) {
-        DriveInputs in = duty();
+        DriveInputs in = driveDuty();
         c.set(in);
         const auto out = computeDrive(in);
         const auto* e = std::get_if<DriveError>(&out);
@@ -294,14 +285,14 @@ TEST(DriveInputCheck, RangeEndsThemselvesAreAccepted) {
         [](DriveInputs& in) { in.requiredCapacity = 0; },
     };
     for (std::size_t i = 0; i < ends.size(); ++i) {
-        DriveInputs in = duty();
+        DriveInputs in = driveDuty();
         ends[i](in);
         EXPECT_EQ(errorOf(in), "<no error>") << "case " << i;
     }
 }
 
 TEST(DriveInputCheck, DefaultsAndTheirSources) {
-    DriveInputs in = duty();
+    DriveInputs in = driveDuty();
     in.density = 0.5; // the lighter carrying spacing
     const DriveInputsUsed u = usedOf(in);
     EXPECT_EQ(u.lift, 0);
@@ -342,7 +333,7 @@ TEST(DriveInputCheck, DefaultsAndTheirSources) {
 // Every numeric input given: each is used as given and marked so; C is given below 80 m
 // as well, where the table would be an estimate.
 TEST(DriveInputCheck, GivenInputsAreUsedAsGiven) {
-    DriveInputs in = duty();
+    DriveInputs in = driveDuty();
     in.length = 50;
     double value = 0.5;
     for (std::size_t i = 0; i < kDriveInputCount; ++i) {
@@ -384,7 +375,7 @@ TEST(DriveInputCheck, LengthCoefficientFromTheTableBelow80mIsAnEstimate) {
                                            {79.9, InputSource::Estimate},
                                            {80, InputSource::Default},
                                            {8000, InputSource::Default}}) {
-        DriveInputs in = duty();
+        DriveInputs in = driveDuty();
         in.length = c.length;
         EXPECT_EQ(usedOf(in).sourceOf(DriveInput::LengthCoefficient), c.source) << c.length;
     }

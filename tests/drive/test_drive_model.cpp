@@ -7,6 +7,8 @@
 #include "drive/drive_tables.h"
 #include "engine/sizing.h"
 
+#include "fixtures/driveduty.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,18 +20,7 @@
 namespace beltsizer::drive {
 namespace {
 
-// A duty the sizing carries on an 800 mm belt, 200 m long, level.
-DriveInputs duty() {
-    DriveInputs in;
-    in.requiredCapacity = 400;
-    in.beltSpeed = 2;
-    in.density = 1.25;
-    in.surchargeAngle = 20;
-    in.troughAngle = 35;
-    in.beltWidth = 800;
-    in.length = 200;
-    return in;
-}
+using fixtures::driveDuty;
 
 DriveResult resultOf(const DriveInputs& in) {
     auto out = computeDrive(in);
@@ -52,7 +43,7 @@ std::vector<DriveWarningKind> kindsOf(const DriveResult& r) {
 // spacing, no return idlers, and the belt mass; the special resistances are F_x.
 DriveInputs courseExample(double length, double lift, double f, double qRO, double twoQB, double qG,
                           double v, double special) {
-    DriveInputs in = duty();
+    DriveInputs in = driveDuty();
     in.beltSpeed = v;
     in.requiredCapacity = qG * 3.6 * v;
     in.length = length;
@@ -232,7 +223,7 @@ TEST(DriveBranches, EachBranchGivesItsGoverningMinimumAndWarnings) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DriveInputs in = duty();
+        DriveInputs in = driveDuty();
         c.set(in);
         const DriveResult r = resultOf(in);
         EXPECT_EQ(r.peripheralForce > 0 ? 1 : -1, c.sign);
@@ -242,7 +233,7 @@ TEST(DriveBranches, EachBranchGivesItsGoverningMinimumAndWarnings) {
 }
 
 TEST(DriveBranches, DrivingAndBrakingMotorPower) {
-    DriveInputs uphill = duty();
+    DriveInputs uphill = driveDuty();
     uphill.lift = 20;
     const DriveResult up = resultOf(uphill);
     EXPECT_GT(up.peripheralForce, 0);
@@ -251,7 +242,7 @@ TEST(DriveBranches, DrivingAndBrakingMotorPower) {
     EXPECT_EQ(up.motorRating, motorRatingFor(up.motorPower));
     EXPECT_NEAR(up.slopeResistance, 400 / 7.2 * 9.81 * 20, 1e-9);
 
-    DriveInputs downhill = duty();
+    DriveInputs downhill = driveDuty();
     downhill.length = 500;
     downhill.lift = -100;
     downhill.frictionFactor = 0.012;
@@ -280,7 +271,7 @@ TEST(DriveBranches, LengthCoefficientAtTheEndsOfTheTable) {
                                            {5000, 1.03, InputSource::Default},
                                            {8000, 1.03, InputSource::Default},
                                            {20000, 1.03, InputSource::Default}}) {
-        DriveInputs in = duty();
+        DriveInputs in = driveDuty();
         in.length = c.length;
         const DriveResult r = resultOf(in);
         EXPECT_NEAR(r.lengthCoefficient, c.coefficient, 1e-12) << c.length;
@@ -291,7 +282,7 @@ TEST(DriveBranches, LengthCoefficientAtTheEndsOfTheTable) {
 }
 
 TEST(DriveBranches, SteepInclineHasNoIsoFigures) {
-    DriveInputs in = duty();
+    DriveInputs in = driveDuty();
     in.length = 100;
     in.lift = -40; // δ = −23.6°, beyond θ = 20° either way
     const DriveResult r = resultOf(in);
@@ -335,7 +326,7 @@ TEST(DriveBranches, RatingsBeyondTheirSeriesAreNone) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DriveInputs in = duty();
+        DriveInputs in = driveDuty();
         c.set(in);
         const DriveResult r = resultOf(in);
         EXPECT_EQ(r.motorRating.has_value(), c.motor) << r.motorPower << " kW";
@@ -348,7 +339,7 @@ TEST(DriveBranches, RatingsBeyondTheirSeriesAreNone) {
 // A set slack tension is used as it is; each minimum it falls short of is a warning with
 // both figures.
 TEST(DriveTensions, SetSlackTensionShortfalls) {
-    DriveInputs in = duty();
+    DriveInputs in = driveDuty();
     const DriveResult computed = resultOf(in);
     in.slackTension = 1000;
     const DriveResult r = resultOf(in);
@@ -381,7 +372,7 @@ TEST(DriveTensions, IdentitiesOnRandomProfiles) {
         return std::uniform_real_distribution<double>(low, high)(random);
     };
     for (int i = 0; i < 2000; ++i) {
-        DriveInputs in = duty();
+        DriveInputs in = driveDuty();
         in.beltWidth =
             beltsizer::StandardBeltWidths[random() % beltsizer::StandardBeltWidths.size()];
         in.requiredCapacity = uniform(1, 5000);
@@ -439,7 +430,7 @@ TEST(DriveErrors, FigureBeyondDoubleIsAnErrorNotAnInfinity) {
          "the drive cannot be computed: the ISO 5048 capacity is not a finite number"},
     };
     for (const Case& c : cases) {
-        DriveInputs in = duty();
+        DriveInputs in = driveDuty();
         c.set(in);
         const auto out = computeDrive(in);
         const auto* e = std::get_if<DriveError>(&out);
@@ -450,7 +441,7 @@ TEST(DriveErrors, FigureBeyondDoubleIsAnErrorNotAnInfinity) {
 }
 
 TEST(DriveSpecialResistances, SkirtsCleanersAndOthersAddUp) {
-    DriveInputs in = duty();
+    DriveInputs in = driveDuty();
     in.skirtLength = 5;
     in.skirtWidth = 0.5;
     in.cleaners = 2;
