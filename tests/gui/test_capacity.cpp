@@ -121,10 +121,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(Form1));
     }
     void init() {
-        setField("Edit1", QStringLiteral("1.25"));
-        setField("Edit2", QStringLiteral("200"));
-        setField("Edit3", QStringLiteral("1"));
-        setField("Edit4", QStringLiteral("20"));
+        beltsizer::testing::typeStartupFields(Form1);
         Form1->activateWindow();
         control(Form1, "BitBtn1")->setFocus();
     }

@@ -132,10 +132,7 @@ QAction* action(const char* name) {
 }
 
 void typeStartupValues() {
-    control<QLineEdit>(Form1, "Edit1")->setText(QStringLiteral("1.25"));
-    control<QLineEdit>(Form1, "Edit2")->setText(QStringLiteral("200"));
-    control<QLineEdit>(Form1, "Edit3")->setText(QStringLiteral("1"));
-    control<QLineEdit>(Form1, "Edit4")->setText(QStringLiteral("20"));
+    beltsizer::testing::typeStartupFields(Form1);
     control<QComboBox>(Form1, "ComboBox1")->setCurrentIndex(3); // 35
 }
 

@@ -28,6 +28,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -51,6 +52,15 @@ template <typename T = QWidget> T* control(const QObject* window, const QString&
     if (found == nullptr)
         qFatal("no control %s in %s", qPrintable(name), qPrintable(window->objectName()));
     return found;
+}
+
+// Types the start-up values into the main window's four fields (1.25 t/m³, 20°, 200 t/h,
+// 1 m/s); the trough list is left as it is.
+inline void typeStartupFields(const QWidget* main) {
+    control<QLineEdit>(main, QStringLiteral("Edit1"))->setText(QStringLiteral("1.25"));
+    control<QLineEdit>(main, QStringLiteral("Edit2"))->setText(QStringLiteral("200"));
+    control<QLineEdit>(main, QStringLiteral("Edit3"))->setText(QStringLiteral("1"));
+    control<QLineEdit>(main, QStringLiteral("Edit4"))->setText(QStringLiteral("20"));
 }
 
 struct RecordedBox {
