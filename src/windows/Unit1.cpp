@@ -31,6 +31,11 @@ QString toText(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// What the drive window takes of a run.
+beltsizer::DriveSizing driveSizingOf(const beltsizer::SizingRun& run) {
+    return {run.inputs, run.selectedWidth().value_or(0)};
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
@@ -126,7 +131,12 @@ void TForm1::installMenuBar() {
 void TForm1::showDriveWindow() {
     if (driveWindow_ == nullptr) {
         driveWindow_ = new beltsizer::DriveWindow(this);
-        followRunInDriveWindow();
+        driveWindow_->setSizing(driveSizingOf(lastRun_));
+        // It follows each run that shows its width and its volume; a failed run leaves it
+        // on the last good one.
+        connect(this, &TForm1::sized, driveWindow_, [this](const beltsizer::SizingRun& run) {
+            driveWindow_->setSizing(driveSizingOf(run));
+        });
         // The capacity view's ISO 5048 column takes the profile's incline.
         connect(driveWindow_, &beltsizer::DriveWindow::profileChanged, this,
                 [this] { capacityResults_->setIncline(driveWindow_->incline()); });
@@ -135,14 +145,6 @@ void TForm1::showDriveWindow() {
     }
     // Later openings find it where the user left it.
     driveWindow_->present();
-}
-
-// The drive window (once opened) follows each run that showed its width and its volume; a
-// failed run leaves it on the last good one.
-void TForm1::followRunInDriveWindow() {
-    if (driveWindow_ == nullptr)
-        return;
-    driveWindow_->setSizing({lastRun_.inputs, lastRun_.selectedWidth().value_or(0)});
 }
 
 void TForm1::FormCreate() {
@@ -166,7 +168,6 @@ const beltsizer::SizingRun& TForm1::calc() {
     ui.Label19->setText(toText(run.volumeText));
     lastRun_ = std::move(run);
     capacityResults_->runCompleted(lastRun_);
-    followRunInDriveWindow();
     emit sized(lastRun_);
     return lastRun_;
 }

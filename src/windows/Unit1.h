@@ -45,10 +45,6 @@ public slots:
 public:
     // Runs "  Calc." as the button does, failing as it fails, and returns the run.
     const beltsizer::SizingRun& calc();
-    // The last run that showed both its width and its volume; before the first, the
-    // start-up inputs with the result texts the window starts with.
-    const beltsizer::SizingRun& lastRun() const { return lastRun_; }
-
     // Writes a number text of the program's own, written with "." (the start-up density
     // "1.25"), into a field in the locale's decimal separator, and remembers it: when the
     // regional settings change, a field that still holds it is rewritten in the new
@@ -91,10 +87,11 @@ private:
     QLabel* selectedResult() const;
     QList<QLabel*> results() const;
     void installMenuBar();
-    void followRunInDriveWindow();
 
     Ui::TForm1 ui;
     QList<ProgramText> programTexts_;
+    // The last run that showed both its width and its volume; before the first, the
+    // start-up inputs with the result texts the window starts with.
     beltsizer::SizingRun lastRun_;
     beltsizer::CapacityResults* capacityResults_; // capacity view, result tips, summary
     std::optional<beltsizer::MaterialChoice> usedMaterial_;
