@@ -40,10 +40,6 @@ std::optional<std::string> readWidth(std::string_view text, char32_t separator,
 
 } // namespace
 
-bool isProfileInput(DriveInput input) {
-    return static_cast<std::size_t>(input) >= kFirstDriveProfileInput;
-}
-
 std::string optionName(DriveInput input) {
     std::string name = "--" + std::string(drive::inputKey(input));
     std::replace(name.begin(), name.end(), '_', '-');

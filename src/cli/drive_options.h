@@ -15,7 +15,6 @@ namespace beltsizer::cli {
 // The profile inputs, from the belt width to the share of lumps, in the order of DriveInput.
 inline constexpr std::size_t kFirstDriveProfileInput =
     static_cast<std::size_t>(drive::DriveInput::BeltWidth);
-bool isProfileInput(drive::DriveInput input);
 
 // "--carry-spacing" for carry_spacing.
 std::string optionName(drive::DriveInput input);

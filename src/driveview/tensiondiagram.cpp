@@ -27,12 +27,6 @@ QList<QPointF> TensionDiagram::markerPoints() const {
     return points;
 }
 
-double TensionDiagram::heightOf(double tension) const {
-    if (!profile_)
-        return 0;
-    return diagramGeometry(QRectF(rect()), *profile_, font()).at(0, tension).y();
-}
-
 QSize TensionDiagram::sizeHint() const {
     const int em = fontMetrics().height();
     return {32 * em, 14 * em};

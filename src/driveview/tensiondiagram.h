@@ -25,8 +25,6 @@ public:
     // Where T2, T3 and T1 are painted (widget coordinates), in the order of the profile's
     // marks; empty without a profile.
     QList<QPointF> markerPoints() const;
-    // The height (widget coordinates) of a tension, N.
-    double heightOf(double tension) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
