@@ -27,21 +27,11 @@ SizingRun runOf(const cli::SizingOptions& s, const cli::DutyResult& result) {
 } // namespace
 
 int writeReportCommand(const cli::Options& options, std::ostream& err) {
-    const cli::SizingOptions& s = options.sizing;
-    const cli::DutyResult result =
-        cli::sizeDuty({{s.capacity}, {s.speed}, {s.density}, {s.surcharge}, {s.trough}});
-    if (!result.ok()) {
-        err << "beltsizer: " << result.error << '\n';
-        return cli::kExitRunFailed;
-    }
     // With a profile (--length), the drive is the report's second page.
-    std::optional<cli::DutyDrive> drive;
-    if (options.drive.active()) {
-        drive = cli::driveOf(result, options.drive.inputs, cli::InputNaming::Option);
-        if (!drive->result) {
-            err << "beltsizer: " << drive->error << '\n';
-            return cli::kExitRunFailed;
-        }
+    const cli::OneDuty duty = cli::sizeOneDutyOf(options);
+    if (!duty.ok()) {
+        err << "beltsizer: " << duty.error() << '\n';
+        return cli::kExitRunFailed;
     }
     // Fonts and painting need a GUI application; the offscreen platform needs no display.
     const PrivateRuntimeFolder runtime;
@@ -50,9 +40,9 @@ int writeReportCommand(const cli::Options& options, std::ostream& err) {
     char* argv[] = {program, platform, offscreen, nullptr};
     const QGuiApplication application(argc, argv);
     try {
-        ReportData data = makeReportData(runOf(s, result));
-        if (drive)
-            data.drive = drive->result;
+        ReportData data = makeReportData(runOf(options.sizing, duty.sizing));
+        if (duty.drive)
+            data.drive = duty.drive->result;
         writeReportPdf(QString::fromStdString(options.reportFile), data);
     } catch (const ReportWriteError& failure) {
         err << "beltsizer: " << failure.what() << '\n';

@@ -28,22 +28,15 @@ void complain(std::ostream& err, std::string_view message) {
 }
 
 int sizeOneDuty(const Options& options, std::ostream& out, std::ostream& err) {
-    const SizingOptions& s = options.sizing;
-    const DutyResult result =
-        sizeDuty({{s.capacity}, {s.speed}, {s.density}, {s.surcharge}, {s.trough}});
-    std::optional<DutyDrive> drive;
-    if (options.drive.active() && result.ok()) {
-        drive = driveOf(result, options.drive.inputs, InputNaming::Option);
-    }
-    const bool ok = result.ok() && (!drive || drive->result);
+    const OneDuty duty = sizeOneDutyOf(options);
     std::optional<CapacityTable> table;
-    if (options.table && ok) {
-        table = capacityTable(s.inputs);
+    if (options.table && duty.ok()) {
+        table = capacityTable(options.sizing.inputs);
     }
-    writeDutyReport(out, options, result, table, drive ? &*drive : nullptr);
+    writeDutyReport(out, options, duty.sizing, table, duty.drive ? &*duty.drive : nullptr);
     out.flush();
-    if (!ok) {
-        complain(err, result.ok() ? drive->error : result.error);
+    if (!duty.ok()) {
+        complain(err, duty.error());
         return kExitRunFailed;
     }
     return kExitSized;

@@ -7,6 +7,15 @@
 
 namespace beltsizer::cli {
 
+OneDuty sizeOneDutyOf(const Options& options) {
+    const SizingOptions& s = options.sizing;
+    OneDuty duty{sizeDuty({{s.capacity}, {s.speed}, {s.density}, {s.surcharge}, {s.trough}}), {}};
+    if (options.drive.active() && duty.sizing.ok()) {
+        duty.drive = driveOf(duty.sizing, options.drive.inputs, InputNaming::Option);
+    }
+    return duty;
+}
+
 DutyDrive driveOf(const DutyResult& sized, drive::DriveInputs profile, InputNaming naming,
                   drive::ProgramCapacities* kept) {
     const SizingInputs& in = sized.inputs;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "cli/duty.h"
+#include "cli/options.h"
 #include "drive/drive_model.h"
 
 #include <optional>
@@ -29,6 +30,18 @@ enum class InputNaming { Option, Column };
 // computeDrive.
 DutyDrive driveOf(const DutyResult& sized, drive::DriveInputs profile, InputNaming naming,
                   drive::ProgramCapacities* kept = nullptr);
+
+// One duty of the command line as its options give it: the sizing, then the drive when
+// a profile is given (--length) and the sizing succeeded.
+struct OneDuty {
+    DutyResult sizing;
+    std::optional<DutyDrive> drive;
+
+    bool ok() const { return sizing.ok() && (!drive || drive->result); }
+    // Why it failed: the sizing's message, else the drive's.
+    const std::string& error() const { return sizing.ok() ? drive->error : sizing.error; }
+};
+OneDuty sizeOneDutyOf(const Options& options);
 
 // The incline the ISO 5048 column of the width table is computed at: the drive's, or 0
 // (level) without one.
