@@ -4,6 +4,7 @@
 #include "capacity/capacitytext.h"
 #include "drive/drive_warning.h"
 #include "drive/iso_capacity.h"
+#include "drive/sizing_figures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,11 +12,6 @@
 namespace beltsizer {
 
 namespace {
-
-drive::IsoSection sectionOf(const SizingInputs& in) {
-    return {static_cast<double>(in.beltSpeed), static_cast<double>(in.density),
-            static_cast<double>(in.surchargeAngle), static_cast<double>(in.troughAngle)};
-}
 
 QString optionalText(const std::optional<double>& x, int decimals, bool sign) {
     if (!x)
@@ -32,7 +28,8 @@ QStringList isoColumnTitles() {
 
 QList<IsoRowText> isoRowsText(const SizingInputs& in, double inclineDeg) {
     QList<IsoRowText> rows;
-    for (const drive::IsoCapacity& iso : drive::isoCapacityTable(sectionOf(in), inclineDeg))
+    for (const drive::IsoCapacity& iso :
+         drive::isoCapacityTable(drive::isoSectionOf(in), inclineDeg))
         rows.append({iso.width, optionalText(iso.capacity, 2, false),
                      optionalText(iso.differencePercent, 1, true)});
     std::sort(rows.begin(), rows.end(),
@@ -50,21 +47,15 @@ QString isoInclineText(const std::optional<double>& inclineDeg) {
 QString isoWarningText(const SizingInputs& in, std::int32_t selectedWidth, double inclineDeg) {
     if (selectedWidth == 0)
         return {};
-    const drive::IsoCapacity iso = drive::isoCapacity(sectionOf(in), selectedWidth, inclineDeg);
-    drive::DriveWarning warning;
-    warning.beltWidth = selectedWidth;
-    if (!iso.capacity) {
-        warning.kind = drive::DriveWarningKind::InclineAboveSurcharge;
-        warning.figure = inclineDeg;
-        warning.limit = static_cast<double>(in.surchargeAngle);
-    } else if (*iso.capacity <= static_cast<double>(in.requiredCapacity)) {
-        warning.kind = drive::DriveWarningKind::IsoCapacityShort;
-        warning.figure = *iso.capacity;
-        warning.limit = static_cast<double>(in.requiredCapacity);
-    } else {
-        return {};
-    }
-    return QString::fromStdString(drive::warningText(warning));
+    const drive::DriveInputs duty = drive::driveInputsOf(in, selectedWidth);
+    const drive::IsoCapacity iso =
+        drive::isoCapacity(drive::isoSectionOf(in), selectedWidth, inclineDeg);
+    std::optional<drive::DriveWarning> warning =
+        drive::isoCapacityShortfall(iso, duty.requiredCapacity);
+    if (!iso.capacity)
+        warning = drive::DriveWarning{drive::DriveWarningKind::InclineAboveSurcharge, inclineDeg,
+                                      duty.surchargeAngle, selectedWidth};
+    return warning ? QString::fromStdString(drive::warningText(*warning)) : QString();
 }
 
 } // namespace beltsizer

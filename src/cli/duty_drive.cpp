@@ -2,6 +2,7 @@
 #include "cli/duty_drive.h"
 
 #include "cli/drive_options.h"
+#include "drive/sizing_figures.h"
 
 #include <variant>
 
@@ -18,12 +19,7 @@ OneDuty sizeOneDutyOf(const Options& options) {
 
 DutyDrive driveOf(const DutyResult& sized, drive::DriveInputs profile, InputNaming naming,
                   drive::ProgramCapacities* kept) {
-    const SizingInputs& in = sized.inputs;
-    profile.requiredCapacity = static_cast<double>(in.requiredCapacity);
-    profile.beltSpeed = static_cast<double>(in.beltSpeed);
-    profile.density = static_cast<double>(in.density);
-    profile.surchargeAngle = static_cast<double>(in.surchargeAngle);
-    profile.troughAngle = static_cast<double>(in.troughAngle);
+    drive::setSizingFigures(profile, sized.inputs);
     if (profile.beltWidth == 0) {
         profile.beltWidth = sized.selectedWidth;
     }
@@ -47,11 +43,6 @@ DutyDrive driveOf(const DutyResult& sized, drive::DriveInputs profile, InputNami
 
 double isoIncline(const DutyDrive* drive) {
     return drive != nullptr && drive->result ? drive->result->inclination : 0.0;
-}
-
-drive::IsoSection isoSectionOf(const SizingInputs& in) {
-    return {static_cast<double>(in.beltSpeed), static_cast<double>(in.density),
-            static_cast<double>(in.surchargeAngle), static_cast<double>(in.troughAngle)};
 }
 
 } // namespace beltsizer::cli

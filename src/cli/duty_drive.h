@@ -47,7 +47,4 @@ OneDuty sizeOneDutyOf(const Options& options);
 // (level) without one.
 double isoIncline(const DutyDrive* drive);
 
-// The ISO 5048 section of a duty's sizing inputs.
-drive::IsoSection isoSectionOf(const SizingInputs& in);
-
 } // namespace beltsizer::cli

@@ -4,6 +4,7 @@
 #include "cli/csv_writer.h"
 #include "cli/drive_report.h"
 #include "cli/shown_text.h"
+#include "drive/sizing_figures.h"
 #include "engine/no_width_text.h"
 
 #include <algorithm>
@@ -43,7 +44,7 @@ using IsoColumn = std::array<drive::IsoCapacity, 9>;
 
 IsoColumn isoColumnOf(const Options& options, const DutyDrive* driveRun) {
     IsoColumn column =
-        drive::isoCapacityTable(isoSectionOf(options.sizing.inputs), isoIncline(driveRun));
+        drive::isoCapacityTable(drive::isoSectionOf(options.sizing.inputs), isoIncline(driveRun));
     std::reverse(column.begin(), column.end());
     return column;
 }

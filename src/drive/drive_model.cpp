@@ -177,9 +177,8 @@ void computeIso(DriveResult& r, ProgramCapacities* kept) {
     const double program =
         kept ? kept->capacity(section, u.beltWidth) : programCapacity(section, u.beltWidth);
     r.iso = isoCapacity(section, u.beltWidth, r.inclination, program);
-    if (r.iso.capacity && !(*r.iso.capacity > u.requiredCapacity)) {
-        r.warnings.push_back(
-            {DriveWarningKind::IsoCapacityShort, *r.iso.capacity, u.requiredCapacity, u.beltWidth});
+    if (auto shortfall = isoCapacityShortfall(r.iso, u.requiredCapacity)) {
+        r.warnings.push_back(*shortfall);
     }
 }
 

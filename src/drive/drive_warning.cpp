@@ -81,6 +81,14 @@ std::string_view tensionMinimumName(TensionMinimum m) {
     return kMinimumNames[static_cast<std::size_t>(m)];
 }
 
+std::optional<DriveWarning> isoCapacityShortfall(const IsoCapacity& iso, double requiredCapacity) {
+    if (!iso.capacity || *iso.capacity > requiredCapacity) {
+        return std::nullopt;
+    }
+    return DriveWarning{DriveWarningKind::IsoCapacityShort, *iso.capacity, requiredCapacity,
+                        iso.width};
+}
+
 std::string warningText(const DriveWarning& w) {
     switch (w.kind) {
     case DriveWarningKind::SpeedAboveLimit:

@@ -5,8 +5,10 @@
 #pragma once
 
 #include "drive/drive_inputs.h"
+#include "drive/iso_capacity.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace beltsizer::drive {
@@ -54,6 +56,11 @@ struct DriveWarning {
 
     bool operator==(const DriveWarning&) const = default;
 };
+
+// The IsoCapacityShort warning when a width's ISO 5048 capacity on its incline does not
+// carry the requirement (is not above it, which a figure that is not a number is not
+// either); nothing when it does, or when there is no ISO capacity on that incline.
+std::optional<DriveWarning> isoCapacityShortfall(const IsoCapacity& iso, double requiredCapacity);
 
 // The one wording of a warning, a sentence with figures written compactly: m/s, kW and
 // t/h with two decimals, mm and N whole, degrees with one decimal, C with two.

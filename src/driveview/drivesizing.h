@@ -4,7 +4,6 @@
 // hand it over in one line.
 #pragma once
 
-#include "drive/drive_inputs.h"
 #include "engine/capacity_table.h"
 
 #include <cstdint>
@@ -15,18 +14,5 @@ struct DriveSizing {
     SizingInputs inputs;            // as the run read them
     std::int32_t selectedWidth = 0; // mm; 0 when no standard width carries the requirement
 };
-
-// The sizing part of the drive's inputs at belt width `width` (the profile part is left
-// at its defaults).
-inline drive::DriveInputs driveInputsOf(const DriveSizing& sizing, std::int32_t width) {
-    drive::DriveInputs in;
-    in.requiredCapacity = static_cast<double>(sizing.inputs.requiredCapacity);
-    in.beltSpeed = static_cast<double>(sizing.inputs.beltSpeed);
-    in.density = static_cast<double>(sizing.inputs.density);
-    in.surchargeAngle = static_cast<double>(sizing.inputs.surchargeAngle);
-    in.troughAngle = static_cast<double>(sizing.inputs.troughAngle);
-    in.beltWidth = width;
-    return in;
-}
 
 } // namespace beltsizer

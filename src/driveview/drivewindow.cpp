@@ -3,6 +3,7 @@
 
 #include "capacity/capacitytext.h"
 #include "drive/drive_tables.h"
+#include "drive/sizing_figures.h"
 #include "driveview/drivetext.h"
 #include "driveview/tensiondiagram.h"
 #include "numbers/numbers.h"
@@ -392,7 +393,7 @@ std::int32_t DriveWindow::chosenWidth() const {
 }
 
 std::optional<drive::DriveInputs> DriveWindow::readInputs(QString& error) const {
-    drive::DriveInputs in = driveInputsOf(sizing_, chosenWidth());
+    drive::DriveInputs in = drive::driveInputsOf(sizing_.inputs, chosenWidth());
     for (const Field& field : fields_) {
         const QString text = field.edit->text().trimmed();
         if (text.isEmpty())
@@ -501,7 +502,7 @@ void DriveWindow::showResult() {
 std::optional<drive::DriveInputsUsed> DriveWindow::defaultsBeforeAResult() const {
     if (chosenWidth() == 0)
         return std::nullopt;
-    drive::DriveInputs in = driveInputsOf(sizing_, chosenWidth());
+    drive::DriveInputs in = drive::driveInputsOf(sizing_.inputs, chosenWidth());
     in.length = 1000;
     const auto checked = drive::checkInputs(in);
     if (const auto* used = std::get_if<drive::DriveInputsUsed>(&checked))

@@ -3,11 +3,15 @@
 // regions, and the comparison with the engine's own capacity of each width.
 #include "drive/iso_capacity.h"
 
+#include "drive/drive_warning.h"
+#include "drive/sizing_figures.h"
+
 #include "engine/capacity_table.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace beltsizer::drive {
@@ -98,6 +102,52 @@ TEST(IsoCapacity, TableOfTheNineWidthsAgainstTheEngine) {
         previous = *table[i].capacity;
         EXPECT_LT(std::fabs(*table[i].differencePercent), 5); // two models of one trough
     }
+}
+
+// The window's capacity view and the drive's result warn by the same test: a capacity
+// equal to the requirement does not carry it, nor does one that is not a number.
+TEST(IsoCapacity, ShortfallAtItsBoundary) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        std::optional<double> capacity;
+        double required;
+        bool warns;
+    };
+    const std::vector<Case> cases{{199.99, 200, true},
+                                  {200, 200, true},
+                                  {200.01, 200, false},
+                                  {nan, 200, true},
+                                  {std::nullopt, 200, false}};
+    for (const Case& c : cases) {
+        IsoCapacity iso;
+        iso.width = 800;
+        iso.capacity = c.capacity;
+        const auto warning = isoCapacityShortfall(iso, c.required);
+        ASSERT_EQ(warning.has_value(), c.warns) << c.capacity.value_or(-1);
+        if (warning) {
+            EXPECT_EQ(warning->kind, DriveWarningKind::IsoCapacityShort);
+            EXPECT_EQ(warning->beltWidth, 800);
+            EXPECT_EQ(warning->limit, c.required);
+        }
+    }
+}
+
+// The sizing's extended figures reach the drive and the ISO section narrowed alike.
+TEST(IsoCapacity, SizingFiguresNarrowedOnce) {
+    const SizingInputs sizing{200.1L, 1.1L, 1.25L, 20.3L, 35};
+    const DriveInputs in = driveInputsOf(sizing, 800);
+    EXPECT_EQ(in.requiredCapacity, static_cast<double>(sizing.requiredCapacity));
+    EXPECT_EQ(in.beltSpeed, static_cast<double>(sizing.beltSpeed));
+    EXPECT_EQ(in.density, static_cast<double>(sizing.density));
+    EXPECT_EQ(in.surchargeAngle, static_cast<double>(sizing.surchargeAngle));
+    EXPECT_EQ(in.troughAngle, 35.0);
+    EXPECT_EQ(in.beltWidth, 800);
+    EXPECT_FALSE(in.length);
+    const IsoSection section = isoSectionOf(sizing);
+    EXPECT_EQ(section.beltSpeed, in.beltSpeed);
+    EXPECT_EQ(section.density, in.density);
+    EXPECT_EQ(section.surchargeAngle, in.surchargeAngle);
+    EXPECT_EQ(section.troughAngle, in.troughAngle);
 }
 
 } // namespace

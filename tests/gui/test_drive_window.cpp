@@ -8,6 +8,7 @@
 #include "capacity/capacityview.h"
 #include "capacity/isocapacitytext.h"
 #include "drive/iso_capacity.h"
+#include "drive/sizing_figures.h"
 #include "driveview/drivetext.h"
 #include "driveview/drivewindow.h"
 #include "driveview/tensiondiagram.h"
@@ -158,7 +159,7 @@ private slots:
             QCOMPARE(changed.count(), 1);
 
             beltsizer::drive::DriveInputs in =
-                beltsizer::driveInputsOf(sizing, sizing.selectedWidth);
+                beltsizer::drive::driveInputsOf(sizing.inputs, sizing.selectedWidth);
             for (const auto& [name, text] : fields)
                 *libraryField(in, name) = text.toDouble();
             const auto outcome = beltsizer::drive::computeDrive(in);

@@ -3,6 +3,7 @@
 // paper, writing failures, the main window's report actions, the print module and the
 // About window.
 #include "capacity/capacitytext.h"
+#include "drive/sizing_figures.h"
 #include "driveview/drivesizing.h"
 #include "driveview/drivetext.h"
 #include "engine/capacity_table.h"
@@ -237,9 +238,8 @@ private slots:
         QFETCH(double, friction);
         QFETCH(QStringList, warnings);
         beltsizer::ReportData data = reportOf(inputs(200), "160");
-        beltsizer::drive::DriveInputs in = beltsizer::driveInputsOf(
-            beltsizer::DriveSizing{data.run.inputs, data.run.table.selectedWidth},
-            data.run.table.selectedWidth);
+        beltsizer::drive::DriveInputs in =
+            beltsizer::drive::driveInputsOf(data.run.inputs, data.run.table.selectedWidth);
         in.length = length;
         in.lift = lift;
         if (friction > 0)
