@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace beltsizer::cli {
 
@@ -19,7 +20,7 @@ namespace {
 
 // A JSON number in full precision; null for a value JSON cannot hold.
 std::string jsonNumber(Real x) {
-    return std::isfinite(x) ? exactText(x) : "null";
+    return jsonHolds(x) ? exactText(x) : "null";
 }
 
 std::string jsonNumberOrNull(const std::optional<Real>& x) {
@@ -251,6 +252,10 @@ std::string jsonString(std::string_view s) {
         at += std::max<std::size_t>(n, 1);
     }
     return out + "\"";
+}
+
+bool jsonHolds(Real x) {
+    return std::fabs(x) <= std::numeric_limits<double>::max();
 }
 
 std::string exactText(Real x) {

@@ -2,6 +2,7 @@
 #include "cli/options.h"
 
 #include "cli/duty.h"
+#include "cli/duty_report.h"
 #include "cli/shown_text.h"
 #include "numbers/errortext.h"
 
@@ -230,6 +231,29 @@ Command commandOf(const std::vector<std::string_view>& given) {
     return Command::Size;
 }
 
+// JSON echoes the sizing inputs as numbers, and one no JSON reader holds would come back
+// as an infinity; the text and CSV keep the figure, so it is refused for JSON alone.
+void checkJsonInputs(const SizingOptions& s) {
+    struct Input {
+        std::string_view option;
+        const std::string& text;
+        Real value;
+    };
+    const Input inputs[] = {
+        {"--capacity", s.capacity, s.inputs.requiredCapacity},
+        {"--speed", s.speed, s.inputs.beltSpeed},
+        {"--density", s.density, s.inputs.density},
+        {"--surcharge", s.surcharge, s.inputs.surchargeAngle},
+    };
+    for (const Input& input : inputs) {
+        if (!jsonHolds(input.value)) {
+            throw UsageError(std::string(input.option) + ": " + quoted(input.text) +
+                             " is beyond the range of a JSON number (a double, up to about "
+                             "1.8e308); --format text or csv takes it");
+        }
+    }
+}
+
 } // namespace
 
 Options parseOptions(std::span<const std::string_view> args) {
@@ -245,6 +269,9 @@ Options parseOptions(std::span<const std::string_view> args) {
         }
     }
     options.command = commandOf(given);
+    if (options.command == Command::Size && options.format == Format::Json) {
+        checkJsonInputs(options.sizing);
+    }
     return options;
 }
 
@@ -299,7 +326,7 @@ turns it on, every other value has a default (shown in the output):
                       other special resistances, 0 to 10000000 (0)
   --material-class A|B|C|D
                       material class for the recommended belt speed (B)
-  --lump MM           largest lump edge, for the belt width check (no check)
+  --lump MM           largest lump edge up to 2000, for the belt width check (no check)
   --lumps few|all     share of the largest lumps (few)
   The text adds a "Drive" block, csv the drive's columns, json a "drive" object; with
   --table, every width's ISO 5048 capacity is at the profile's incline.

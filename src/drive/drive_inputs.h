@@ -107,7 +107,7 @@ struct DriveInputs {
     std::optional<double> cleaners;                    // whole number 0 to 10; default 0
     std::optional<double> specialResistance;           // N, 0 to 10⁷; default 0
     std::optional<drive::MaterialClass> materialClass; // default B
-    std::optional<double> lump;                        // mm, above 0; default: no lump check
+    std::optional<double> lump;                        // mm, above 0 to 2000; default: no check
     std::optional<LumpShare> lumps;                    // default few
 
     // The optional number of a numeric profile input, to fill inputs by key in a loop;

@@ -5,6 +5,7 @@
 #include "drive/drive_model.h"
 
 #include "drive/drive_tables.h"
+#include "drive/number_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -213,6 +214,26 @@ std::optional<std::string_view> firstNonFinite(const DriveResult& r) {
     return std::nullopt;
 }
 
+// A set slack-side tension so low that the tail or the tight side would carry no tension or
+// a negative one: a belt cannot be pushed, so the figures would describe no conveyor. (A
+// tension merely below a minimum still gives a belt, and is a warning.) The error names
+// the lower of the two and the least whole newton that leaves both above zero.
+std::optional<DriveError> compressedBelt(const DriveResult& r) {
+    if (!r.used.slackTension || std::min(r.t1, r.t3) > 0) {
+        return std::nullopt;
+    }
+    const bool tightSide = r.t1 <= r.t3;
+    const double change = std::min(r.peripheralForce, r.returnRunChange);
+    const double least = std::floor(-change) + 1;
+    return DriveError{DriveInput::SlackTension,
+                      std::string(inputLabel(DriveInput::SlackTension)) + ": " +
+                          fixedText(*r.used.slackTension, 0) + " N makes the " +
+                          (tightSide ? "tight-side" : "tail") + " tension " +
+                          fixedText(tightSide ? r.t1 : r.t3, 0) +
+                          " N, and a belt cannot be pushed: at least " + fixedText(least, 0) +
+                          " N is needed"};
+}
+
 } // namespace
 
 std::variant<DriveResult, DriveError> computeDrive(const DriveInputs& inputs,
@@ -230,6 +251,9 @@ std::variant<DriveResult, DriveError> computeDrive(const DriveInputs& inputs,
     if (auto name = firstNonFinite(r)) {
         return DriveError{std::nullopt, "the drive cannot be computed: the " + std::string(*name) +
                                             " is not a finite number"};
+    }
+    if (auto error = compressedBelt(r)) {
+        return std::move(*error);
     }
     checkMaterial(r);
     checkProfile(r);

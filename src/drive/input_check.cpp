@@ -59,6 +59,8 @@ std::string rangeText(const Range& r, DriveInput input) {
         text += ", ends excluded";
     } else if (r.highExcluded) {
         text += ", " + shortestText(r.high) + " excluded";
+    } else if (r.lowExcluded) {
+        text += ", " + shortestText(r.low) + " excluded";
     }
     if (r.whole) {
         text += ", whole numbers";
@@ -257,7 +259,9 @@ std::optional<DriveError> resolveSpecial(const DriveInputs& in, DriveInputsUsed&
         return e;
     }
     r.takeChoice(DriveInput::MaterialClass, u.materialClass, in.materialClass);
-    if (auto e = r.takeOptional(DriveInput::Lump, u.lump, in.lump, above(0))) {
+    // Three times the largest lump the widest belt carries: a figure beyond it is a slip
+    // (1e308), not a lump.
+    if (auto e = r.takeOptional(DriveInput::Lump, u.lump, in.lump, {0, 2000, true, false})) {
         return e;
     }
     r.takeChoice(DriveInput::Lumps, u.lumps, in.lumps);

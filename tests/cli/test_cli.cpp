@@ -122,6 +122,41 @@ TEST(CommandLine, CsvAndJsonFormats) {
     EXPECT_EQ(run.status, 0);
 }
 
+// JSON is read as doubles: a sizing input no double holds (finite here) is refused for JSON
+// alone, before anything is written, and the other formats take it as before; a figure
+// computed beyond a double is null.
+TEST(CommandLine, JsonHasNoNumberADoubleCannotHold) {
+    const std::string beyond =
+        " is beyond the range of a JSON number (a double, up to about 1.8e308); --format text or "
+        "csv takes it\n";
+    const std::vector<std::vector<std::string>> refused = {
+        {"--capacity", "1e4932"},
+        {"--speed", "1e400"},
+        {"--density", "-1e309"},
+        {"--surcharge", "1e400"},
+    };
+    for (const auto& args : refused) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        CliRun run = runCli({args[0], args[1], "--format", "json"});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "beltsizer: " + args[0] + ": '" + args[1] + "'" + beyond);
+        for (const std::string format : {"text", "csv"}) {
+            run = runCli({args[0], args[1], "--format", format});
+            EXPECT_NE(run.status, 2) << run.err;
+        }
+    }
+    const CliRun largest = runCli({"--capacity", "1.7976931348623157e308", "--format", "json"});
+    EXPECT_NE(largest.out.find("\"capacity\": 1.79769313486231"), std::string::npos) << largest.out;
+    EXPECT_TRUE(testing_json::isStrictJson(largest.out)) << largest.out;
+    // A speed in a double's subnormal range fills every width by more than a double holds.
+    const CliRun tiny = runCli({"--speed", "1e-320", "--table", "--format", "json"});
+    EXPECT_EQ(tiny.status, 0) << tiny.err;
+    EXPECT_NE(tiny.out.find("\"fill\": null"), std::string::npos) << tiny.out;
+    EXPECT_EQ(tiny.out.find("e+3"), std::string::npos) << tiny.out;
+    EXPECT_TRUE(testing_json::isStrictJson(tiny.out)) << tiny.out;
+}
+
 // The standard widths narrowest first in every format; the text rounds as the window does
 // (fill in whole per cent), CSV and JSON give every figure exactly.
 TEST(CommandLine, TableOfEveryWidthInEachFormat) {

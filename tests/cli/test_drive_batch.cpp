@@ -101,6 +101,38 @@ TEST(DriveBatch, ProfileColumnsRowByRow) {
     }
 }
 
+// A row whose set slack-side tension would leave a tension at or below zero, or whose lump
+// is beyond its range, fails alone, with the reason in its error column.
+TEST(DriveBatch, ImpossibleTensionsAndLumpsFailTheirRow) {
+    const CliRun run = runList("capacity,speed,length,lift,slack_tension,lump\n"
+                               "200,1,200,20,500,\n"
+                               "200,1,200,20,986,\n"
+                               "200,1,200,-150,1,\n"
+                               "200,1,100,0,,2001\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "beltsizer: 3 of 4 rows failed; see the error column\n");
+    const std::string e = emptyDriveFields();
+    const std::string fill = k800.substr(k800.find(",,") + 2);
+    const std::vector<std::string> expected = {
+        "capacity,speed,length,lift,slack_tension,lump,width,volume,error,capacity_at_width,"
+        "fill" +
+            driveHeader(),
+        "200,1,200,20,500,,800,160,\"slack_tension: 500 N makes the tail tension -486 N, and a "
+        "belt cannot be pushed: at least 986 N is needed\"," +
+            fill + e,
+        "200,1,200,20,986,," + k800 +
+            driveFieldsOf(
+                {"--capacity", "200", "--length", "200", "--lift", "20", "--slack-tension", "986"}),
+        "200,1,200,-150,1,,800,160,\"slack_tension: 1 N makes the tight-side tension -78 216 N, "
+        "and a belt cannot be pushed: at least 78 217 N is needed\"," +
+            fill + e,
+        "200,1,100,0,,2001,800,160,\"lump: 2001 mm is outside the range 0 to 2000 mm, 0 "
+        "excluded\"," +
+            fill + e,
+    };
+    EXPECT_EQ(linesOf(run.out), expected);
+}
+
 // A list writes figures and warnings it has written before again, and each row its own:
 // a sign of zero, another speed (another warning), then the first row again.
 TEST(DriveBatch, RowsThatRepeatFiguresWriteTheirOwn) {

@@ -190,9 +190,9 @@ TEST(DriveCommandLine, TextBlockFollowsTheSizingLines) {
 
 // Every output under its name, in order, each figure the double the library computed.
 TEST(DriveCommandLine, JsonHasEveryOutputInFullPrecision) {
-    const std::vector<std::string> args = {"--capacity",      "500",  "--speed",  "3",
-                                           "--length",        "1000", "--lift",   "-100",
-                                           "--slack-tension", "100",  "--format", "json"};
+    const std::vector<std::string> args = {"--capacity",      "500",   "--speed",  "3",
+                                           "--length",        "1000",  "--lift",   "-100",
+                                           "--slack-tension", "40000", "--format", "json"};
     const CliRun run = runCli(args);
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_TRUE(testing_json::isStrictJson(run.out)) << run.out;
@@ -214,7 +214,7 @@ TEST(DriveCommandLine, JsonHasEveryOutputInFullPrecision) {
     in.beltWidth = 650;
     in.length = 1000;
     in.lift = -100;
-    in.slackTension = 100;
+    in.slackTension = 40000;
     const auto r = std::get<drive::DriveResult>(drive::computeDrive(in));
     const std::map<std::string, double> figures = {
         {"inclination_deg", r.inclination},
@@ -242,7 +242,7 @@ TEST(DriveCommandLine, JsonHasEveryOutputInFullPrecision) {
                            "-100, \"friction_factor\": 0.02,"),
               std::string::npos)
         << run.out;
-    EXPECT_EQ(jsonValue(run.out, "slack_tension"), "100");
+    EXPECT_EQ(jsonValue(run.out, "slack_tension"), "40000");
     EXPECT_EQ(jsonValue(run.out, "lump"), "null");
     EXPECT_EQ(jsonValue(run.out, "material_class"), "\"B\"");
 
@@ -371,6 +371,20 @@ TEST(DriveCommandLine, BadValuesNameTheOption) {
         {{"--length", "100", "--capacity", "-5"},
          1,
          "--capacity: -5 t/h is outside the range 0 t/h and above"},
+        {{"--length", "100", "--lump", "2001"},
+         1,
+         "--lump: 2001 mm is outside the range 0 to 2000 mm, 0 excluded"},
+        // A set tension that would leave a tension at or below zero; one merely below a
+        // minimum is a warning.
+        {{"--length", "200", "--lift", "20", "--slack-tension", "500"},
+         1,
+         "--slack-tension: 500 N makes the tail tension -486 N, and a belt cannot be pushed: "
+         "at least 986 N is needed"},
+        {{"--length", "200", "--lift", "-150", "--slack-tension", "1"},
+         1,
+         "--slack-tension: 1 N makes the tight-side tension -78 216 N, and a belt cannot be "
+         "pushed: at least 78 217 N is needed"},
+        {{"--length", "200", "--lift", "20", "--slack-tension", "986"}, 0, ""},
         {{"--lift", "10"}, 0, ""}, // no length, no drive: nothing to check it against
         {{"--capacity", "5000", "--length", "100"},
          1,

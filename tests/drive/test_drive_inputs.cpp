@@ -214,7 +214,13 @@ TEST(DriveInputCheck, EachInputOutOfRangeNamesItsRange) {
         {[](DriveInputs& in) { in.specialResistance = 2e7; }, DriveInput::SpecialResistance,
          "special resistances: 20 000 000 N is outside the range 0 to 10 000 000 N"},
         {[](DriveInputs& in) { in.lump = -10; }, DriveInput::Lump,
-         "largest lump: -10 mm is outside the range above 0 mm"},
+         "largest lump: -10 mm is outside the range 0 to 2000 mm, 0 excluded"},
+        {[](DriveInputs& in) { in.lump = 0; }, DriveInput::Lump,
+         "largest lump: 0 mm is outside the range 0 to 2000 mm, 0 excluded"},
+        {[](DriveInputs& in) { in.lump = 2000.5; }, DriveInput::Lump,
+         "largest lump: 2000.5 mm is outside the range 0 to 2000 mm, 0 excluded"},
+        {[](DriveInputs& in) { in.lump = 1e308; }, DriveInput::Lump,
+         "largest lump: 1e+308 mm is outside the range 0 to 2000 mm, 0 excluded"},
     };
     for (const Case& c : cases) {
         DriveInputs in = driveDuty();
@@ -269,6 +275,7 @@ TEST(DriveInputCheck, RangeEndsThemselvesAreAccepted) {
             in.skirtWidth = 0.08;
             in.cleaners = 10;
             in.specialResistance = 1e7;
+            in.lump = 2000;
         },
         [](DriveInputs& in) {
             in.skirtLength = 0;

@@ -5,6 +5,7 @@
 // tension identities on random profiles, and the wording of every warning.
 #include "drive/drive_model.h"
 #include "drive/drive_tables.h"
+#include "drive/number_text.h"
 #include "engine/sizing.h"
 
 #include "fixtures/driveduty.h"
@@ -437,6 +438,56 @@ TEST(DriveErrors, FigureBeyondDoubleIsAnErrorNotAnInfinity) {
         ASSERT_NE(e, nullptr) << c.message;
         EXPECT_EQ(e->message, c.message);
         EXPECT_FALSE(e->input);
+    }
+}
+
+// A set slack-side tension so low that a tension would be zero or negative describes no
+// belt: uphill the return run gains the belt's weight and the tail goes slack, downhill
+// braking the tight side does. The error names that tension and the least whole newton
+// that leaves every tension above zero; that figure does, one newton less and the figure
+// that makes the tension exactly zero do not.
+TEST(DriveErrors, SetSlackTensionThatWouldPushTheBeltFails) {
+    struct Case {
+        const char* name;
+        std::function<void(DriveInputs&)> set;
+        std::string tension;
+    };
+    const std::vector<Case> cases{
+        {"uphill: the tail", [](DriveInputs& in) { in.lift = 20; }, "tail"},
+        {"downhill, braking: the tight side",
+         [](DriveInputs& in) {
+             in.requiredCapacity = 600;
+             in.beltWidth = 1000;
+             in.lift = -150;
+         },
+         "tight-side"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DriveInputs in = driveDuty();
+        c.set(in);
+        const DriveResult computed = resultOf(in);
+        const double change = std::min(computed.peripheralForce, computed.returnRunChange);
+        ASSERT_LT(change, 0);
+        const double least = std::floor(-change) + 1;
+        for (const double set : {-change, least - 1, 1.0}) {
+            SCOPED_TRACE(set);
+            in.slackTension = set;
+            const auto out = computeDrive(in);
+            const auto* e = std::get_if<DriveError>(&out);
+            ASSERT_NE(e, nullptr);
+            EXPECT_EQ(e->input, DriveInput::SlackTension);
+            EXPECT_TRUE(e->message.starts_with("slack-side tension: ")) << e->message;
+            EXPECT_NE(e->message.find(" N makes the " + c.tension + " tension "), std::string::npos)
+                << e->message;
+            EXPECT_TRUE(e->message.ends_with(", and a belt cannot be pushed: at least " +
+                                             fixedText(least, 0) + " N is needed"))
+                << e->message;
+        }
+        in.slackTension = least;
+        const DriveResult r = resultOf(in);
+        EXPECT_GT(std::min({r.t1, r.t2, r.t3}), 0);
+        EXPECT_FALSE(r.warnings.empty()); // still short of a minimum: a warning
     }
 }
 

@@ -270,6 +270,27 @@ private slots:
         QCOMPARE(diagram->profile()->marks[2].tension, t1);
     }
 
+    // A set slack-side tension that would leave the tail without tension is an input error
+    // like the others, with the least tension that would do; one that is merely short of a
+    // minimum gives a result and a warning.
+    void slackTensionThatWouldPushTheBeltFails() {
+        beltsizer::DriveWindow w;
+        w.setSizing(sizingOf(500, 2));
+        control<QLineEdit>(&w, "driveLength")->setText("200");
+        control<QLineEdit>(&w, "driveLift")->setText("40");
+        control<QLineEdit>(&w, "driveSlackTension")->setText("1");
+        pressEnter(w, "driveSlackTension");
+        QVERIFY(!w.result());
+        const QString status = control<QLabel>(&w, "driveStatus")->text();
+        QVERIFY2(status.startsWith("slack-side tension: 1 N makes the tail tension -"),
+                 qPrintable(status));
+        QVERIFY2(status.contains(", and a belt cannot be pushed: at least "), qPrintable(status));
+        control<QLineEdit>(&w, "driveSlackTension")->setText("50000");
+        pressEnter(w, "driveSlackTension");
+        QVERIFY(w.result());
+        QCOMPARE(w.result()->t2, 50000.0);
+    }
+
     // Without a width there is nothing to compute until one is picked; the window follows
     // the sizing it is given.
     void widthFollowsTheSizingOrThePick() {
