@@ -180,7 +180,7 @@ if [ $with_root -eq 1 ]; then
   in_root apt-get update -qq
   in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
     "/tmp/$(basename "$deb")" >"$build/apt-install.log" || fail "apt-get install (see $build/apt-install.log)"
-  in_root dpkg -s beltsizer | grep -q '^Status: install ok installed' || fail "not installed"
+  grep -q '^Status: install ok installed' <<<"$(in_root dpkg -s beltsizer)" || fail "not installed"
   # Started on the offscreen platform it must still be running after a few seconds:
   # a missing library, platform plugin or face would end it at once or be reported.
   install -d -m 0700 "$work/run/user/0"
@@ -198,7 +198,7 @@ if [ $with_root -eq 1 ]; then
     grep -qF "$face" <<<"$faces" || fail "face $face missing"
   done
   # The face of message boxes, menus and tool tips: the system's own, whatever it is.
-  in_root fc-match sans-serif | grep -q . || fail "no default face in the fresh system"
+  [ -n "$(in_root fc-match sans-serif)" ] || fail "no default face in the fresh system"
   echo "installed and started in a fresh Debian 12 (default face: $(in_root fc-match sans-serif))"
   # The report embeds every face it draws with, the Persian captions' included.
   rm -f "$work/tmp/report.pdf"

@@ -19,7 +19,8 @@ beltsizer_install_deps() {
   local missing=()
   local p
   for p in "${wanted[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    # No "| grep -q" under the callers' pipefail: its early exit may fail the writer.
+    if [[ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" != *"install ok installed"* ]]; then
       missing+=("$p")
     fi
   done
@@ -42,7 +43,7 @@ beltsizer_make_locales() {
   local l
   for l in "$@"; do
     # locale -a spells "de_DE.UTF-8" as "de_DE.utf8".
-    locale -a 2>/dev/null | grep -qix "${l%%.*}.utf8" || missing+=("$l")
+    grep -qix "${l%%.*}.utf8" <<<"$(locale -a 2>/dev/null)" || missing+=("$l")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "beltsizer: generating the locales ${missing[*]}" >&2
@@ -66,13 +67,14 @@ BELTSIZER_LOCALES=(de_DE.UTF-8 fa_IR.UTF-8 en_US.UTF-8)
 # (libfmt-dev: its header-only shortest-digits routine, for the list's figures.)
 BELTSIZER_RUN_DEPS=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libfmt-dev
   libturbojpeg0-dev libpng-dev libfontconfig-dev fonts-farsiweb fonts-liberation fonts-liberation2 fontconfig)
-# What the test suite needs on top: test frameworks, the fuzzer's compiler, the format
+# What the test suite needs on top: test frameworks, the JSON reader that checks the JSON
+# written (nlohmann-json3-dev), the fuzzer's compiler, the format
 # checker, a virtual X server, the validators of the installed desktop entry and AppStream
 # metadata, the PDF text extractor that reads the report back, the locales, the package's
 # checks (dpkg-shlibdeps, lintian), and the asset generator's Persian face (it is built and
 # its page checks run; fonts-noto-core also keeps the test machine's default face the same;
 # groff checks that the manual page renders without a warning).
-BELTSIZER_TEST_DEPS=("${BELTSIZER_RUN_DEPS[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang clang-format poppler-utils
+BELTSIZER_TEST_DEPS=("${BELTSIZER_RUN_DEPS[@]}" libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev clang clang-format poppler-utils
   libclang-rt-14-dev xvfb xauth desktop-file-utils appstream locales dpkg-dev lintian fonts-noto-core groff-base)
 # What the developer tools need on top (tools/make-assets.sh: the asset generator draws the
 # Persian captions with Noto Naskh Arabic; tools/screenshot.sh, tools/bench-startup.sh: a

@@ -16,7 +16,7 @@ expect() { # expected-status expected-first-line args...
   local out got
   out="$("$program" "$@" 2>&1)"
   got=$?
-  if [ "$got" != "$status" ] || [ "$(printf '%s\n' "$out" | head -n1)" != "$first" ]; then
+  if [ "$got" != "$status" ] || [ "${out%%$'\n'*}" != "$first" ]; then
     echo "FAIL: beltsizer $*: status $got (expected $status), output:" >&2
     printf '%s\n' "$out" >&2
     failures=$((failures + 1))
@@ -46,8 +46,11 @@ expect 0 "" --batch "$scratch/good.csv" --output "$scratch/out.csv"
   failures=$((failures + 1))
 }
 
-# No library of the window toolkit is mapped into a command-line run.
-if LD_DEBUG=files "$program" --capacity 200 2>&1 >/dev/null | grep -q 'libQt6'; then
+# No library of the window toolkit is mapped into a command-line run. (The whole trace is
+# read first: "grep -q" in the pipe would stop at the first match, and the program's
+# SIGPIPE would then fail the pipe and hide the match.)
+loaded=$(LD_DEBUG=files "$program" --capacity 200 2>&1 >/dev/null)
+if grep -q 'libQt6' <<<"$loaded"; then
   echo "FAIL: the command line loads the window toolkit" >&2
   failures=$((failures + 1))
 fi

@@ -286,6 +286,9 @@ TEST(StrictJson, AcceptsJsonAndNothingElse) {
         {"\"\xed\xa0\x80\"", false}, // a surrogate
         {"{} {}", false},
         {"\"\\x\"", false},
+        {"[1e400]", false}, // read as a double, it would be an infinity
+        {"[1.7976931348623157e308]", true},
+        {"[1] // a comment", false},
     };
     for (const auto& [text, valid] : cases) {
         EXPECT_EQ(testing_json::isStrictJson(text), valid) << testing::PrintToString(text);

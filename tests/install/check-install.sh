@@ -13,8 +13,11 @@
 # and appstreamcli pass them.
 #
 # Then the same again in a layout of its own (every CMAKE_INSTALL_* directory moved): a
-# scratch configuration of the sources with that layout, holding the program built here,
-# must install every file into the directories it names and nowhere else.
+# scratch configuration of the sources with that layout, holding the program and modules
+# built here, must install every file into the directories it names and nowhere else.
+# Nothing is compiled for it, so that the test takes seconds on any machine: the program
+# carries the way from its folder to the modules' folder, and the one the scratch
+# configuration would compile into it is read from its compile commands instead.
 set -euo pipefail
 source_dir="$1"
 build="$2"
@@ -23,8 +26,6 @@ version="$4"
 date="$5"
 read -r -a icon_sizes <<<"$6"
 own_layout=("$7" "$8" "$9" "${10}" "${11}")
-# The scratch build is configured as this one, so that the modules copied from here load
-# into the program built there (a sanitized module needs a sanitized program).
 build_options=("${@:12}")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -42,9 +43,12 @@ png_size() {
   echo "$(($1 << 24 | $2 << 16 | $3 << 8 | $4))x$(($5 << 24 | $6 << 16 | $7 << 8 | $8))"
 }
 
-# check_tree PREFIX BINDIR DATADIR MANDIR DOCDIR LIBDIR
+# check_tree PREFIX BINDIR DATADIR MANDIR DOCDIR LIBDIR [MODULE_DIR]
+# With MODULE_DIR (the program's way to its modules, when the program installed is not the
+# one this layout would build), that way is checked instead of running the program.
 check_tree() {
   local prefix="$1" bindir="$2" datadir="$3" mandir="$4" docdir="$5" libdir="$6"
+  local module_dir="${7:-}"
   local desktop="$prefix/$datadir/applications/$id.desktop"
   local metainfo="$prefix/$datadir/metainfo/$id.metainfo.xml"
   local man="$prefix/$mandir/man1/beltsizer.1.gz"
@@ -56,20 +60,29 @@ check_tree() {
   for n in "${icon_sizes[@]}"; do
     expected+=("$prefix/$datadir/icons/hicolor/${n}x${n}/apps/$id.png")
   done
+  # A lookup of its own, not a pipe into "grep -q": that stops reading at the first match,
+  # and under pipefail the writer's SIGPIPE would report a file that is there as missing.
+  local -A is_expected=()
   for f in "${expected[@]}"; do
     [ -f "$f" ] || fail "missing ${f#"$prefix"/}"
+    is_expected["$f"]=1
   done
   # Nothing else, and nothing outside the chosen directories.
   while read -r f; do
-    printf '%s\n' "${expected[@]}" | grep -qxF "$f" || fail "unexpected ${f#"$prefix"/}"
+    [ -n "${is_expected["$f"]:-}" ] || fail "unexpected ${f#"$prefix"/}"
   done < <(find "$prefix" -type f)
   [ -x "$prefix/$bindir/beltsizer" ] || fail "$bindir/beltsizer is not executable"
-  # The installed program finds its modules: it writes its report without a display,
-  # through the windows module's drawing.
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/$bindir/beltsizer" \
-    --report "$scratch/report.pdf" 2>/dev/null && [ -s "$scratch/report.pdf" ] ||
-    fail "the program installed in $bindir does not write its report"
-  rm -f "$scratch/report.pdf"
+  if [ -n "$module_dir" ]; then
+    [ "$(cd "$prefix/$bindir/$module_dir" 2>/dev/null && pwd -P)" = "$(cd "$prefix/$libdir/beltsizer" && pwd -P)" ] ||
+      fail "the program in $bindir looks for its modules in $bindir/$module_dir"
+  else
+    # The installed program finds its modules: it writes its report without a display,
+    # through the windows module's drawing.
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/$bindir/beltsizer" \
+      --report "$scratch/report.pdf" 2>/dev/null && [ -s "$scratch/report.pdf" ] ||
+      fail "the program installed in $bindir does not write its report"
+    rm -f "$scratch/report.pdf"
+  fi
 
   for n in "${icon_sizes[@]}"; do
     local icon="$prefix/$datadir/icons/hicolor/${n}x${n}/apps/$id.png"
@@ -103,7 +116,7 @@ check_tree() {
   fi
   local copyright="$prefix/$docdir/copyright"
   if [ -f "$copyright" ]; then
-    head -1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    [ "$(head -1 "$copyright")" = 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ] ||
       fail "copyright is not machine-readable"
     grep -qx 'License: GPL-3+' "$copyright" || fail "copyright does not grant GPL-3+"
     grep -q '/usr/share/common-licenses/GPL-3' "$copyright" || fail "copyright does not point to GPL-3"
@@ -138,15 +151,21 @@ layout=(games lib/beltsizer-data manuals doc/beltsizer-docs lib64/private)
 cmake -S "$source_dir" -B "$scratch/layout-build" -G Ninja -DBUILD_TESTING=OFF "${build_options[@]}" \
   -DCMAKE_INSTALL_BINDIR="${layout[0]}" -DCMAKE_INSTALL_DATADIR="${layout[1]}" \
   -DCMAKE_INSTALL_MANDIR="${layout[2]}" -DCMAKE_INSTALL_DOCDIR="${layout[3]}" \
-  -DCMAKE_INSTALL_LIBDIR="${layout[4]}" >/dev/null
-# The modules as built here; the small program is built again, since it carries the way
-# from its folder to the modules' folder.
-for f in beltsizer-windows.so beltsizer-print.so; do
+  -DCMAKE_INSTALL_LIBDIR="${layout[4]}" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+# The generated files of the layout (no compiler runs for them), the program and modules
+# as built here.
+cmake --build "$scratch/layout-build" --target beltsizer-packaging-files >/dev/null
+for f in beltsizer beltsizer-windows.so beltsizer-print.so; do
   cp -p "$build/src/$f" "$scratch/layout-build/src/$f"
 done
-cmake --build "$scratch/layout-build" --target beltsizer beltsizer-packaging-files >/dev/null
+# The program's way to its modules as the layout's build would compile it in: the
+# definition BELTSIZER_MODULE_DIR (a quoted string, escaped again in JSON) in the
+# launcher's command.
+module_dir=$(grep -o 'BELTSIZER_MODULE_DIR=[^ ]*' "$scratch/layout-build/compile_commands.json" |
+  tr -d '\\"' | sed 's/^BELTSIZER_MODULE_DIR=//' | sort -u)
+[ -n "$module_dir" ] || fail "the layout's build gives the program no module folder"
 cmake --install "$scratch/layout-build" --prefix "$scratch/layout" >/dev/null
-check_tree "$scratch/layout" "${layout[@]}"
+check_tree "$scratch/layout" "${layout[@]}" "${module_dir:-?}"
 
 if [ "$failures" -ne 0 ]; then
   echo "install tree: $failures problem(s)" >&2
