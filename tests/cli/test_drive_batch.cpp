@@ -133,6 +133,34 @@ TEST(DriveBatch, ImpossibleTensionsAndLumpsFailTheirRow) {
     EXPECT_EQ(linesOf(run.out), expected);
 }
 
+// Spaces around a header's names and around fields are not part of them: the list with
+// them gives the same results as without, for the sizing's columns and the profile's.
+TEST(DriveBatch, SpacesAroundFieldsAndHeaderNamesAreTrimmed) {
+    const CliRun plain = runList("capacity,speed,length,lift,material_class,lump\n"
+                                 "200,1,200,5,C,100\n"
+                                 "300,1,100,-5,A,\n");
+    const CliRun spaced = runList(" capacity ,  speed,length  , lift , material_class , lump \n"
+                                  " 200 ,1 ,  200, 5 , C , 100 \n"
+                                  "300, 1 , 100 , -5 ,A,  \n");
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    ASSERT_EQ(spaced.status, 0) << spaced.err << spaced.out;
+    // Past the six columns read (kept as they were), every column alike.
+    const auto added = [](const std::string& line) {
+        std::size_t at = 0;
+        for (int i = 0; i < 6; ++i) {
+            at = line.find(',', at) + 1;
+        }
+        return line.substr(at);
+    };
+    const auto plainLines = linesOf(plain.out);
+    const auto spacedLines = linesOf(spaced.out);
+    ASSERT_EQ(plainLines.size(), 3u);
+    ASSERT_EQ(spacedLines.size(), plainLines.size());
+    for (std::size_t i = 0; i < plainLines.size(); ++i) {
+        EXPECT_EQ(added(spacedLines[i]), added(plainLines[i])) << "line " << i + 1;
+    }
+}
+
 // A list writes figures and warnings it has written before again, and each row its own:
 // a sign of zero, another speed (another warning), then the first row again.
 TEST(DriveBatch, RowsThatRepeatFiguresWriteTheirOwn) {

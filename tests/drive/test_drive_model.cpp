@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <random>
@@ -547,6 +548,80 @@ TEST(DriveWarnings, EachKindIsWordedWithItsFigures) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(warningText(c.warning), c.text);
+    }
+}
+
+bool warns(const DriveInputs& in, DriveWarningKind kind) {
+    const DriveResult r = resultOf(in);
+    return std::any_of(r.warnings.begin(), r.warnings.end(),
+                       [&](const DriveWarning& w) { return w.kind == kind; });
+}
+
+// Each check just below its limit, at it and just above: a comparison turned the wrong way
+// round (">" for ">=") shows at the limit itself. Where a figure cannot be made to equal
+// its limit by choosing an input, the limit is taken from a first run.
+TEST(DriveWarnings, EachCheckAtItsBoundary) {
+    using K = DriveWarningKind;
+    struct Case {
+        const char* name;
+        K kind;
+        std::function<void(DriveInputs&, double)> set; // the input at the given step
+        double below, at, above;
+        bool warnsBelow, warnsAt, warnsAbove;
+    };
+    const double speedLimit = speedLimitFor(800, MaterialClass::B);
+    DriveInputs probe = driveDuty();
+    probe.lift = 100;
+    const double incline = resultOf(probe).inclination;
+    probe = driveDuty();
+    const double iso = *resultOf(probe).iso.capacity;
+    probe.slackTension = 1e6;
+    const TensionMinima need = resultOf(probe).slackTensionNeeded;
+    const std::vector<Case> cases{
+        {"speed above the class's limit", K::SpeedAboveLimit,
+         [](DriveInputs& in, double v) { in.beltSpeed = v; }, speedLimit - 0.01, speedLimit,
+         speedLimit + 0.01, false, false, true},
+        {"belt narrower than 3 lumps (few, 20°)", K::BeltNarrowForLumps,
+         [](DriveInputs& in, double lump) {
+             in.beltWidth = 1200;
+             in.lump = lump;
+         },
+         399.9, 400, 400.1, false, false, true},
+        {"incline steeper than the surcharge angle", K::InclineAboveSurcharge,
+         [](DriveInputs& in, double surcharge) {
+             in.lift = 100;
+             in.surchargeAngle = surcharge;
+         },
+         incline - 0.01, incline, incline + 0.01, true, false, false},
+        {"length below 80 m", K::LengthCoefficientEstimated,
+         [](DriveInputs& in, double length) { in.length = length; }, 79.99, 80, 80.01, true, false,
+         false},
+        {"set tension short of the carrying sag", K::SlackTensionShort,
+         [](DriveInputs& in, double set) { in.slackTension = set; }, need.carrySag - 0.01,
+         need.carrySag, need.carrySag + 0.01, true, false, false},
+        {"ISO capacity not above the requirement", K::IsoCapacityShort,
+         [](DriveInputs& in, double required) { in.requiredCapacity = required; }, iso - 0.01, iso,
+         iso + 0.01, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [value, expected] :
+             {std::pair{c.below, c.warnsBelow}, {c.at, c.warnsAt}, {c.above, c.warnsAbove}}) {
+            DriveInputs in = driveDuty();
+            c.set(in, value);
+            EXPECT_EQ(warns(in, c.kind), expected) << value;
+        }
+    }
+    // The load drives the belt from the first newton of negative peripheral force: F_U
+    // is brought near zero with the special resistances on a downhill run.
+    DriveInputs downhill = driveDuty();
+    downhill.lift = -10;
+    downhill.specialResistance = 0;
+    const double force = resultOf(downhill).peripheralForce;
+    ASSERT_LT(force, -2);
+    for (const auto& [add, expected] : {std::pair{-force - 1, true}, {-force + 1, false}}) {
+        downhill.specialResistance = add;
+        EXPECT_EQ(warns(downhill, K::Regenerative), expected) << add;
     }
 }
 
