@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Two clean builds of one commit, in two folders of different names and lengths and the
-# second under `umask 077`, must give byte-identical Debian packages:
+# Two clean builds of one commit, from two clones made at different times (each just
+# before its build, so the files' modification times differ by a whole build), in two
+# folders of different names and lengths and the second under `umask 077`, must give
+# byte-identical Debian packages:
 #
 #   packaging/check-reproducible.sh [COMMIT]        (default: HEAD)
 #
-# Each build starts from `git archive` of the commit and is configured as ./test.sh
-# configures the build it packages (RelWithDebInfo, with debug information, warnings as
-# errors, prefix /usr), without a compiler cache, and packaged with cpack. Nothing sets
-# SOURCE_DATE_EPOCH: the package's times come from the release date, as in any build.
+# Each build starts from a clone of this repository at the commit and is configured as
+# ./test.sh configures the build it packages (RelWithDebInfo, with debug information,
+# warnings as errors, prefix /usr), without a compiler cache, and packaged with cpack.
+# Nothing sets SOURCE_DATE_EPOCH: the package's times, and the times rcc writes into the
+# program's resources, come from the release date, as in any build.
 # When the packages differ, the differing archive members, the differing entries of the
 # file lists (names, modes, owners, times) and the files whose bytes differ are listed.
 # Two full builds of the program: about 10 to 20 minutes on two cores.
@@ -18,6 +21,7 @@ cd "$(dirname "$0")/.."
 beltsizer_install_deps "${BELTSIZER_PACKAGE_DEPS[@]}"
 
 commit=$(git rev-parse --verify "${1:-HEAD}^{commit}")
+repository=$(git rev-parse --show-toplevel)
 work=$(mktemp -d "${TMPDIR:-/tmp}/beltsizer-reproducible.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 # Two places whose paths differ in name and in length.
@@ -31,8 +35,9 @@ build() {
   echo "== clean build of ${commit:0:12} in $folder (umask $mask)"
   (
     umask "$mask"
-    mkdir -p "$folder"
-    git archive "$commit" | tar -x --no-same-permissions -C "$folder"
+    # --shared: the clone reads this repository's objects, so any commit of it will do.
+    git clone --quiet --shared --no-checkout "$repository" "$folder"
+    git -C "$folder" checkout --quiet --detach "$commit"
     cd "$folder"
     export CCACHE_DISABLE=1
     cmake -S . -B build/normal -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBELTSIZER_TOOLS=ON \
