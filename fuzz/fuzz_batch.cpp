@@ -45,6 +45,7 @@ struct Reading {
     Records records;
     std::vector<bool> blank;
     bool unclosedQuote = false;
+    bool quotedTooLong = false;
 };
 
 Reading readAll(std::string_view text, std::size_t limit) {
@@ -66,6 +67,7 @@ Reading readAll(std::string_view text, std::size_t limit) {
         reading.blank.push_back(reader.blank());
     }
     reading.unclosedQuote = reader.unclosedQuote();
+    reading.quotedTooLong = reader.quotedTooLong();
     return reading;
 }
 
@@ -119,12 +121,17 @@ void checkBatch(std::string_view input, std::size_t limit) {
     if (reading.unclosedQuote != quoteRefusal) {
         finding("a quote never closed that is not what refuses the file", input.size());
     }
+    const bool lengthRefusal =
+        outcome.message.find(": the record starting on line ") != std::string::npos;
+    if (reading.quotedTooLong && !lengthRefusal) {
+        finding("a record too long to read that is not what refuses the file", input.size());
+    }
     switch (outcome.status) {
     case BatchStatus::Unreadable:
         if (outcome.message.rfind("fuzz.csv:", 0) != 0 || !results.empty()) {
             finding("a refused file without its message, or with results", input.size());
         }
-        if (!quoteRefusal && !refusedForItsHeader(outcome.message)) {
+        if (!quoteRefusal && !lengthRefusal && !refusedForItsHeader(outcome.message)) {
             finding("a file refused for no reason the batch gives", input.size());
         }
         break;

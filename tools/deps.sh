@@ -73,9 +73,10 @@ BELTSIZER_RUN_DEPS=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugin
 # metadata, the PDF text extractor that reads the report back, the locales, the package's
 # checks (dpkg-shlibdeps, lintian), and the asset generator's Persian face (it is built and
 # its page checks run; fonts-noto-core also keeps the test machine's default face the same;
-# groff checks that the manual page renders without a warning).
+# groff checks that the manual page renders without a warning; acl: setfacl, for the access
+# lists a replaced file keeps).
 BELTSIZER_TEST_DEPS=("${BELTSIZER_RUN_DEPS[@]}" libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev clang clang-format poppler-utils
-  libclang-rt-14-dev xvfb xauth desktop-file-utils appstream locales dpkg-dev lintian fonts-noto-core groff-base)
+  libclang-rt-14-dev xvfb xauth desktop-file-utils appstream locales dpkg-dev lintian fonts-noto-core groff-base acl)
 # What the developer tools need on top (tools/make-assets.sh: the asset generator draws the
 # Persian captions with Noto Naskh Arabic; tools/screenshot.sh, tools/bench-startup.sh: a
 # virtual X server and the locales; tools/valgrind.sh: valgrind).

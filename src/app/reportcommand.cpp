@@ -4,6 +4,7 @@
 #include "cli/command_line.h"
 #include "cli/duty.h"
 #include "cli/duty_drive.h"
+#include "cli/shown_text.h"
 #include "engine/capacity_table.h"
 #include "report/reportwriter.h"
 #include "report/runtimefolder.h"
@@ -45,7 +46,8 @@ int writeReportCommand(const cli::Options& options, std::ostream& err) {
             data.drive = duty.drive->result;
         writeReportPdf(QString::fromStdString(options.reportFile), data);
     } catch (const ReportWriteError& failure) {
-        err << "beltsizer: " << failure.what() << '\n';
+        // The message names the file as it was given: its control bytes are shown escaped.
+        err << "beltsizer: " << cli::escapedText(failure.what()) << '\n';
         return cli::kExitUsage;
     }
     return cli::kExitSized;

@@ -130,6 +130,37 @@ std::string unclosedQuote(std::string_view fileName, const CsvReader& reader) {
     return located(fileName, reader.quoteLine(), "the quote opened here is never closed");
 }
 
+// A size as a message gives it: in MiB when it is a whole number of them.
+std::string sizeText(std::size_t bytes) {
+    constexpr std::size_t kMiB = std::size_t{1} << 20;
+    if (bytes % kMiB == 0) {
+        return formatInteger(static_cast<std::int64_t>(bytes / kMiB)) + " MiB";
+    }
+    return formatInteger(static_cast<std::int64_t>(bytes)) + " bytes";
+}
+
+// The refusal of a file with a record that cannot be read: the header, or one whose quoted
+// part closes only past the limit.
+std::string recordTooLong(std::string_view fileName, const CsvReader& reader,
+                          std::size_t recordLimit) {
+    const std::string line = formatInteger(static_cast<std::int64_t>(reader.line()));
+    return located(fileName, reader.line(),
+                   "the record starting on line " + line + " is longer than " +
+                       sizeText(recordLimit));
+}
+
+// Why reading stopped before the end of the input, if it did.
+std::optional<std::string> readingStopped(std::string_view fileName, const CsvReader& reader,
+                                          std::size_t recordLimit) {
+    if (reader.unclosedQuote()) {
+        return unclosedQuote(fileName, reader);
+    }
+    if (reader.quotedTooLong()) {
+        return recordTooLong(fileName, reader, recordLimit);
+    }
+    return std::nullopt;
+}
+
 // The columns added to each row, in this order.
 constexpr std::array<std::string_view, 5> kResultColumns{"width", "volume", "error",
                                                          "capacity_at_width", "fill"};
@@ -309,8 +340,8 @@ void writeLongRow(CsvWriter& writer, CsvReader& reader, const std::vector<std::s
 std::optional<BatchOutcome> readHeader(CsvReader& reader, std::vector<std::string>& header,
                                        RowPlan& plan, std::string_view fileName) {
     if (!reader.next(header)) {
-        if (reader.unclosedQuote()) {
-            return unreadable({}, unclosedQuote(fileName, reader));
+        if (auto stopped = readingStopped(fileName, reader, plan.recordLimit)) {
+            return unreadable({}, std::move(*stopped));
         }
         return unreadable({}, located(fileName, 1,
                                       reader.readError() ? "cannot be read"
@@ -318,7 +349,7 @@ std::optional<BatchOutcome> readHeader(CsvReader& reader, std::vector<std::strin
                                                                std::string(kHeaderRule)));
     }
     if (reader.tooLong()) {
-        return unreadable({}, located(fileName, reader.line(), kHeaderRule));
+        return unreadable({}, recordTooLong(fileName, reader, plan.recordLimit));
     }
     auto [columns, problem] = inputColumns(header, *plan.defaults);
     if (!problem.empty()) {
@@ -338,11 +369,12 @@ std::optional<BatchOutcome> readHeader(CsvReader& reader, std::vector<std::strin
     return std::nullopt;
 }
 
-// Sizes every row after the header, writing each back as soon as it is read.
+// Sizes every row after the header, writing each back as soon as it is read; stops where the
+// output fails, since no more of the results can reach it.
 void sizeRows(CsvReader& reader, CsvWriter& writer, const RowPlan& plan, BatchOutcome& outcome) {
     std::vector<std::string> fields;
     WidthSearch search;
-    while (reader.next(fields)) {
+    while (!writer.failed() && reader.next(fields)) {
         if (reader.blank()) {
             writer.endRecord(); // a line with nothing on it stays one
             continue;
@@ -376,11 +408,11 @@ bool hasQuote(std::istream& in) {
     return false;
 }
 
-// Where a seekable input has a quote never closed, it is found before anything is written
-// (the stream is put back where it was); an input that cannot seek is read once, and a
-// quote never closed is found when the rows before it are written.
-std::optional<std::string> quoteNeverClosed(std::istream& in, std::string_view fileName,
-                                            std::size_t recordLimit) {
+// Where a seekable input has a quote never closed, or a record too long to read, it is
+// found before anything is written (the stream is put back where it was); an input that
+// cannot seek is read once, and they are found when the rows before them are written.
+std::optional<std::string> refusedBeforeWriting(std::istream& in, std::string_view fileName,
+                                                std::size_t recordLimit) {
     const auto start = in.tellg();
     if (start == std::istream::pos_type(-1)) {
         in.clear();
@@ -394,9 +426,7 @@ std::optional<std::string> quoteNeverClosed(std::istream& in, std::string_view f
         std::vector<std::string> fields;
         while (reader.next(fields)) {
         }
-        if (reader.unclosedQuote()) {
-            message = unclosedQuote(fileName, reader);
-        }
+        message = readingStopped(fileName, reader, recordLimit);
     }
     in.clear();
     in.seekg(start);
@@ -413,7 +443,7 @@ BatchOutcome runBatch(std::istream& in, std::ostream& out, std::string_view file
 BatchOutcome runBatch(std::istream& in, std::ostream& out, std::string_view fileName,
                       const ColumnDefaults& defaults, const drive::DriveInputs& profileDefaults,
                       std::size_t recordLimit) {
-    if (auto message = quoteNeverClosed(in, fileName, recordLimit)) {
+    if (auto message = refusedBeforeWriting(in, fileName, recordLimit)) {
         return unreadable({}, std::move(*message));
     }
     CsvReader reader(in, recordLimit);
@@ -435,9 +465,9 @@ BatchOutcome runBatch(std::istream& in, std::ostream& out, std::string_view file
     writeHeader(writer, reader, header, plan.withDrive);
     BatchOutcome outcome;
     sizeRows(reader, writer, plan, outcome);
-    if (reader.unclosedQuote()) {
+    if (auto stopped = readingStopped(fileName, reader, recordLimit)) {
         writer.discard();
-        return unreadable(outcome, unclosedQuote(fileName, reader));
+        return unreadable(outcome, std::move(*stopped));
     }
     if (reader.readError()) {
         return unreadable(outcome, located(fileName, reader.line(), "cannot be read"));

@@ -7,6 +7,7 @@
 #include "cli/duty_drive.h"
 #include "cli/duty_report.h"
 #include "cli/options.h"
+#include "cli/shown_text.h"
 #include "cli/window_arguments.h"
 #include "files/output_file.h"
 #include "files/write_buffer.h"
@@ -14,10 +15,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
+
+#include <ext/stdio_filebuf.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace beltsizer::cli {
 
@@ -43,26 +48,50 @@ int sizeOneDuty(const Options& options, std::ostream& out, std::ostream& err) {
 }
 
 std::string fileError(std::string_view path, std::string_view what) {
-    return std::string(path) + ": " + std::string(what) + ": " + std::strerror(errno);
+    return shownFileName(path) + ": " + std::string(what) + ": " + std::strerror(errno);
 }
 
 std::string writeError(const files::OutputFile& output) {
-    return output.path() + ": cannot be written: " + std::strerror(output.error());
+    return shownFileName(output.path()) + ": cannot be written: " + output.reason();
 }
 
-// The list's file, unless it is the standard input ("-"); false, said on `err`, when it
-// cannot be opened.
-bool openBatchInput(const std::string& path, std::ifstream& file, std::ostream& err) {
-    if (path == "-") {
+// The list's input: its file opened by descriptor, so that the file read is the one whose
+// status the output is checked against, or the standard input ("-").
+class BatchInput {
+public:
+    // False, said on `err`, when the file cannot be opened. The standard input's status is
+    // known only when `in` is the process's own.
+    bool open(const std::string& path, std::istream& stdIn, bool standardStreams,
+              std::ostream& err) {
+        if (path == "-") {
+            stream_ = &stdIn;
+            if (standardStreams && ::fstat(STDIN_FILENO, &status_) != 0) {
+                status_ = {};
+            }
+            return true;
+        }
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            complain(err, fileError(path, "cannot be read"));
+            return false;
+        }
+        if (::fstat(fd, &status_) != 0) {
+            status_ = {};
+        }
+        buffer_.emplace(fd, std::ios::in);
+        file_.emplace(&*buffer_);
+        stream_ = &*file_;
         return true;
     }
-    file.open(path, std::ios::binary);
-    if (!file.is_open()) {
-        complain(err, fileError(path, "cannot be read"));
-        return false;
-    }
-    return true;
-}
+    std::istream& stream() { return *stream_; }
+    const struct stat& status() const { return status_; }
+
+private:
+    std::optional<__gnu_cxx::stdio_filebuf<char>> buffer_; // closes the descriptor
+    std::optional<std::istream> file_;
+    std::istream* stream_ = nullptr;
+    struct stat status_ {};
+};
 
 // The results' file when one is named (other than "-", the standard output); false, said
 // on `err`, when it cannot be opened.
@@ -122,16 +151,33 @@ ColumnDefaults columnDefaults(const SizingOptions& s) {
     return defaults;
 }
 
-int sizeBatch(const Options& options, std::istream& stdIn, std::ostream& out, std::ostream& err) {
-    std::ifstream file;
-    if (!openBatchInput(options.batchFile, file, err)) {
+// Whether the results would be written over the list while it is read (the same regular
+// file, written in place or appended to): the run would read its own results for ever.
+bool outputIsInput(const BatchInput& input, const std::optional<files::OutputFile>& output,
+                   bool standardStreams) {
+    if (output) {
+        return output->overwrites(input.status());
+    }
+    struct stat status {};
+    return standardStreams && ::fstat(STDOUT_FILENO, &status) == 0 &&
+           files::sameRegularFile(status, input.status());
+}
+
+int sizeBatch(const Options& options, std::istream& stdIn, std::ostream& out, std::ostream& err,
+              bool standardStreams) {
+    BatchInput input;
+    if (!input.open(options.batchFile, stdIn, standardStreams, err)) {
         return kExitUsage;
     }
-    const bool fromStdin = options.batchFile == "-";
-    std::istream& in = fromStdin ? stdIn : file;
-    const std::string name = fromStdin ? "standard input" : options.batchFile;
+    std::istream& in = input.stream();
+    const std::string name =
+        options.batchFile == "-" ? "standard input" : shownFileName(options.batchFile);
     std::optional<files::OutputFile> output;
     if (!openBatchOutput(options.outputFile, output, err)) {
+        return kExitUsage;
+    }
+    if (outputIsInput(input, output, standardStreams)) {
+        complain(err, name + ": input file is output file");
         return kExitUsage;
     }
     const ColumnDefaults defaults = columnDefaults(options.sizing);
@@ -147,7 +193,7 @@ int sizeBatch(const Options& options, std::istream& stdIn, std::ostream& out, st
 } // namespace
 
 int runCommandLine(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
-                   std::ostream& err, ReportWriter writeReport) {
+                   std::ostream& err, ReportWriter writeReport, bool standardStreams) {
     Options options;
     try {
         options = parseOptions(args);
@@ -163,7 +209,7 @@ int runCommandLine(std::span<const std::string_view> args, std::istream& in, std
         out << "beltsizer " BELTSIZER_VERSION "\n";
         return kExitSized;
     case Command::Batch:
-        return sizeBatch(options, in, out, err);
+        return sizeBatch(options, in, out, err, standardStreams);
     case Command::Report:
         if (writeReport == nullptr) {
             complain(err, "--report is not available in this build");
@@ -189,7 +235,7 @@ int commandLineMain(int argc, char** argv, ReportWriter writeReport) {
     files::WriteBuffer buffer(
         [&standardOutput](std::string_view bytes) { return standardOutput.write(bytes); });
     std::ostream out(&buffer);
-    const int status = runCommandLine(args, std::cin, out, std::cerr, writeReport);
+    const int status = runCommandLine(args, std::cin, out, std::cerr, writeReport, true);
     out.flush();
     if (!out) {
         std::cerr << "beltsizer: cannot write to the standard output: "

@@ -28,9 +28,12 @@ struct Options;
 using ReportWriter = int (*)(const Options& options, std::ostream& err);
 
 // Runs the options (without the program name); `in` is read for "--batch -". Returns the
-// exit status. Without a report writer, --report fails as a bad option.
+// exit status. Without a report writer, --report fails as a bad option. With
+// `standardStreams`, `in` and `out` are the process's standard input and output, whose files
+// a list is checked against (a list is never written over itself).
 int runCommandLine(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
-                   std::ostream& err, ReportWriter writeReport = nullptr);
+                   std::ostream& err, ReportWriter writeReport = nullptr,
+                   bool standardStreams = false);
 
 // The same on the process's own arguments and standard streams.
 int commandLineMain(int argc, char** argv, ReportWriter writeReport = nullptr);

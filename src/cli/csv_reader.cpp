@@ -97,7 +97,7 @@ char CsvReader::detectSeparator() {
 
 // One byte of a field (a quoted one's too). Storing, the byte that passes the limit stops
 // the reading of the record (it is the first byte the drain gives), and a quoted part open
-// then is never closed. Draining, a quoted part is never closed when it outgrows the limit.
+// then is skimmed to its end. Draining, a quoted part is skimmed when it outgrows the limit.
 void CsvReader::byte(char c) {
     ++recordBytes_;
     if (quoted_) {
@@ -109,14 +109,36 @@ void CsvReader::byte(char c) {
             return;
         }
         tooLong_ = true;
-        unclosedQuote_ = quoted_;
+        if (quoted_) {
+            skimQuoted();
+            return;
+        }
     } else if (quoted_ && quoteBytes_ > recordLimit_) {
-        unclosedQuote_ = true;
+        skimQuoted();
+        return;
     }
     spilled_.push_back(c);
     if (spilled_.size() >= kChunk) {
         flushSpill();
     }
+}
+
+// Reads the rest of the open quoted part without keeping it, to tell a quote never closed
+// from a record too long: either stops the reading.
+void CsvReader::skimQuoted() {
+    for (int c = get(); c != kEnd; c = get()) {
+        if (c == '\n') {
+            ++line_;
+        } else if (c == '"') {
+            if (peek() != '"') {
+                quoted_ = false;
+                quotedTooLong_ = true;
+                return;
+            }
+            get(); // "" is a quote inside
+        }
+    }
+    unclosedQuote_ = true;
 }
 
 // The bytes after an unquoted byte up to the next one that means something (a separator,
@@ -166,7 +188,7 @@ bool CsvReader::next(std::vector<std::string>& fields) {
     if (!recordDone_) {
         drain(Spill());
     }
-    if (unclosedQuote_ || peek() == kEnd) {
+    if (stopped() || peek() == kEnd) {
         return false;
     }
     recordLine_ = line_;
@@ -183,11 +205,11 @@ bool CsvReader::next(std::vector<std::string>& fields) {
     scan();
     fields.resize(count_);
     blank_ = count_ == 1 && recordBytes_ == 0 && !anyQuote_;
-    return !unclosedQuote_;
+    return !stopped();
 }
 
 void CsvReader::drain(const Spill& spill) {
-    if (recordDone_ || unclosedQuote_) {
+    if (recordDone_ || stopped()) {
         return;
     }
     spill_ = &spill;
@@ -223,7 +245,7 @@ void CsvReader::scan() {
             plainRun();
         }
         fieldStart_ = false;
-        if (unclosedQuote_ || (tooLong_ && spill_ == nullptr)) {
+        if (stopped() || (tooLong_ && spill_ == nullptr)) {
             return;
         }
     }

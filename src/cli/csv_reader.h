@@ -5,9 +5,12 @@
 //
 // Memory is bounded by one record: a record longer than the limit is given back as far as
 // the limit, marked too long, and the rest of it is passed on piece by piece (drain).
-// A quote that is still open at the end of the input, or when its record passes the limit,
-// is never closed: reading stops there and says where the quote opened, since everything
-// after it would otherwise be one field.
+// A quote that is still open at the end of the input is never closed: reading stops there
+// and says where the quote opened, since everything after it would otherwise be one field.
+// A quoted part still open when its record passes the limit (or longer than the limit
+// itself, while a record is drained) can be neither kept nor passed on whole: it is read on
+// without keeping it to see whether it closes, and reading stops there, at a quote never
+// closed or at a record too long to read (quotedTooLong).
 #pragma once
 
 #include <cstddef>
@@ -51,6 +54,9 @@ public:
     // Whether reading stopped at a quote never closed, and the line it opened on.
     bool unclosedQuote() const { return unclosedQuote_; }
     std::size_t quoteLine() const { return quoteLine_; }
+    // Whether reading stopped at the record line() starts, whose quoted part closes only
+    // past the limit.
+    bool quotedTooLong() const { return quotedTooLong_; }
 
 private:
     static constexpr int kEnd = -1;
@@ -78,6 +84,8 @@ private:
     bool readQuoted(int c);
     void endLine(int c);
     void flushSpill();
+    void skimQuoted();
+    bool stopped() const { return unclosedQuote_ || quotedTooLong_; }
 
     std::istream& in_;
     std::size_t recordLimit_;
@@ -98,6 +106,7 @@ private:
     bool blank_ = false;
     bool unclosedQuote_ = false;
     std::size_t quoteLine_ = 0;
+    bool quotedTooLong_ = false;
 
     // Where the reading of the current record stands.
     bool recordDone_ = true;

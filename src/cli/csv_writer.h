@@ -31,6 +31,8 @@ public:
     void endRecord();
     // Writes what is gathered; false when the stream failed.
     bool flush();
+    // Whether the stream has failed: nothing written from now on reaches it.
+    bool failed() const { return !out_; }
     // Drops what is gathered and not yet written (the rest of a run that is refused).
     void discard() { size_ = 0; }
 

@@ -159,6 +159,16 @@ std::string shownText(std::string_view text) {
     return out;
 }
 
+std::string escapedText(std::string_view text) {
+    std::string out;
+    appendShown(out, text);
+    return out;
+}
+
+std::string shownFileName(std::string_view name) {
+    return name.empty() ? std::string("''") : escapedText(name);
+}
+
 std::string quotedText(std::string_view text) {
     std::string out = "'";
     out += shownText(text);

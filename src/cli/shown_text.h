@@ -26,6 +26,14 @@ std::size_t utf8SequenceAt(std::string_view text, std::size_t at);
 // `s` without the spaces at its ends, as fields and option values are read.
 std::string_view trimmed(std::string_view s);
 
+// `text` with its control bytes escaped as shownText escapes them, whole however long: a
+// file's name, which the user must find from the message, or a message that holds one.
+std::string escapedText(std::string_view text);
+
+// A file's name as a message names it: escaped, and '' for an empty name (which would leave
+// nothing before the message's colon).
+std::string shownFileName(std::string_view name);
+
 // shownText in single quotes: "'<text>'".
 std::string quotedText(std::string_view text);
 

@@ -21,6 +21,7 @@ constexpr std::size_t kSlots = 8;
 
 struct Slot {
     char path[PATH_MAX];
+    bool folder = false;
     std::atomic<bool> used{false};
 };
 
@@ -33,7 +34,11 @@ extern "C" void removeTemporariesAndEnd(int signal) {
     const int savedErrno = errno;
     for (Slot& slot : slots) {
         if (slot.used.load(std::memory_order_acquire)) {
-            ::unlink(slot.path);
+            if (slot.folder) {
+                ::rmdir(slot.path);
+            } else {
+                ::unlink(slot.path);
+            }
         }
     }
     // The default action, now: the signal is delivered again as this handler returns.
@@ -65,6 +70,14 @@ void installHandlers() {
 } // namespace
 
 int TemporaryFiles::add(std::string_view path) {
+    return addEntry(path, false);
+}
+
+int TemporaryFiles::addFolder(std::string_view path) {
+    return addEntry(path, true);
+}
+
+int TemporaryFiles::addEntry(std::string_view path, bool folder) {
     if (path.size() >= PATH_MAX) {
         return -1;
     }
@@ -76,6 +89,7 @@ int TemporaryFiles::add(std::string_view path) {
         if (!slot.used.load(std::memory_order_relaxed)) {
             std::memcpy(slot.path, path.data(), path.size());
             slot.path[path.size()] = '\0';
+            slot.folder = folder;
             slot.used.store(true, std::memory_order_release);
             return static_cast<int>(i);
         }

@@ -12,8 +12,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include <cstring>
-
 namespace beltsizer {
 
 namespace {
@@ -55,7 +53,7 @@ void writeReportPdf(const QString& path, const ReportData& data) {
     if (!file.open() ||
         !file.write(std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size()))) ||
         !file.commit())
-        fail(path, QString::fromLocal8Bit(std::strerror(file.error())));
+        fail(path, QString::fromLocal8Bit(file.reason()));
 }
 
 } // namespace beltsizer

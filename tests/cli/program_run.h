@@ -118,6 +118,14 @@ public:
         }
         return status_;
     }
+    // Whether the program has ended (it is then waited for).
+    bool done() {
+        int status = 0;
+        if (status_ < 0 && ::waitpid(pid_, &status, WNOHANG) == pid_) {
+            status_ = status;
+        }
+        return status_ >= 0;
+    }
     // The exit status, or 128 + the signal that ended it.
     int exitCode() {
         const int status = wait();

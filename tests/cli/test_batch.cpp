@@ -240,18 +240,20 @@ TEST(Batch, AQuoteNeverClosedRefusesTheWholeFile) {
     }
 }
 
+// A text read as from a pipe: it cannot seek.
+class OneWay : public std::stringbuf {
+public:
+    using std::stringbuf::stringbuf;
+
+protected:
+    pos_type seekoff(off_type, std::ios_base::seekdir, std::ios_base::openmode) override {
+        return pos_type(off_type(-1));
+    }
+};
+
 // A stream that cannot seek (a pipe) is read once: the refusal comes when the quote is
 // reached, and what is still gathered for output is dropped.
 TEST(Batch, AQuoteNeverClosedInAStreamThatCannotSeek) {
-    class OneWay : public std::stringbuf {
-    public:
-        using std::stringbuf::stringbuf;
-
-    protected:
-        pos_type seekoff(off_type, std::ios_base::seekdir, std::ios_base::openmode) override {
-            return pos_type(off_type(-1));
-        }
-    };
     OneWay buffer("capacity,speed,density,surcharge,trough\n200,1,1.25,20,35\n\"200\n");
     std::istream in(&buffer);
     std::ostringstream out;
@@ -293,6 +295,52 @@ TEST(Batch, ARowBeyondTheLimitKeepsItsFields) {
         EXPECT_EQ(row, fields);
     }
     EXPECT_FALSE(reader.next(row));
+}
+
+// A record that cannot be read, because it is the header or because its quoted part closes
+// only past the limit, refuses the file and says what it is; a quote that never closes is
+// still said so. Read as a file (checked first) and from a pipe alike.
+TEST(Batch, ARecordTooLongToReadRefusesTheFile) {
+    struct Case {
+        const char* name;
+        std::string input;
+        std::size_t limit;
+        std::string message;
+    };
+    const std::string header = "capacity,speed,density,surcharge,trough\n";
+    const std::string good = "200,1,1.25,20,35\n";
+    const std::string many(3000, 'x');
+    const std::vector<Case> cases = {
+        {"a header too long", header.substr(0, 39) + "," + many + "\n" + good, 1000,
+         "f.csv:1: the record starting on line 1 is longer than 1000 bytes"},
+        {"a quoted header field too long", "\"" + many + "\"," + header + good, 1000,
+         "f.csv:1: the record starting on line 1 is longer than 1000 bytes"},
+        {"a quoted field that closes past the limit",
+         header + good + "200,1,1.25,20,35,\"a\n" + many + "\"\n" + good, 1000,
+         "f.csv:3: the record starting on line 3 is longer than 1000 bytes"},
+        {"a limit of whole MiB", header + "\"" + std::string((1 << 20) + 1, 'y') + "\"\n",
+         std::size_t{1} << 20, "f.csv:2: the record starting on line 2 is longer than 1 MiB"},
+        {"a quote that never closes", header + good + "200,1,1.25,20,35,\"a\n" + many, 1000,
+         "f.csv:3: the quote opened here is never closed"},
+    };
+    for (const Case& c : cases) {
+        for (const bool pipe : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (pipe ? " from a pipe" : " from a file"));
+            OneWay oneWay(c.input);
+            std::stringbuf twoWay(c.input);
+            std::istream in(pipe ? static_cast<std::streambuf*>(&oneWay) : &twoWay);
+            std::ostringstream out;
+            const BatchOutcome outcome = runBatch(in, out, "f.csv", {}, c.limit);
+            EXPECT_EQ(outcome.status, BatchStatus::Unreadable);
+            EXPECT_EQ(outcome.message, c.message);
+            EXPECT_TRUE(out.str().empty()) << out.str().size() << " bytes written";
+        }
+    }
+    // At the real limit, on the command line.
+    const CliRun run = runCli({"--batch", "-"}, std::string(65 << 20, 'h') + "\n" + good);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "beltsizer: standard input:1: the record starting on line 1 is longer "
+                       "than 64 MiB\n");
 }
 
 class BatchFiles : public ::testing::Test {
@@ -399,8 +447,39 @@ TEST_F(BatchFiles, InputThatCannotBeReadNamesTheFile) {
     EXPECT_EQ(run.err, "beltsizer: " + dir_.string() + ":1: cannot be read\n");
 }
 
-// Every record, a record beyond the limit as "<too long>" and a quote never closed as
-// "<unclosed at LINE>".
+// A file's name in a message shows its control bytes escaped, as a field's text does (a line
+// end or a terminal's escape sequence would break the message or colour the terminal), and
+// an empty name as ''.
+TEST_F(BatchFiles, FileNamesInMessagesAreEscaped) {
+    const std::string odd = (dir_ / "a\nb\x1b[31m.csv").string();
+    const std::string shown = dir_.string() + "/a\\nb\\x1b[31m.csv";
+    writeFile(dir_ / "open.csv", "capacity,speed,density,surcharge,trough\n\"200\n");
+    fs::copy_file(dir_ / "open.csv", odd);
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const std::vector<Case> cases = {
+        {{"--batch", ""}, "beltsizer: '': cannot be read: No such file or directory\n"},
+        {{"--batch", odd + "x"},
+         "beltsizer: " + shown + "x: cannot be read: No such file or directory\n"},
+        {{"--batch", odd}, "beltsizer: " + shown + ":2: the quote opened here is never closed\n"},
+        {{"--batch", (dir_ / "duties.csv").string(), "--output", ""},
+         "beltsizer: '': cannot be written: No such file or directory\n"},
+        {{"--batch", (dir_ / "duties.csv").string(), "--output", odd + "/x"},
+         "beltsizer: " + shown + "/x: cannot be written: Not a directory\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const CliRun run = runCli(c.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+// Every record, a record beyond the limit as "<too long>", a quote never closed as
+// "<unclosed at LINE>" and a record whose quote closes past the limit as
+// "<quoted too long at LINE>".
 std::vector<std::vector<std::string>> readAll(const std::string& input,
                                               std::size_t limit = CsvReader::kDefaultRecordLimit) {
     std::istringstream in(input);
@@ -412,6 +491,9 @@ std::vector<std::vector<std::string>> readAll(const std::string& input,
     }
     if (reader.unclosedQuote()) {
         records.push_back({"<unclosed at " + std::to_string(reader.quoteLine()) + ">"});
+    }
+    if (reader.quotedTooLong()) {
+        records.push_back({"<quoted too long at " + std::to_string(reader.line()) + ">"});
     }
     return records;
 }
@@ -484,9 +566,15 @@ TEST(CsvReader, ARecordBeyondTheLimitIsGivenAsFarAsTheLimitThenDrained) {
     const std::string longField(5000, '7');
     EXPECT_EQ(readAll("a,b\n" + longField + ",1\nc,d\n", 1000),
               (Records{{"a", "b"}, {"<too long>"}, {"c", "d"}}));
-    // A quote still open when its record passes the limit is never closed.
+    // A quote still open when its record passes the limit is read on to its end: closed, the
+    // record is too long to read; not closed, it is never closed. Either stops the reading.
     EXPECT_EQ(readAll("a\n\"" + longField + "\n,\n\"\nc\n", 1000),
+              (Records{{"a"}, {"<quoted too long at 2>"}}));
+    EXPECT_EQ(readAll("a\n\"" + longField + "\n,\n\"\"\nc\n", 1000),
               (Records{{"a"}, {"<unclosed at 2>"}}));
+    // The same for a quoted part longer than the limit in a record being drained.
+    EXPECT_EQ(readAll("a\n" + longField + ",\"" + longField + "\"\nc\n", 1000),
+              (Records{{"a"}, {"<too long>"}, {"<quoted too long at 2>"}}));
 
     // next() gives the fields as far as the limit, drain() the rest, field by field.
     std::istringstream in("ab,cdef,\"g,\"\"h\",\r\nnext\n");

@@ -305,22 +305,221 @@ TEST_F(ProgramTest, WindowsModuleNeverComesFromTheCurrentFolder) {
                             "unknown (/proc/self/exe cannot be read)\n");
 }
 
-// --report prints nothing when it succeeds, also without a runtime folder of the session
-// (the toolkit would warn), and leaves no folder of its own behind.
+// --report prints nothing when it succeeds, also without a runtime folder of the session or
+// with one the toolkit would warn about (another user's, one others may enter), and leaves no
+// folder of its own behind.
 TEST_F(ProgramTest, ReportIsSilentWhenItSucceeds) {
     fs::create_directory(at("tmp"));
-    auto env = kNoDisplay;
-    env["XDG_RUNTIME_DIR"] = std::nullopt;
-    env["TMPDIR"] = at("tmp");
-    for (const std::string name : {"report.pdf", "REPORT.PDF"}) {
-        SCOPED_TRACE(name);
-        ProgramRun run(kProgram, {.args = {"--report", name}, .env = env, .folder = at("run")},
+    fs::create_directory(at("open"));
+    ASSERT_EQ(::chmod(at("open").c_str(), 0755), 0);
+    fs::create_directory(at("others"));
+    ASSERT_EQ(::chmod(at("others").c_str(), 0700), 0);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(at("others").c_str(), 65534, 65534), 0);
+    }
+    struct Case {
+        std::string name;
+        std::optional<std::string> runtime;
+    };
+    std::vector<Case> cases = {{"report.pdf", std::nullopt},
+                               {"REPORT.PDF", std::nullopt},
+                               {"open.pdf", at("open")},
+                               {"shared.pdf", "/tmp"}};
+    if (root) {
+        cases.push_back({"others.pdf", at("others")}); // root's own after su without "-"
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name + " XDG_RUNTIME_DIR=" + c.runtime.value_or("(unset)"));
+        auto env = kNoDisplay;
+        env["XDG_RUNTIME_DIR"] = c.runtime;
+        env["TMPDIR"] = at("tmp");
+        ProgramRun run(kProgram, {.args = {"--report", c.name}, .env = env, .folder = at("run")},
                        scratch_);
         EXPECT_EQ(run.exitCode(), 0);
         EXPECT_EQ(run.err(), "");
         EXPECT_EQ(run.out(), "");
-        EXPECT_TRUE(readFile(at("run/" + name)).starts_with("%PDF-"));
+        EXPECT_TRUE(readFile(at("run/" + c.name)).starts_with("%PDF-"));
         EXPECT_TRUE(fs::is_empty(at("tmp")));
+        EXPECT_TRUE(fs::is_empty(at("open")));
+    }
+}
+
+// A report ended by a signal removes its runtime folder (and its temporary file) like a list
+// does, and ends by that signal; SIGXFSZ comes from the file size limit itself.
+TEST_F(ProgramTest, InterruptedReportLeavesNoRuntimeFolder) {
+    fs::create_directory(at("tmp"));
+    auto env = kNoDisplay;
+    env["XDG_RUNTIME_DIR"] = std::nullopt;
+    env["TMPDIR"] = at("tmp");
+    const auto runtimeFolderMade = [&] {
+        for (const auto& entry : fs::directory_iterator(at("tmp"))) {
+            if (entry.path().filename().string().starts_with("beltsizer-runtime-")) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGXFSZ}) {
+        SCOPED_TRACE(strsignal(signal));
+        // A run may end before the signal reaches it; then it is tried again.
+        bool signalled = false;
+        for (int attempt = 0; attempt < 20 && !signalled; ++attempt) {
+            ProgramSetup setup{.args = {"--report", "out.pdf"}, .env = env, .folder = at("run")};
+            if (signal == SIGXFSZ) {
+                setup.fileSizeLimit = 1000;
+            }
+            ProgramRun run(kProgram, setup, scratch_);
+            if (signal != SIGXFSZ) {
+                while (!runtimeFolderMade() && !run.done()) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+                if (!run.done()) {
+                    run.signal(signal);
+                }
+            }
+            const int status = run.wait();
+            signalled = WIFSIGNALED(status);
+            if (signalled) {
+                EXPECT_EQ(WTERMSIG(status), signal);
+            }
+            EXPECT_TRUE(fs::is_empty(at("tmp")));
+            EXPECT_TRUE(filesInRun().empty() ||
+                        filesInRun() == std::vector<std::string>{"out.pdf"});
+            fs::remove(at("run/out.pdf"));
+        }
+        EXPECT_TRUE(signalled);
+    }
+}
+
+// How the program is started as an ordinary user: as the user nobody where the test runs as
+// the superuser (who may write anything, and would pass the checks an ordinary user meets).
+std::vector<std::string> asOrdinaryUser() {
+    if (::geteuid() != 0) {
+        return {};
+    }
+    return {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+}
+
+// A list is never written over itself: where the results would go into the file being read
+// (in place, or appended to), nothing is written and the list is kept; where the results
+// replace it by a rename, the old list is what is read.
+TEST_F(ProgramTest, InputFileIsOutputFile) {
+    struct Case {
+        const char* name;
+        std::string folder; // "ro": the user may write F but not its folder
+        std::string command;
+        int status;
+        std::string err;
+    };
+    const std::string refused = "beltsizer: F.csv: input file is output file\n";
+    const std::vector<Case> cases = {
+        {"--output in place", "ro", "$0 --batch F.csv --output F.csv", 2, refused},
+        {"appended to by the shell", "rw", "$0 --batch F.csv >> F.csv", 2, refused},
+        {"the standard input appended to", "rw", "$0 --batch - < F.csv >> F.csv", 2,
+         "beltsizer: standard input: input file is output file\n"},
+        {"in place through a link", "ro", "$0 --batch F.csv --output link.csv", 2, refused},
+        {"replaced by a rename", "rw", "$0 --batch F.csv --output F.csv", 0, ""},
+    };
+    const std::string list = kHeader + rows(3000);
+    ASSERT_EQ(::chmod(scratch_.c_str(), 0755), 0);
+    std::string results;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = at(c.folder);
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        writeFile(folder + "/F.csv", list);
+        fs::create_symlink("F.csv", folder + "/link.csv");
+        ASSERT_EQ(::chmod((folder + "/F.csv").c_str(), 0666), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), c.folder == "ro" ? 0555 : 0777), 0);
+        ProgramRun run(
+            "sh",
+            {.args = {"-c", c.command, kProgram}, .folder = folder, .prefix = asOrdinaryUser()},
+            scratch_);
+        EXPECT_EQ(run.exitCode(), c.status);
+        EXPECT_EQ(run.err(), c.err);
+        EXPECT_EQ(run.out(), "");
+        const std::string after = readFile(folder + "/F.csv");
+        if (c.status == 0) {
+            ProgramRun direct(kProgram, {.args = {"--batch", "-"}}, scratch_);
+            direct.feed(list);
+            EXPECT_EQ(direct.exitCode(), 0);
+            EXPECT_EQ(after, direct.out());
+        } else {
+            EXPECT_EQ(after, list);
+        }
+        ::chmod(folder.c_str(), 0755);
+    }
+}
+
+// /dev/stdout and the other names of a descriptor are written as they are: appended to
+// where the shell appends, in line with the other commands of a group, into a pipe; a link
+// named .pdf that leads there sends the report down a pipe.
+TEST_F(ProgramTest, DescriptorNamesAreWrittenAsTheyAre) {
+    writeFile(at("run/good.csv"), kHeader + rows(5));
+    ProgramRun plain(kProgram, {.args = {"--batch", "good.csv"}, .folder = at("run")}, scratch_);
+    ASSERT_EQ(plain.exitCode(), 0);
+    const std::string results = plain.out();
+    struct Case {
+        const char* name;
+        std::string command;
+        std::string expected; // the start of F
+    };
+    const std::string batch = "$0 --batch good.csv --output ";
+    const std::vector<Case> cases = {
+        {"appended to", "printf 'old\\n' > F; " + batch + "/dev/stdout >> F", "old\n" + results},
+        {"in a group", "{ echo a; " + batch + "/dev/stdout; echo b; } > F",
+         "a\n" + results + "b\n"},
+        {"into a pipe", batch + "/dev/stdout | cat > F", results},
+        {"as /dev/fd/1 into a pipe", batch + "/dev/fd/1 | cat > F", results},
+        {"as /proc/self/fd/3", "exec 3>>F; " + batch + "/proc/self/fd/3", results},
+        {"the report through a link into a pipe",
+         "ln -sf /dev/stdout out.pdf; $0 --report out.pdf | cat > F", "%PDF-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(at("run/F"));
+        ProgramRun run(
+            "sh", {.args = {"-c", c.command, kProgram}, .env = kNoDisplay, .folder = at("run")},
+            scratch_);
+        EXPECT_EQ(run.exitCode(), 0);
+        EXPECT_EQ(run.err(), "");
+        const std::string got = readFile(at("run/F"));
+        EXPECT_TRUE(got.starts_with(c.expected)) << got.substr(0, 200);
+        if (c.expected != "%PDF-") {
+            EXPECT_EQ(got, c.expected);
+        }
+    }
+}
+
+// After the first failed write, the rest of the list is neither read nor sized: the
+// program stops reading its input long before the end of a big list.
+TEST_F(ProgramTest, FailedOutputStopsTheRun) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string stdoutPath;
+        std::string err;
+    };
+    const std::vector<Case> cases = {
+        {{"--batch", "-", "--output", "/dev/full"},
+         "",
+         "beltsizer: /dev/full: cannot be written: No space left on device\n"},
+        {{"--batch", "-"},
+         "/dev/full",
+         "beltsizer: cannot write to the standard output: No space left on device\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.size() > 2 ? "--output" : "the standard output");
+        ProgramRun run(kProgram, {.args = c.args, .stdoutPath = c.stdoutPath}, scratch_);
+        bool stoppedReading = !run.feed(kHeader);
+        // 100,000 rows, about 2 MB: far more than the first block of results needs.
+        for (int i = 0; i < 200 && !stoppedReading; ++i) {
+            stoppedReading = !run.feed(rows(500));
+        }
+        EXPECT_TRUE(stoppedReading);
+        EXPECT_EQ(run.exitCode(), 2);
+        EXPECT_EQ(run.err(), c.err);
     }
 }
 

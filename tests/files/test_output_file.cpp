@@ -21,12 +21,14 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace beltsizer::files {
@@ -35,6 +37,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr uid_t kNobody = 65534;
+constexpr uid_t kStranger = 65533; // another ordinary user, with no name
+constexpr gid_t kTeam = 65534;     // the group of nobody, and of a teammate of theirs
 const std::string kOld = "the results of yesterday\n";
 const std::string kNew = "capacity,width\n200,800\n";
 
@@ -74,20 +78,28 @@ int writeThrough(const std::string& path, const std::string& text) {
     return file.error();
 }
 
-// Runs `body` in a child process as the unprivileged user "nobody" (dropping the
-// superuser's rights: the checks that follow are the ones an ordinary user meets) and
-// gives its exit status.
-int asNobody(const std::function<int()>& body) {
+// Runs `body` in a child process as the user `uid` (group `gid`, no other groups; the
+// superuser stays who it is) and gives its exit status. A body that blocks (a FIFO nobody
+// reads) is ended after a while and gives 200.
+int asUser(uid_t uid, gid_t gid, const std::function<int()>& body) {
     const pid_t child = ::fork();
     if (child == 0) {
-        if (::getuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+        if (uid != 0 && ::getuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)) {
             ::_exit(100);
         }
+        ::alarm(20);
         ::_exit(body());
     }
     int status = 0;
     ::waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 200;
+}
+
+// The same as the unprivileged user "nobody" (dropping the superuser's rights: the checks
+// that follow are the ones an ordinary user meets).
+int asNobody(const std::function<int()>& body) {
+    return asUser(kNobody, kNobody, body);
 }
 
 class OutputFileTest : public ::testing::Test {
@@ -397,6 +409,201 @@ TEST_F(OutputFileTest, DashIsTheStandardOutput) {
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(readFile(at("stdout")), kNew);
     EXPECT_FALSE(fs::exists("-"));
+}
+
+// What an OutputFile run as another user did: written, refused with the program's own
+// reason, or failed with the system's.
+enum class Outcome { Written = 0, Refused = 1, Failed = 2 };
+
+Outcome writeAs(uid_t uid, const std::string& path) {
+    return static_cast<Outcome>(asUser(uid, kTeam, [&] {
+        OutputFile file(path);
+        if (file.open() && file.write(kNew) && file.commit()) {
+            return 0;
+        }
+        return file.reason() != std::strerror(file.error()) ? 1 : 2;
+    }));
+}
+
+ino_t inodeOf(const std::string& path) {
+    struct stat status {};
+    ::lstat(path.c_str(), &status);
+    return status.st_ino;
+}
+
+// Shared folders: in a sticky folder everyone may write ("shared", like /tmp), another
+// user's link, FIFO, socket or file at the name the caller writes is refused (it could
+// send the caller's results wherever its owner chose), for the superuser in a cron job too;
+// the caller's own and the folder owner's are used. In a sticky folder of a group ("team"),
+// a teammate's file cannot be renamed over and is written in place, known before anything
+// is written. The rules are the program's own: they hold whatever the kernel's
+// fs.protected_* are set to.
+TEST_F(OutputFileTest, OtherUsersEntriesInSharedFolders) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "acts as three users, which needs the superuser to switch between";
+    }
+    struct Case {
+        const char* name;
+        uid_t caller;
+        uid_t owner;                                                       // of "out" in the folder
+        std::function<void(OutputFileTest&, const std::string& out)> make; // "out", as root
+        Outcome outcome;
+        std::string landsAt; // where kNew is then (relative to the test folder), if anywhere
+        const char* folder = "shared";
+    };
+    const auto linkTo = [](std::string target) {
+        return [target](OutputFileTest& t, const std::string& out) {
+            fs::create_symlink(t.at(target), out);
+        };
+    };
+    const auto file = [](mode_t mode) {
+        return [mode](OutputFileTest&, const std::string& out) { writeFile(out, kOld, mode); };
+    };
+    const auto fifo = [](OutputFileTest&, const std::string& out) {
+        ASSERT_EQ(::mkfifo(out.c_str(), 0666), 0);
+    };
+    int listener = -1;
+    const auto socket = [&listener](OutputFileTest&, const std::string& out) {
+        listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        out.copy(address.sun_path, sizeof(address.sun_path) - 1);
+        ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+        ASSERT_EQ(::chmod(out.c_str(), 0777), 0);
+        ASSERT_EQ(::listen(listener, 1), 0);
+    };
+    const std::string home = "home/file";
+    const std::vector<Case> cases = {
+        {"another user's link to the caller's file", kNobody, kStranger, linkTo(home),
+         Outcome::Refused, ""},
+        {"another user's link, followed by the superuser", 0, kStranger, linkTo(home),
+         Outcome::Refused, ""},
+        {"another user's link to a missing file", kNobody, kStranger, linkTo("home/new"),
+         Outcome::Refused, ""},
+        {"another user's FIFO", kNobody, kStranger, fifo, Outcome::Refused, ""},
+        {"another user's socket", kNobody, kStranger, socket, Outcome::Refused, ""},
+        {"another user's file open to everyone", kNobody, kStranger, file(0666), Outcome::Refused,
+         ""},
+        {"the caller's own link", kNobody, kNobody, linkTo(home), Outcome::Written, "home/file"},
+        {"the folder owner's link", kNobody, 0, linkTo(home), Outcome::Written, "home/file"},
+        {"the caller's own file", kNobody, kNobody, file(0644), Outcome::Written, "shared/out"},
+        {"another user's link outside a shared folder", kNobody, kStranger, linkTo(home),
+         Outcome::Written, "home/file", "plain"},
+        {"a teammate's file in the team's sticky folder", kNobody, kStranger, file(0664),
+         Outcome::Written, "team/out", "team"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        ASSERT_EQ(::chmod(folder_.c_str(), 0755), 0);
+        for (const auto& [name, mode, group] :
+             {std::tuple{"shared", 01777, 0u}, std::tuple{"team", 01770, kTeam},
+              std::tuple{"plain", 0777, 0u}}) {
+            fs::create_directory(at(name));
+            ASSERT_EQ(::chown(at(name).c_str(), 0, group), 0);
+            ASSERT_EQ(::chmod(at(name).c_str(), static_cast<mode_t>(mode)), 0);
+        }
+        fs::create_directory(at("home"));
+        ASSERT_EQ(::chown(at("home").c_str(), c.caller, kTeam), 0);
+        writeFile(at(home), kOld, 0644);
+        ASSERT_EQ(::chown(at(home).c_str(), c.caller, kTeam), 0);
+        const std::string out = at(std::string(c.folder) + "/out");
+        c.make(*this, out);
+        ASSERT_EQ(::lchown(out.c_str(), c.owner, kTeam), 0);
+        const mode_t kind = modeOf(out) & S_IFMT;
+        const ino_t inode = inodeOf(out);
+
+        EXPECT_EQ(writeAs(c.caller, out), c.outcome);
+        EXPECT_EQ(modeOf(out) & S_IFMT, kind); // a link, FIFO or socket stays one
+        EXPECT_EQ(readFile(at(home)), c.landsAt == home ? kNew : kOld);
+        EXPECT_FALSE(fs::exists(at("home/new")));
+        if (!c.landsAt.empty()) {
+            EXPECT_EQ(readFile(at(c.landsAt)), kNew);
+        } else if (S_ISREG(kind)) {
+            EXPECT_EQ(readFile(out), kOld);
+        }
+        if (std::string(c.folder) == "team") {
+            EXPECT_EQ(inodeOf(out), inode) << "written in place";
+            EXPECT_EQ(asUser(c.caller, kTeam,
+                             [&] {
+                                 OutputFile early(out);
+                                 return early.open() && !early.replacesAtomically() ? 0 : 1;
+                             }),
+                      0);
+        }
+        EXPECT_EQ(namesIn(at(c.folder)), std::vector<std::string>{"out"});
+        if (listener >= 0) {
+            ::close(listener);
+            listener = -1;
+        }
+    }
+}
+
+// The name of a descriptor (or a link to one) is written through the process's own
+// descriptor: what is open for appending is appended to, a pipe gets the text, and the
+// descriptor stays open.
+TEST_F(OutputFileTest, DescriptorNamesAreWrittenAsTheyAre) {
+    for (const std::string form : {"/dev/fd/", "/proc/self/fd/", "link to /dev/fd/"}) {
+        for (const bool pipe : {false, true}) {
+            SCOPED_TRACE(form + (pipe ? " of a pipe" : " of a file open for appending"));
+            int fds[2] = {-1, -1};
+            if (pipe) {
+                ASSERT_EQ(::pipe(fds), 0);
+            } else {
+                writeFile(at("log"), kOld, 0644);
+                fds[1] = ::open(at("log").c_str(), O_WRONLY | O_APPEND);
+                ASSERT_GE(fds[1], 0);
+            }
+            std::string path = "/dev/fd/" + std::to_string(fds[1]);
+            if (form == "/proc/self/fd/") {
+                path = form + std::to_string(fds[1]);
+            } else if (form.starts_with("link")) {
+                fs::remove(at("out"));
+                fs::create_symlink(path, at("out"));
+                path = at("out");
+            }
+            EXPECT_EQ(writeThrough(path, kNew), 0);
+            EXPECT_EQ(::write(fds[1], "!", 1), 1) << "the descriptor stays open";
+            ::close(fds[1]);
+            if (pipe) {
+                char got[100] = {};
+                EXPECT_EQ(std::string(got, static_cast<std::size_t>(::read(fds[0], got, 100))),
+                          kNew + "!");
+                ::close(fds[0]);
+            } else {
+                EXPECT_EQ(readFile(at("log")), kOld + kNew + "!");
+            }
+            EXPECT_FALSE(fs::exists(at("out")) && !fs::is_symlink(at("out")));
+        }
+    }
+}
+
+// A replaced file keeps its access control list: the users it names keep their rights and
+// the owning group does not gain the list's mask.
+TEST_F(OutputFileTest, ReplacedFileKeepsItsAccessList) {
+    writeFile(at("out"), kOld, 0640);
+    const std::string command =
+        "setfacl -m u:" + std::to_string(kNobody) + ":rw,g::r " + at("out") + " 2>/dev/null";
+    if (std::system(command.c_str()) != 0) {
+        GTEST_SKIP() << "setfacl (package acl) is missing or the file system has no access lists";
+    }
+    const auto accessList = [](const std::string& path) {
+        std::string value(1024, '\0');
+        const ssize_t n =
+            ::getxattr(path.c_str(), "system.posix_acl_access", value.data(), value.size());
+        value.resize(n < 0 ? 0 : static_cast<std::size_t>(n));
+        return value;
+    };
+    const std::string before = accessList(at("out"));
+    const mode_t mode = modeOf(at("out"));
+    const ino_t inode = inodeOf(at("out"));
+    ASSERT_FALSE(before.empty());
+    ASSERT_EQ(writeThrough(at("out"), kNew), 0);
+    EXPECT_NE(inodeOf(at("out")), inode) << "replaced, not written in place";
+    EXPECT_EQ(accessList(at("out")), before);
+    EXPECT_EQ(modeOf(at("out")), mode);
+    EXPECT_EQ(readFile(at("out")), kNew);
 }
 
 } // namespace
