@@ -179,8 +179,8 @@ void writeHeader(CsvWriter& writer, const CsvReader& reader, const std::vector<s
     for (const std::string_view name : kResultColumns) {
         writer.field(name);
     }
-    for (std::size_t i = 0; withDrive && i < kDriveOutputKeys.size(); ++i) {
-        writer.field(kDriveOutputKeys[i]);
+    if (withDrive) {
+        writeDriveHeader(writer);
     }
     writer.endRecord();
 }

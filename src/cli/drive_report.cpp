@@ -17,55 +17,9 @@ namespace {
 using drive::DriveInput;
 using drive::DriveResult;
 
-// One output: a number (none where it does not exist) or a word.
-struct Figure {
-    std::optional<double> number;
-    std::string_view word;
-};
-
-// The outputs but the warnings, in the order of kDriveOutputKeys.
-std::array<Figure, kDriveOutputKeys.size() - 1> figuresOf(const DriveResult& r) {
-    return {{{r.inclination, {}},
-             {r.loadMass, {}},
-             {r.carryIdlerMassPerM, {}},
-             {r.returnIdlerMassPerM, {}},
-             {r.beltMass, {}},
-             {r.lengthCoefficient, {}},
-             {r.mainResistance, {}},
-             {r.secondaryResistance, {}},
-             {r.slopeResistance, {}},
-             {r.specialResistance, {}},
-             {r.peripheralForce, {}},
-             {r.pulleyPower, {}},
-             {r.motorPower, {}},
-             {r.motorRating, {}},
-             {r.pulleyTorque, {}},
-             {r.pulleySpeed, {}},
-             {r.wrapFactor, {}},
-             {r.t1, {}},
-             {r.t2, {}},
-             {r.t3, {}},
-             {std::nullopt, drive::tensionMinimumName(r.t2GovernedBy)},
-             {r.takeupMass, {}},
-             {r.maxTension, {}},
-             {r.beltStrength, {}},
-             {r.beltRating, {}},
-             {r.iso.capacity, {}},
-             {r.iso.slopeFactor, {}},
-             {r.iso.differencePercent, {}}}};
-}
-
-// A figure for people: rounded to `decimals`, grouped by thousands, no "-0".
-std::string shown(double x, int decimals) {
-    if (std::fabs(x) < std::pow(10.0, -decimals) / 2) {
-        x = 0;
-    }
-    return drive::fixedText(x, decimals);
-}
-
 // An input as used: at most four decimals, no trailing zeros.
 std::string shownInput(double x) {
-    std::string text = shown(x, 4);
+    std::string text = drive::fixedText(x, 4);
     if (text.find('.') != std::string::npos) {
         text.erase(text.find_last_not_of('0') + 1);
         if (text.back() == '.') {
@@ -88,14 +42,6 @@ void line(std::ostream& out, std::string_view label, const std::string& value) {
     const std::size_t length = charactersIn(label);
     out << "  " << label << ':' << std::string(kLabelWidth - std::min(kLabelWidth, length), ' ')
         << value << '\n';
-}
-
-std::string withUnit(const std::string& figure, DriveInput input) {
-    const std::string_view unit = drive::inputUnit(input);
-    if (unit.empty()) {
-        return figure;
-    }
-    return figure + (unit == "\u00b0" ? "" : " ") + std::string(unit);
 }
 
 std::string capitalised(std::string_view label) {
@@ -124,7 +70,8 @@ std::string usedText(const drive::DriveInputsUsed& u, DriveInput input) {
         break;
     }
     const auto x = u.numberOf(input);
-    return x ? withUnit(shownInput(*x), input) : std::string(noValueText(input));
+    return x ? drive::withUnit(shownInput(*x), drive::inputUnit(input))
+             : std::string(noValueText(input));
 }
 
 void writeInputsUsed(std::ostream& out, const drive::DriveInputsUsed& u) {
@@ -141,62 +88,34 @@ void writeInputsUsed(std::ostream& out, const drive::DriveInputsUsed& u) {
     }
 }
 
-// A rating of a series, as the series writes it ("7.5 kW"), or the words for none.
-std::string ratingText(const std::optional<double>& x, std::string_view unit,
-                       std::string_view none) {
-    return x ? shownInput(*x) + std::string(unit) : std::string(none);
-}
-
-std::string motorText(const DriveResult& r) {
-    const std::string rating = ratingText(r.motorRating, " kW", drive::kMotorAboveSeries);
-    if (r.motorPower < 0) {
-        return "braking " + shown(-r.motorPower, 2) + " kW (regenerative), rating " + rating;
-    }
-    return shown(r.motorPower, 2) + " kW, rating " + rating;
-}
-
-std::string isoText(const DriveResult& r) {
-    if (!r.iso.capacity) {
-        return "none: the incline is steeper than the surcharge angle";
-    }
-    std::string text = shown(*r.iso.capacity, 2) + " t/h (slope factor " +
-                       shown(r.iso.slopeFactor.value_or(1), 3) + ")";
-    if (r.iso.differencePercent) {
-        text += ", " + shown(*r.iso.differencePercent, 1) + " % beside the width model's";
-    }
-    return text;
-}
-
+// One line for each output that people read, as the window shows it.
 void writeOutputs(std::ostream& out, const DriveResult& r) {
-    line(out, "Incline", shown(r.inclination, 2) + "\u00b0");
-    line(out, "Load", shown(r.loadMass, 2) + " kg/m");
-    line(out, "Idlers, carrying / return",
-         shown(r.carryIdlerMassPerM, 2) + " / " + shown(r.returnIdlerMassPerM, 2) + " kg/m");
-    line(out, "Belt", shown(r.beltMass, 2) + " kg/m");
-    line(out, "Length coefficient C", shown(r.lengthCoefficient, 2));
-    line(out, "Main resistance F_H", shown(r.mainResistance, 0) + " N");
-    line(out, "Secondary resistances F_N", shown(r.secondaryResistance, 0) + " N");
-    line(out, "Slope resistance F_St", shown(r.slopeResistance, 0) + " N");
-    line(out, "Special resistances F_S", shown(r.specialResistance, 0) + " N");
-    line(out, "Peripheral force F_U", shown(r.peripheralForce, 0) + " N");
-    line(out, "Power at the pulley", shown(r.pulleyPower, 2) + " kW");
-    line(out, "Motor", motorText(r));
-    line(out, "Pulley torque", shown(r.pulleyTorque, 0) + " N\u00b7m");
-    line(out, "Pulley speed", shown(r.pulleySpeed, 1) + " rpm");
-    line(out, "Wrap factor e^(\u03bc\u03c6)", shown(r.wrapFactor, 3));
-    line(out, "T1, tight side", shown(r.t1, 0) + " N");
-    line(out, "T2, slack side",
-         shown(r.t2, 0) + " N, governed by " +
-             std::string(drive::tensionMinimumName(r.t2GovernedBy)));
-    line(out, "T3, tail", shown(r.t3, 0) + " N");
-    line(out, "Take-up mass", shown(r.takeupMass, 0) + " kg");
-    line(out, "Belt strength",
-         shown(r.beltStrength, 1) + " N/mm, rating " +
-             ratingText(r.beltRating, " N/mm", drive::kBeltAboveTextile));
-    line(out, "ISO 5048 capacity", isoText(r));
+    for (const drive::DriveOutput& output : drive::driveOutputs()) {
+        if (const auto shown = drive::shownOutput(output, r)) {
+            line(out, output.label, drive::withUnit(shown->value, shown->unit));
+        }
+    }
 }
 
 } // namespace
+
+const std::array<std::string_view, drive::kDriveOutputCount + 1>& driveOutputKeys() {
+    static const auto keys = [] {
+        std::array<std::string_view, drive::kDriveOutputCount + 1> all;
+        for (std::size_t i = 0; i < drive::kDriveOutputCount; ++i) {
+            all[i] = drive::driveOutputs()[i].key;
+        }
+        all.back() = drive::kWarningsKey;
+        return all;
+    }();
+    return keys;
+}
+
+void writeDriveHeader(CsvWriter& csv) {
+    for (const std::string_view key : driveOutputKeys()) {
+        csv.field(key);
+    }
+}
 
 std::string exactDoubleText(double x, char32_t decimal) {
     char buffer[kShortestDoubleMax];
@@ -219,17 +138,19 @@ void writeDriveText(std::ostream& out, const DriveResult& r) {
 void writeDriveFields(CsvWriter& csv, const DriveResult* r, char32_t decimal,
                       DriveFieldTexts& texts) {
     if (r == nullptr) {
-        for (std::size_t i = 0; i < kDriveOutputKeys.size(); ++i) {
+        for (std::size_t i = 0; i < driveOutputKeys().size(); ++i) {
             csv.field({});
         }
         return;
     }
-    const auto figures = figuresOf(*r);
-    for (std::size_t i = 0; i < figures.size(); ++i) {
-        if (figures[i].number) {
-            csv.numberField(texts.figureText(i, *figures[i].number, decimal));
+    for (std::size_t i = 0; i < drive::kDriveOutputCount; ++i) {
+        const drive::DriveOutput& output = drive::driveOutputs()[i];
+        if (output.word != nullptr) {
+            csv.field(output.word(*r));
+        } else if (const auto x = output.number(*r)) {
+            csv.numberField(texts.figureText(i, *x, decimal));
         } else {
-            csv.field(figures[i].word);
+            csv.field({});
         }
     }
     if (r->warnings.size() == 1) {
@@ -268,17 +189,18 @@ void writeDriveInputsJson(std::ostream& out, const drive::DriveInputsUsed& u) {
 
 void writeDriveJson(std::ostream& out, const DriveResult& r) {
     out << "{";
-    const auto figures = figuresOf(r);
-    for (std::size_t i = 0; i < figures.size(); ++i) {
-        const Figure& f = figures[i];
-        out << (i == 0 ? "\n    " : ",\n    ") << jsonString(kDriveOutputKeys[i]) << ": ";
-        if (!f.word.empty()) {
-            out << jsonString(f.word);
+    const char* separator = "\n    ";
+    for (const drive::DriveOutput& output : drive::driveOutputs()) {
+        out << separator << jsonString(output.key) << ": ";
+        separator = ",\n    ";
+        if (output.word != nullptr) {
+            out << jsonString(output.word(r));
         } else {
-            out << (f.number ? exactDoubleText(*f.number) : std::string("null"));
+            const auto x = output.number(r);
+            out << (x ? exactDoubleText(*x) : std::string("null"));
         }
     }
-    out << ",\n    \"warnings\": [";
+    out << ",\n    " << jsonString(drive::kWarningsKey) << ": [";
     for (std::size_t i = 0; i < r.warnings.size(); ++i) {
         out << (i == 0 ? "" : ", ") << jsonString(drive::warningText(r.warnings[i]));
     }

@@ -142,8 +142,8 @@ void writeCsv(std::ostream& out, const Options& options, const DutyResult& resul
             csv.field(name);
         }
     }
-    for (std::size_t i = 0; driveRun != nullptr && i < kDriveOutputKeys.size(); ++i) {
-        csv.field(kDriveOutputKeys[i]);
+    if (driveRun != nullptr) {
+        writeDriveHeader(csv);
     }
     csv.endRecord();
     const auto endRow = [&] {

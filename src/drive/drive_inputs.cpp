@@ -77,6 +77,15 @@ std::string_view inputUnit(DriveInput input) {
     return namesOf(input).unit;
 }
 
+std::string withUnit(std::string_view figure, std::string_view unit) {
+    std::string text(figure);
+    if (!unit.empty()) {
+        text += unit == "°" ? "" : " ";
+        text += unit;
+    }
+    return text;
+}
+
 std::optional<MaterialClass> materialClassOf(std::string_view text) {
     for (std::size_t i = 0; i < kClassNames.size(); ++i) {
         if (equalIgnoringCase(text, kClassNames[i])) {

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace beltsizer::drive {
@@ -67,6 +68,10 @@ std::string_view inputLabel(DriveInput input);
 // Its unit as written after a figure ("m", "kg/m", "°", "%"), empty for pure numbers and
 // for the two choices.
 std::string_view inputUnit(DriveInput input);
+
+// A figure with its unit as written after it: "2 m", "180°" (no space before the degree
+// sign), the figure alone for an empty unit.
+std::string withUnit(std::string_view figure, std::string_view unit);
 
 // "A" to "D" (either case) and "few" / "all", or nothing for any other text.
 std::optional<MaterialClass> materialClassOf(std::string_view text);

@@ -41,20 +41,13 @@ constexpr Range atLeast(double low) {
     return {low, kNoLimit, false, true, false};
 }
 
-std::string withUnit(const std::string& figure, DriveInput input) {
-    const std::string_view unit = inputUnit(input);
-    if (unit.empty()) {
-        return figure;
-    }
-    return figure + (unit == "°" ? "" : " ") + std::string(unit);
-}
-
 std::string rangeText(const Range& r, DriveInput input) {
     if (r.high == kNoLimit) {
-        const std::string low = withUnit(shortestText(r.low), input);
+        const std::string low = withUnit(shortestText(r.low), inputUnit(input));
         return r.lowExcluded ? "above " + low : low + " and above";
     }
-    std::string text = shortestText(r.low) + " to " + withUnit(shortestText(r.high), input);
+    std::string text =
+        shortestText(r.low) + " to " + withUnit(shortestText(r.high), inputUnit(input));
     if (r.lowExcluded && r.highExcluded) {
         text += ", ends excluded";
     } else if (r.highExcluded) {
@@ -72,7 +65,7 @@ std::string rangeText(const Range& r, DriveInput input) {
 DriveError outside(DriveInput input, double value, const std::string& range) {
     const std::string figure = shortestText(value);
     return {input, std::string(inputLabel(input)) + ": " +
-                       (std::isfinite(value) ? withUnit(figure, input) : figure) +
+                       (std::isfinite(value) ? withUnit(figure, inputUnit(input)) : figure) +
                        " is outside the range " + range};
 }
 

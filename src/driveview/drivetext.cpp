@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "driveview/drivetext.h"
 
-#include "drive/drive_tables.h"
+#include "drive/drive_outputs.h"
 #include "drive/number_text.h"
 #include "numbers/numbers.h"
 
@@ -55,18 +55,6 @@ QString usedValueText(const drive::DriveInputsUsed& u, DriveInput input) {
     return driveShortest(x);
 }
 
-QString motorPowerText(const drive::DriveResult& r) {
-    if (r.motorPower < 0)
-        return QStringLiteral("regenerative: the drive brakes %1")
-            .arg(driveFixed(-r.motorPower, 2));
-    return driveFixed(r.motorPower, 2);
-}
-
-QString isoCapacityText(const drive::DriveResult& r) {
-    return r.iso.capacity ? driveFixed(*r.iso.capacity, 2)
-                          : QStringLiteral("none: the incline is steeper than the surcharge");
-}
-
 } // namespace
 
 QString driveFixed(double x, int decimals) {
@@ -97,67 +85,14 @@ QList<DriveInputText> driveInputTexts(const drive::DriveInputsUsed& used) {
 }
 
 QList<DriveResultText> driveResultTexts(const drive::DriveResult& r) {
-    const QString n = QStringLiteral("N");
-    const QString kgm = QStringLiteral("kg/m");
-    const QString kw = QStringLiteral("kW");
-    QList<DriveResultText> rows{
-        {QStringLiteral("Incline δ"), driveFixed(r.inclination, 2), QStringLiteral("°")},
-        {QStringLiteral("Load q_G"), driveFixed(r.loadMass, 2), kgm},
-        {QStringLiteral("Carrying idlers q_RO"), driveFixed(r.carryIdlerMassPerM, 2), kgm},
-        {QStringLiteral("Return idlers q_RU"), driveFixed(r.returnIdlerMassPerM, 2), kgm},
-        {QStringLiteral("Belt q_B"), driveFixed(r.beltMass, 2), kgm},
-        {QStringLiteral("Length coefficient C"), driveFixed(r.lengthCoefficient, 2), {}},
-        {QStringLiteral("Main resistance F_H"), driveFixed(r.mainResistance, 2), n},
-        {QStringLiteral("Secondary resistances F_N"), driveFixed(r.secondaryResistance, 2), n},
-        {QStringLiteral("Slope resistance F_St"), driveFixed(r.slopeResistance, 2), n},
-        {QStringLiteral("Special resistances F_S"), driveFixed(r.specialResistance, 2), n},
-        {QStringLiteral("Peripheral force F_U"), driveFixed(r.peripheralForce, 2), n},
-        {QStringLiteral("Power at the pulley P_A"), driveFixed(r.pulleyPower, 2), kw},
-        {QStringLiteral("Motor power P_M"), motorPowerText(r), kw},
-        r.motorRating
-            ? DriveResultText{QStringLiteral("Motor rating"), driveShortest(*r.motorRating), kw}
-            : DriveResultText{QStringLiteral("Motor rating"),
-                              QString::fromLatin1(drive::kMotorAboveSeries),
-                              {}},
-        {QStringLiteral("Pulley torque"), driveFixed(r.pulleyTorque, 0), QStringLiteral("N·m")},
-        {QStringLiteral("Pulley speed"), driveFixed(r.pulleySpeed, 1), QStringLiteral("1/min")},
-        {QStringLiteral("Wrap factor e^(μφ)"), driveFixed(r.wrapFactor, 4), {}},
-        {QStringLiteral("Tight side T1"), driveFixed(r.t1, 0), n},
-        {QStringLiteral("Slack side T2"), driveFixed(r.t2, 0), n},
-        {QStringLiteral("Tail T3"), driveFixed(r.t3, 0), n},
-        {QStringLiteral("T2 governed by"), governingMinimumText(r.t2GovernedBy), {}},
-        {QStringLiteral("Take-up mass"), driveFixed(r.takeupMass, 0), QStringLiteral("kg")},
-        {QStringLiteral("Highest tension"), driveFixed(r.maxTension, 0), n},
-        {QStringLiteral("Belt strength needed"), driveFixed(r.beltStrength, 1),
-         QStringLiteral("N/mm")},
-        r.beltRating ? DriveResultText{QStringLiteral("Belt rating"), driveShortest(*r.beltRating),
-                                       QStringLiteral("N/mm")}
-                     : DriveResultText{QStringLiteral("Belt rating"),
-                                       QString::fromLatin1(drive::kBeltAboveTextile),
-                                       {}},
-        {QStringLiteral("ISO 5048 capacity"), isoCapacityText(r),
-         r.iso.capacity ? QStringLiteral("t/h") : QString()},
-    };
-    if (r.iso.slopeFactor)
-        rows.append({QStringLiteral("ISO slope factor k"), driveFixed(*r.iso.slopeFactor, 4), {}});
-    if (r.iso.differencePercent)
-        rows.append({QStringLiteral("ISO difference to this model"),
-                     driveFixed(*r.iso.differencePercent, 1), QStringLiteral("%")});
-    return rows;
-}
-
-QString governingMinimumText(drive::TensionMinimum m) {
-    switch (m) {
-    case drive::TensionMinimum::Adhesion:
-        return QStringLiteral("adhesion on the drive pulley");
-    case drive::TensionMinimum::CarrySag:
-        return QStringLiteral("sag of the carrying run");
-    case drive::TensionMinimum::ReturnSag:
-        return QStringLiteral("sag of the return run");
-    case drive::TensionMinimum::Set:
-        break;
+    QList<DriveResultText> rows;
+    for (const drive::DriveOutput& output : drive::driveOutputs()) {
+        if (const auto shown = drive::shownOutput(output, r))
+            rows.append({fromStd(output.label),
+                         QString::fromStdString(withDecimalSeparator(shown->value)),
+                         fromStd(shown->unit)});
     }
-    return QStringLiteral("set by the take-up");
+    return rows;
 }
 
 QStringList driveWarningTexts(const drive::DriveResult& r) {

@@ -42,11 +42,9 @@ struct DriveResultText {
     QString unit;     // "N"; empty where the value is a sentence or a pure number
 };
 
-// The figures of a result, in the order of the outputs.
+// The figures of a result that people read, in the order of the outputs
+// (drive_outputs.h), worded and rounded as everywhere else.
 QList<DriveResultText> driveResultTexts(const drive::DriveResult& r);
-
-// Which minimum set the slack-side tension, in words ("adhesion on the drive pulley").
-QString governingMinimumText(drive::TensionMinimum m);
 
 // The warnings as sentences.
 QStringList driveWarningTexts(const drive::DriveResult& r);

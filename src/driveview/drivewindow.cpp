@@ -2,6 +2,7 @@
 #include "driveview/drivewindow.h"
 
 #include "capacity/capacitytext.h"
+#include "drive/drive_outputs.h"
 #include "drive/drive_tables.h"
 #include "drive/sizing_figures.h"
 #include "driveview/drivetext.h"
@@ -36,7 +37,7 @@ namespace {
 const QColor kErrorText(190, 20, 20);
 // The table keeps the room of a full result before the first, so the window does not
 // grow when it comes.
-constexpr int kResultRowsShown = 28;
+constexpr int kResultRowsShown = static_cast<int>(drive::kDriveOutputCount);
 
 QString fromStd(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

@@ -40,12 +40,12 @@ std::string driveFieldsOf(std::vector<std::string> args) {
 }
 
 std::string emptyDriveFields() {
-    return std::string(kDriveOutputKeys.size() - 1, ',');
+    return std::string(driveOutputKeys().size() - 1, ',');
 }
 
 std::string driveHeader() {
     std::string header;
-    for (const std::string_view key : kDriveOutputKeys) {
+    for (const std::string_view key : driveOutputKeys()) {
         header += "," + std::string(key);
     }
     return header;

@@ -129,28 +129,34 @@ TEST(DriveCommandLine, TextBlockFollowsTheSizingLines) {
                        "    Material class:              B (default)\n"
                        "    Largest lump:                200 mm\n"
                        "    Largest lumps:               few (default)\n"
-                       "  Incline:                       2.75°\n"
-                       "  Load:                          30.00 kg/m\n"
-                       "  Idlers, carrying / return:     12.00 / 0.00 kg/m\n"
-                       "  Belt:                          9.00 kg/m\n"
+                       "  Incline δ:                     2.75°\n"
+                       "  Load q_G:                      30.00 kg/m\n"
+                       "  Carrying idlers q_RO:          12.00 kg/m\n"
+                       "  Return idlers q_RU:            0.00 kg/m\n"
+                       "  Belt q_B:                      9.00 kg/m\n"
                        "  Length coefficient C:          1.35\n"
-                       "  Main resistance F_H:           3675 N\n"
-                       "  Secondary resistances F_N:     1286 N\n"
-                       "  Slope resistance F_St:         3532 N\n"
-                       "  Special resistances F_S:       60 N\n"
-                       "  Peripheral force F_U:          8553 N\n"
-                       "  Power at the pulley:           21.38 kW\n"
-                       "  Motor:                         23.76 kW, rating 30 kW\n"
+                       "  Main resistance F_H:           3675.36 N\n"
+                       "  Secondary resistances F_N:     1286.38 N\n"
+                       "  Slope resistance F_St:         3531.60 N\n"
+                       "  Special resistances F_S:       60.00 N\n"
+                       "  Peripheral force F_U:          8553.33 N\n"
+                       "  Power at the pulley P_A:       21.38 kW\n"
+                       "  Motor power P_M:               23.76 kW\n"
+                       "  Motor rating:                  30 kW\n"
                        "  Pulley torque:                 2138 N·m\n"
                        "  Pulley speed:                  95.5 rpm\n"
-                       "  Wrap factor e^(μφ):            3.003\n"
-                       "  T1, tight side:                13 646 N\n"
-                       "  T2, slack side:                5092 N, governed by carry sag\n"
-                       "  T3, tail:                      4777 N\n"
+                       "  Wrap factor e^(μφ):            3.0028\n"
+                       "  Tight side T1:                 13 646 N\n"
+                       "  Slack side T2:                 5092 N\n"
+                       "  Tail T3:                       4777 N\n"
+                       "  T2 governed by:                sag of the carrying run\n"
                        "  Take-up mass:                  1038 kg\n"
-                       "  Belt strength:                 272.9 N/mm, rating 315 N/mm\n"
-                       "  ISO 5048 capacity:             271.36 t/h (slope factor 0.997), -0.3 % "
-                       "beside the width model's\n"
+                       "  Highest tension:               13 646 N\n"
+                       "  Belt strength needed:          272.9 N/mm\n"
+                       "  Belt rating:                   315 N/mm\n"
+                       "  ISO 5048 capacity:             271.36 t/h\n"
+                       "  ISO slope factor k:            0.9967\n"
+                       "  ISO difference to this model:  -0.3 %\n"
                        "  Warnings:\n"
                        "    - The 500 mm belt is narrower than the 600 mm that lumps of 200 mm "
                        "need (few lumps of that size).\n");
@@ -162,18 +168,20 @@ TEST(DriveCommandLine, TextBlockFollowsTheSizingLines) {
     const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> cases = {
         {{"--capacity", "5000", "--speed", "5", "--length", "6000", "--lift", "700",
           "--safety-factor", "20"},
-         {"  Motor:                         12 927.82 kW, rating above 1000 kW: a drive of "
-          "several motors",
-          "  Belt strength:                 49 840.9 N/mm, rating above the textile range: steel "
-          "cord"}},
+         {"  Motor power P_M:               12 927.82 kW",
+          "  Motor rating:                  above 1000 kW: a drive of several motors",
+          "  Belt strength needed:          49 840.9 N/mm",
+          "  Belt rating:                   above the textile range: steel cord"}},
         {{"--capacity", "500", "--speed", "3", "--length", "1000", "--lift", "-100"},
-         {"  Motor:                         braking 84.00 kW (regenerative), rating 90 kW",
+         {"  Motor power P_M:               regenerative: the drive brakes 84.00 kW",
+          "  Motor rating:                  90 kW",
           "    - Regenerative: the drive brakes 84.00 kW."}},
         {{"--length", "100", "--lift", "40"},
          {"  ISO 5048 capacity:             none: the incline is steeper than the surcharge angle",
           "    Lift:                        40 m"}},
         {{"--length", "100", "--slack-tension", "5000", "--lumps", "all"},
-         {"  T2, slack side:                5000 N, governed by set",
+         {"  Slack side T2:                 5000 N",
+          "  T2 governed by:                set by the take-up",
           "    Slack-side tension:          5000 N", "    Largest lumps:               all",
           "    Largest lump:                not checked",
           "    Carrying idler mass:         10.58 kg (estimate)"}},
@@ -199,7 +207,7 @@ TEST(DriveCommandLine, JsonHasEveryOutputInFullPrecision) {
     const std::size_t driveAt = run.out.find("\n  \"drive\": {\n");
     ASSERT_NE(driveAt, std::string::npos) << run.out;
     std::size_t at = driveAt;
-    for (const std::string_view key : kDriveOutputKeys) {
+    for (const std::string_view key : driveOutputKeys()) {
         const std::size_t next = run.out.find("\n    \"" + std::string(key) + "\": ", at);
         ASSERT_NE(next, std::string::npos) << key << " missing or out of order";
         at = next;
@@ -268,7 +276,7 @@ TEST(DriveCommandLine, JsonHasEveryOutputInFullPrecision) {
 
 TEST(DriveCommandLine, CsvAppendsTheOutputsAfterTheSizing) {
     std::string header = "capacity,speed,density,surcharge,trough,width,volume,error";
-    for (const std::string_view key : kDriveOutputKeys) {
+    for (const std::string_view key : driveOutputKeys()) {
         header += "," + std::string(key);
     }
     const std::vector<std::string> args =
@@ -282,15 +290,15 @@ TEST(DriveCommandLine, CsvAppendsTheOutputsAfterTheSizing) {
     std::vector<std::string> cells;
     // The warnings hold no ",": the line splits into its columns.
     cells = cellsOf(lines[1]);
-    ASSERT_EQ(cells.size(), 8 + kDriveOutputKeys.size()) << lines[1];
+    ASSERT_EQ(cells.size(), 8 + driveOutputKeys().size()) << lines[1];
     EXPECT_EQ(cells[5], "500");
-    for (std::size_t i = 0; i + 1 < kDriveOutputKeys.size(); ++i) {
+    for (std::size_t i = 0; i + 1 < driveOutputKeys().size(); ++i) {
         std::string fromJson =
-            jsonValue(json, std::string(kDriveOutputKeys[i]), json.find("\"drive\""));
+            jsonValue(json, std::string(driveOutputKeys()[i]), json.find("\"drive\""));
         if (fromJson.front() == '"') {
             fromJson = fromJson.substr(1, fromJson.size() - 2);
         }
-        EXPECT_EQ(cells[8 + i], fromJson) << kDriveOutputKeys[i];
+        EXPECT_EQ(cells[8 + i], fromJson) << driveOutputKeys()[i];
     }
     EXPECT_EQ(cells.back(), "The belt speed of 2.00 m/s is above the 1.68 m/s recommended for "
                             "class D material on 500 mm belts.; The 500 mm belt is narrower than "

@@ -7,6 +7,7 @@
 #include "capacity/capacitytext.h"
 #include "capacity/capacityview.h"
 #include "capacity/isocapacitytext.h"
+#include "cli/drive_report.h"
 #include "drive/iso_capacity.h"
 #include "drive/sizing_figures.h"
 #include "driveview/drivetext.h"
@@ -26,6 +27,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <sstream>
 
 using beltsizer::testing::control;
 
@@ -190,6 +192,41 @@ private slots:
                 QVERIFY2(warnings.contains(sentence), qPrintable(warnings));
             if (expected.warnings.empty())
                 QCOMPARE(warnings, QStringLiteral("No warnings."));
+        }
+    }
+
+    // A figure reads the same in the window, on the report's page (which paints the shared
+    // texts) and in the command line's text: one wording, one rounding, one unit.
+    void figuresReadTheSameEverywhere_data() { addProfiles(); }
+    void figuresReadTheSameEverywhere() {
+        QFETCH(beltsizer::DriveSizing, sizing);
+        QFETCH(Fields, fields);
+        beltsizer::DriveWindow w;
+        w.setSizing(sizing);
+        type(w, fields, QStringLiteral("."));
+        pressEnter(w);
+        QVERIFY(w.result().has_value());
+        const auto* table = control<QTableWidget>(&w, QStringLiteral("driveResults"));
+        const QList<beltsizer::DriveResultText> report = beltsizer::driveResultTexts(*w.result());
+        QCOMPARE(table->rowCount(), report.size());
+        std::ostringstream cli;
+        beltsizer::cli::writeDriveText(cli, *w.result());
+        const QStringList lines = QString::fromStdString(cli.str()).split(QLatin1Char('\n'));
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const QString quantity = table->item(row, 0)->text();
+            const QString value = table->item(row, 1)->text();
+            const QString unit = table->item(row, 2)->text();
+            QCOMPARE(report[row].quantity, quantity);
+            QCOMPARE(report[row].value, value);
+            QCOMPARE(report[row].unit, unit);
+            const QString shown = unit.isEmpty()                ? value
+                                  : unit == QStringLiteral("°") ? value + unit
+                                                                : value + u' ' + unit;
+            const QString line = QStringLiteral("  %1:").arg(quantity);
+            const auto at = std::find_if(lines.begin(), lines.end(),
+                                         [&](const QString& l) { return l.startsWith(line); });
+            QVERIFY2(at != lines.end(), qPrintable(quantity + "\n" + lines.join('\n')));
+            QCOMPARE(at->mid(line.size()).trimmed(), shown);
         }
     }
 

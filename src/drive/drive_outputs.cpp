@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "drive/drive_outputs.h"
+
+#include "drive/drive_tables.h"
+#include "drive/number_text.h"
+
+namespace beltsizer::drive {
+
+namespace {
+
+using R = DriveResult;
+
+constexpr std::string_view kSteeperThanSurcharge =
+    "none: the incline is steeper than the surcharge angle";
+// A motor that brakes gives power back.
+constexpr std::string_view kRegenerative = "regenerative: the drive brakes ";
+
+template <auto member> std::optional<double> figure(const R& r) {
+    return r.*member;
+}
+template <auto member> std::optional<double> isoFigure(const R& r) {
+    return r.iso.*member;
+}
+
+std::string_view governedBy(const R& r) {
+    return tensionMinimumName(r.t2GovernedBy);
+}
+std::string_view governedByInWords(const R& r) {
+    return governingMinimumText(r.t2GovernedBy);
+}
+
+// A figure that always exists, rounded for people.
+constexpr DriveOutput figureOf(std::string_view key, std::string_view label, std::string_view unit,
+                               int decimals, std::optional<double> (*number)(const R&)) {
+    return {.key = key, .label = label, .unit = unit, .decimals = decimals, .number = number};
+}
+
+constexpr std::array<DriveOutput, kDriveOutputCount> kOutputs{{
+    figureOf("inclination_deg", "Incline δ", "°", 2, figure<&R::inclination>),
+    figureOf("load_mass_kg_m", "Load q_G", "kg/m", 2, figure<&R::loadMass>),
+    figureOf("idler_mass_carry_kg_m", "Carrying idlers q_RO", "kg/m", 2,
+             figure<&R::carryIdlerMassPerM>),
+    figureOf("idler_mass_return_kg_m", "Return idlers q_RU", "kg/m", 2,
+             figure<&R::returnIdlerMassPerM>),
+    figureOf("belt_mass_kg_m", "Belt q_B", "kg/m", 2, figure<&R::beltMass>),
+    figureOf("length_coefficient", "Length coefficient C", "", 2, figure<&R::lengthCoefficient>),
+    figureOf("main_resistance_n", "Main resistance F_H", "N", 2, figure<&R::mainResistance>),
+    figureOf("secondary_resistance_n", "Secondary resistances F_N", "N", 2,
+             figure<&R::secondaryResistance>),
+    figureOf("slope_resistance_n", "Slope resistance F_St", "N", 2, figure<&R::slopeResistance>),
+    figureOf("special_resistance_n", "Special resistances F_S", "N", 2,
+             figure<&R::specialResistance>),
+    figureOf("peripheral_force_n", "Peripheral force F_U", "N", 2, figure<&R::peripheralForce>),
+    figureOf("pulley_power_kw", "Power at the pulley P_A", "kW", 2, figure<&R::pulleyPower>),
+    {.key = "motor_power_kw",
+     .label = "Motor power P_M",
+     .unit = "kW",
+     .decimals = 2,
+     .number = figure<&R::motorPower>,
+     .negative = kRegenerative},
+    {.key = "motor_rating_kw",
+     .label = "Motor rating",
+     .unit = "kW",
+     .decimals = kAsTheSeries,
+     .number = figure<&R::motorRating>,
+     .absent = kMotorAboveSeries},
+    figureOf("pulley_torque_nm", "Pulley torque", "N·m", 0, figure<&R::pulleyTorque>),
+    figureOf("pulley_speed_rpm", "Pulley speed", "rpm", 1, figure<&R::pulleySpeed>),
+    figureOf("wrap_factor", "Wrap factor e^(μφ)", "", 4, figure<&R::wrapFactor>),
+    figureOf("t1_n", "Tight side T1", "N", 0, figure<&R::t1>),
+    figureOf("t2_n", "Slack side T2", "N", 0, figure<&R::t2>),
+    figureOf("t3_n", "Tail T3", "N", 0, figure<&R::t3>),
+    {.key = "t2_governed_by",
+     .label = "T2 governed by",
+     .word = governedBy,
+     .words = governedByInWords},
+    figureOf("takeup_mass_kg", "Take-up mass", "kg", 0, figure<&R::takeupMass>),
+    figureOf("max_tension_n", "Highest tension", "N", 0, figure<&R::maxTension>),
+    figureOf("belt_strength_n_mm", "Belt strength needed", "N/mm", 1, figure<&R::beltStrength>),
+    {.key = "belt_rating_n_mm",
+     .label = "Belt rating",
+     .unit = "N/mm",
+     .decimals = kAsTheSeries,
+     .number = figure<&R::beltRating>,
+     .absent = kBeltAboveTextile},
+    {.key = "iso_capacity_t_h",
+     .label = "ISO 5048 capacity",
+     .unit = "t/h",
+     .decimals = 2,
+     .number = isoFigure<&IsoCapacity::capacity>,
+     .absent = kSteeperThanSurcharge},
+    // Left out with the capacity: the incline is too steep for a slope factor.
+    figureOf("iso_slope_factor", "ISO slope factor k", "", 4, isoFigure<&IsoCapacity::slopeFactor>),
+    figureOf("iso_difference_percent", "ISO difference to this model", "%", 1,
+             isoFigure<&IsoCapacity::differencePercent>),
+}};
+
+std::string figureText(const DriveOutput& output, double x) {
+    if (output.decimals == kAsTheSeries) {
+        return shortestText(x);
+    }
+    if (x < 0 && !output.negative.empty()) {
+        return std::string(output.negative) + fixedText(-x, output.decimals);
+    }
+    return fixedText(x, output.decimals);
+}
+
+} // namespace
+
+const std::array<DriveOutput, kDriveOutputCount>& driveOutputs() {
+    return kOutputs;
+}
+
+std::optional<ShownOutput> shownOutput(const DriveOutput& output, const DriveResult& r) {
+    if (output.words != nullptr) {
+        return ShownOutput{std::string(output.words(r)), {}};
+    }
+    if (const std::optional<double> x = output.number(r)) {
+        return ShownOutput{figureText(output, *x), output.unit};
+    }
+    if (output.absent.empty()) {
+        return std::nullopt;
+    }
+    return ShownOutput{std::string(output.absent), {}};
+}
+
+std::string_view governingMinimumText(TensionMinimum m) {
+    switch (m) {
+    case TensionMinimum::Adhesion:
+        return "adhesion on the drive pulley";
+    case TensionMinimum::CarrySag:
+        return "sag of the carrying run";
+    case TensionMinimum::ReturnSag:
+        return "sag of the return run";
+    case TensionMinimum::Set:
+        break;
+    }
+    return "set by the take-up";
+}
+
+} // namespace beltsizer::drive
