@@ -84,24 +84,26 @@ std::string folderOf(const std::string& path) {
     return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
-// Whether `entry`, a name in the folder `folder`, is another user's in a sticky folder that
-// the users `writers` names (S_IWOTH: everyone) may write: someone other than the caller
-// and the folder's owner, who could have put it there for the caller to fall into. The
-// kernel refuses to follow such a link (fs.protected_symlinks), or to open such a FIFO or
-// file for a new file (fs.protected_fifos, fs.protected_regular), for the superuser too.
-bool strangersInSharedFolder(const struct stat& entry, const std::string& folder, mode_t writers) {
+// Whether `entry`, a name in the folder `folder`, is another user's in a sticky folder (with
+// `everyoneWrites`, one that everyone may write): someone other than the caller and the
+// folder's owner, who could have put it there for the caller to fall into. The kernel
+// refuses to follow such a link in a folder everyone may write (fs.protected_symlinks), or
+// to open such a FIFO or file for a new file (fs.protected_fifos, fs.protected_regular), for
+// the superuser too.
+bool othersInStickyFolder(const struct stat& entry, const std::string& folder,
+                          bool everyoneWrites) {
     struct stat status {};
     if (::stat(folder.c_str(), &status) != 0) {
         return false; // the open that follows gives the reason
     }
-    return (status.st_mode & S_ISVTX) != 0 && (status.st_mode & writers) != 0 &&
+    return (status.st_mode & S_ISVTX) != 0 && (!everyoneWrites || (status.st_mode & S_IWOTH)) &&
            entry.st_uid != ::geteuid() && entry.st_uid != status.st_uid;
 }
 
 // Whether a rename over `entry` in its sticky folder must fail: only its owner, the folder's
 // owner and the superuser may remove or replace a file there.
 bool renameRefused(const struct stat& entry, const std::string& folder) {
-    return ::geteuid() != 0 && strangersInSharedFolder(entry, folder, 07777);
+    return ::geteuid() != 0 && othersInStickyFolder(entry, folder, false);
 }
 
 // What another user's entry in a shared folder is called in a refusal.
@@ -252,7 +254,7 @@ bool OutputFile::followLinks() {
         if (::lstat(target_.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
             return true; // the open that follows gives the reason of a failure
         }
-        if (strangersInSharedFolder(status, folderOf(target_), S_IWOTH)) {
+        if (othersInStickyFolder(status, folderOf(target_), true)) {
             return refuse(refusalFor(status.st_mode));
         }
         std::string link(PATH_MAX, '\0');
@@ -291,7 +293,7 @@ bool OutputFile::open() {
         return openTemporary(nullptr) || fail(errno);
     }
     const std::string folder = folderOf(target_);
-    if (strangersInSharedFolder(status, folder, S_IWOTH)) {
+    if (othersInStickyFolder(status, folder, true)) {
         return refuse(refusalFor(status.st_mode));
     }
     if (!S_ISREG(status.st_mode)) {
