@@ -4,9 +4,9 @@
 #
 #   packaging/test-deb.sh [--build-dir DIR] [--root]
 #
-# 1. a Release build of the program (build-package/, or PACKAGE_BUILD_DIR) and
-#    `cpack -G DEB`; with --build-dir, the program of that configured build (test.sh
-#    passes its normal build) is packaged instead of making a build of its own;
+# 1. the package as packaging/make-deb.sh makes it, the README's recipe: a Release build
+#    (build-package/, or PACKAGE_BUILD_DIR) and `cpack -G DEB`; with --build-dir, the
+#    program of that configured build (test.sh passes its normal build) is packaged;
 # 2. cpack stops when dpkg-shlibdeps is missing, and two cpack runs, the second under
 #    `umask 077`, give the same bytes;
 # 3. `dpkg-deb -I` and `-c`: name, version, architecture, dependencies, the project's
@@ -26,13 +26,11 @@ cd "$(dirname "$0")/.."
 . tools/deps.sh
 with_root=0
 build="${PACKAGE_BUILD_DIR:-build-package}"
-own_build=1
 while [ $# -gt 0 ]; do
   case "$1" in
   --root) with_root=1 ;;
   --build-dir)
     build="$2"
-    own_build=0
     shift
     ;;
   *)
@@ -56,22 +54,16 @@ fail() {
 release_date=$(sed -n 's/^set(BELTSIZER_RELEASE_DATE "\([0-9-]*\)")/\1/p' CMakeLists.txt)
 
 echo "== building the package"
-if [ $own_build -eq 1 ]; then
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
-fi
-cmake --build "$build" --target beltsizer beltsizer_windows beltsizer-print beltsizer-packaging-files
 version=$(sed -n 's/^project(beltsizer VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 deb="$build/beltsizer_${version}_amd64.deb"
 rm -f "$deb"
-if (cd "$build" && cpack -G DEB -D BELTSIZER_SHLIBDEPS=/nonexistent/dpkg-shlibdeps >/dev/null 2>&1); then
-  fail "cpack made a package without dpkg-shlibdeps"
-fi
-[ ! -f "$deb" ] || fail "cpack left $deb without dpkg-shlibdeps"
-(cd "$build" && cpack -G DEB >/dev/null)
+packaging/make-deb.sh "$build"
 [ -f "$deb" ] || fail "no $deb"
-cp "$deb" "$deb.first"
-(umask 077 && cd "$build" && cpack -G DEB >/dev/null)
+mv "$deb" "$deb.first"
+packaging/make-deb.sh "$build" -D BELTSIZER_SHLIBDEPS=/nonexistent/dpkg-shlibdeps >/dev/null 2>&1 &&
+  fail "cpack made a package without dpkg-shlibdeps"
+[ ! -f "$deb" ] || fail "cpack left $deb without dpkg-shlibdeps"
+(umask 077 && packaging/make-deb.sh "$build" >/dev/null)
 cmp "$deb" "$deb.first" || fail "two cpack runs (the second under umask 077) gave different packages"
 rm -f "$deb.first"
 echo "built $deb (twice, the second under umask 077: the same bytes)"
