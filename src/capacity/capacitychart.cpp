@@ -3,6 +3,7 @@
 
 #include "capacity/capacitytext.h"
 #include "engine/sizing.h"
+#include "widgets/stdtext.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -32,7 +33,7 @@ struct ValueAxis {
     double fraction(Real v) const { return static_cast<double>((v - low) / (high - low)); }
     // The text of a value on the axis: fixed while the step has few decimals.
     QString text(Real v) const {
-        return decimals <= 6 ? fixedText(v, decimals) : QString::fromStdString(formatGeneral(v));
+        return decimals <= 6 ? windowFixed(v, decimals) : fromStd(formatGeneral(v));
     }
 };
 
@@ -155,7 +156,7 @@ void paintValues(QPainter& painter, const QList<Bar>& bars) {
     const QFontMetricsF metrics(valueFont);
     painter.setFont(valueFont);
     for (const Bar& bar : bars) {
-        const QString value = fixedText(bar.row->capacity, 0);
+        const QString value = windowFixed(bar.row->capacity, 0);
         const double width = metrics.horizontalAdvance(value) + 4;
         if (width > bar.slot - 2)
             continue;
@@ -190,7 +191,7 @@ void paintKey(QPainter& painter, const QRectF& line, bool withSelected, Real req
     const double sample = metrics.height() * 1.6;
     const double gap = metrics.height() * 0.4;
     const QString requiredText =
-        QStringLiteral("required %1 t/h").arg(QString::fromStdString(formatGeneral(required)));
+        QStringLiteral("required %1 t/h").arg(fromStd(formatGeneral(required)));
     const QString selectedText = QStringLiteral("selected width");
     double x = line.right() - metrics.horizontalAdvance(requiredText);
     const double middle = line.center().y();

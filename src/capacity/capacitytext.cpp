@@ -3,6 +3,7 @@
 
 #include "engine/no_width_text.h"
 #include "engine/sizing.h"
+#include "widgets/stdtext.h"
 
 #include <algorithm>
 
@@ -11,7 +12,7 @@ namespace beltsizer {
 namespace {
 
 QString generalText(Real x) {
-    return QString::fromStdString(formatGeneral(x));
+    return fromStd(formatGeneral(x));
 }
 
 QString widthText(std::int32_t width) {
@@ -22,7 +23,7 @@ QString widthText(std::int32_t width) {
 // nothing.
 QString fillText(Real required, Real capacity) {
     const auto fill = fillPercent(required, capacity);
-    return fill ? fixedText(*fill, kShownFillDecimals) : QStringLiteral("–");
+    return fill ? windowFixed(*fill, kShownFillDecimals) : QStringLiteral("–");
 }
 
 QString percentText(const QString& fill) {
@@ -37,14 +38,10 @@ const CapacityRow& rowOf(const CapacityTable& table, std::int32_t width) {
 
 // The belt speed at which the width would carry the requirement; empty for none.
 QString speedText(const SizingInputs& in, std::int32_t width) {
-    return QString::fromStdString(speedToCarryText(in, width));
+    return fromStd(speedToCarryText(in, width));
 }
 
 } // namespace
-
-QString fixedText(Real x, int decimals) {
-    return QString::fromStdString(fixedDecimalText(x, decimals));
-}
 
 QStringList capacityColumnTitles() {
     return {QStringLiteral("Width\n(mm)"), QStringLiteral("Cross-section\n(cm²)"),
@@ -57,8 +54,8 @@ QList<CapacityRowText> capacityRowsText(const CapacityTable& table, Real require
         CapacityRowText text;
         text.width = row.width;
         text.widthText = widthText(row.width);
-        text.area = fixedText(row.crossSectionArea, 2);
-        text.capacity = fixedText(row.capacity, 2);
+        text.area = windowFixed(row.crossSectionArea, 2);
+        text.capacity = windowFixed(row.capacity, 2);
         text.fill = fillText(required, row.capacity);
         text.selected = row.width == table.selectedWidth;
         rows.append(text);
@@ -76,10 +73,10 @@ QString widthMeaning(const SizingInputs& in, const CapacityTable& table) {
     if (table.selectedWidth != 0) {
         const CapacityRow& row = rowOf(table, table.selectedWidth);
         return QStringLiteral("%1 mm carries %2 t/h at these inputs: the requirement fills %3")
-            .arg(widthText(row.width), fixedText(row.capacity, 2),
+            .arg(widthText(row.width), windowFixed(row.capacity, 2),
                  percentText(fillText(in.requiredCapacity, row.capacity)));
     }
-    return QString::fromStdString(noWidthExplanation(in, table));
+    return fromStd(noWidthExplanation(in, table));
 }
 
 QString volumeMeaning(const SizingInputs& in, const QString& volume) {
@@ -105,7 +102,7 @@ QString capacitySummary(const SizingInputs& in, const CapacityTable& table, cons
         {QStringLiteral("Trough angle"), generalText(in.troughAngle) + QStringLiteral("°")},
         {QStringLiteral("Belt width"), width},
         {QStringLiteral("Volume flow"), volume + QStringLiteral(" m³/h")},
-        {capacityTitle, fixedText(row.capacity, 2) + QStringLiteral(" t/h")},
+        {capacityTitle, windowFixed(row.capacity, 2) + QStringLiteral(" t/h")},
         {QStringLiteral("Fill"), percentText(fillText(in.requiredCapacity, row.capacity))},
     };
     if (!found) {

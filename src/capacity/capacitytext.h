@@ -16,10 +16,6 @@
 
 namespace beltsizer {
 
-// x with `decimals` (at most 20) digits after the separator; magnitudes of 10^15 and more in
-// exponent form ("1.5E20"), so no text grows without bound. A non-finite value gives "–".
-QString fixedText(Real x, int decimals);
-
 // One row of the table, in the order of the columns.
 struct CapacityRowText {
     std::int32_t width = 0;

@@ -5,6 +5,7 @@
 #include "drive/drive_warning.h"
 #include "drive/iso_capacity.h"
 #include "drive/sizing_figures.h"
+#include "widgets/stdtext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,8 +17,8 @@ namespace {
 QString optionalText(const std::optional<double>& x, int decimals, bool sign) {
     if (!x)
         return QStringLiteral("–");
-    const QString text = fixedText(*x, decimals);
-    return sign && *x > 0 && text != fixedText(0, decimals) ? QStringLiteral("+") + text : text;
+    const QString text = windowFixed(*x, decimals);
+    return sign && *x > 0 && text != windowFixed(0, decimals) ? QStringLiteral("+") + text : text;
 }
 
 } // namespace
@@ -41,7 +42,7 @@ QString isoInclineText(const std::optional<double>& inclineDeg) {
     if (!inclineDeg)
         return QStringLiteral("ISO 5048 capacity on the level (no drive profile set)");
     return QStringLiteral("ISO 5048 capacity at the drive profile's incline of %1°")
-        .arg(fixedText(*inclineDeg, 1));
+        .arg(windowFixed(*inclineDeg, 1));
 }
 
 QString isoWarningText(const SizingInputs& in, std::int32_t selectedWidth, double inclineDeg) {
@@ -55,7 +56,7 @@ QString isoWarningText(const SizingInputs& in, std::int32_t selectedWidth, doubl
     if (!iso.capacity)
         warning = drive::DriveWarning{drive::DriveWarningKind::InclineAboveSurcharge, inclineDeg,
                                       duty.surchargeAngle, selectedWidth};
-    return warning ? QString::fromStdString(drive::warningText(*warning)) : QString();
+    return warning ? fromStd(drive::warningText(*warning)) : QString();
 }
 
 } // namespace beltsizer

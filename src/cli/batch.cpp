@@ -11,6 +11,7 @@
 #include "cli/real_texts.h"
 #include "cli/shown_text.h"
 #include "numbers/errortext.h"
+#include "numbers/number_text.h"
 #include "numbers/numbers.h"
 
 #include <algorithm>
@@ -265,31 +266,23 @@ std::optional<drive::DriveResult> driveRow(const std::vector<std::string>& field
     return std::move(outcome.result);
 }
 
-// A number of the results in full precision, with the file's decimal separator.
-std::string exactField(Real x, char32_t decimal) {
-    std::string text = exactText(x);
-    if (decimal == U',') {
-        std::replace(text.begin(), text.end(), '.', ',');
-    }
-    return text;
-}
-
 // The result columns of a row; the capacity at the selected width and the fill as the
 // model gives them, when a width was selected; then the drive's, when the rows have one.
 void writeResult(CsvWriter& writer, const DutyResult& result, const RowPlan& plan,
                  const drive::DriveResult* drive = nullptr) {
-    const char32_t decimal = plan.decimal;
+    // Every figure in full precision, with the file's decimal separator.
+    const NumberStyle numbers = kProgramNumbers.withDecimal(plan.decimal);
     writer.field(result.width);
     writer.field(result.volume);
     writer.field(result.error);
     const bool selected = result.selectedWidth != 0;
     const auto fill = selected ? fillPercent(result.inputs.requiredCapacity, result.capacityAtWidth)
                                : std::nullopt;
-    writer.field(selected ? plan.capacityTexts->text(result.capacityAtWidth, decimal)
+    writer.field(selected ? plan.capacityTexts->text(result.capacityAtWidth, numbers)
                           : std::string_view());
-    writer.field(fill ? exactField(*fill, decimal) : std::string());
+    writer.field(fill ? shortestText(*fill, numbers) : std::string());
     if (plan.withDrive) {
-        writeDriveFields(writer, drive, decimal, *plan.fieldTexts);
+        writeDriveFields(writer, drive, numbers, *plan.fieldTexts);
     }
     writer.endRecord();
 }

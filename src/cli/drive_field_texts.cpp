@@ -21,14 +21,15 @@ std::size_t hashOf(const drive::DriveWarning& w) {
 
 } // namespace
 
-std::string_view DriveFieldTexts::figureText(std::size_t column, double x, char32_t decimal) {
+std::string_view DriveFieldTexts::figureText(std::size_t column, double x,
+                                             const NumberStyle& style) {
     Figure& kept = figures_[column % figures_.size()];
     // The bits, not the value: 0 and -0 are written differently.
     const auto bits = std::bit_cast<std::uint64_t>(x);
-    if (kept.decimal != decimal || kept.bits != bits) {
+    if (kept.decimal != style.decimal || kept.bits != bits) {
         kept.bits = bits;
-        kept.decimal = decimal;
-        char* const end = writeShortestDouble(kept.text.data(), x, decimal);
+        kept.decimal = style.decimal;
+        char* const end = writeShortest(kept.text.data(), x, style);
         kept.size = static_cast<std::uint8_t>(end - kept.text.data());
     }
     return {kept.text.data(), kept.size};

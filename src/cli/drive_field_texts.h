@@ -5,8 +5,8 @@
 // more than computing the drive.
 #pragma once
 
-#include "cli/shortest_double.h"
 #include "drive/drive_warning.h"
+#include "numbers/number_text.h"
 
 #include <array>
 #include <cstdint>
@@ -18,9 +18,10 @@ namespace beltsizer::cli {
 
 class DriveFieldTexts {
 public:
-    // The shortest text that reads back to x, with `decimal` as the decimal separator, for
-    // the figure in column `column`; valid until the next call for that column.
-    std::string_view figureText(std::size_t column, double x, char32_t decimal);
+    // shortestText(x, style) for the figure in column `column`; valid until the next call
+    // for that column. A list writes all its figures in one style but for the separator,
+    // which alone is told apart.
+    std::string_view figureText(std::size_t column, double x, const NumberStyle& style);
     // warningText(w); valid until the next call.
     std::string_view warningText(const drive::DriveWarning& w);
 
@@ -31,7 +32,7 @@ private:
         std::uint64_t bits = 0;
         char32_t decimal = 0; // 0: nothing kept yet
         std::uint8_t size = 0;
-        std::array<char, kShortestDoubleMax> text{};
+        std::array<char, kShortestRoom> text{};
     };
     struct Warning {
         std::optional<drive::DriveWarning> warning;

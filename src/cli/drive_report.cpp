@@ -2,13 +2,11 @@
 #include "cli/drive_report.h"
 
 #include "cli/drive_options.h"
-#include "cli/duty_report.h"
-#include "cli/shortest_double.h"
+#include "cli/json_text.h"
 #include "drive/drive_tables.h"
 #include "drive/number_text.h"
 
-#include <algorithm>
-#include <cmath>
+#include <fmt/format.h>
 
 namespace beltsizer::cli {
 
@@ -29,19 +27,12 @@ std::string shownInput(double x) {
     return text;
 }
 
-constexpr std::size_t kLabelWidth = 30;
+// The values start in one column: the label, its colon and the room up to it.
+constexpr std::size_t kLabelWidth = 31;
 
-// Characters, not bytes: labels hold "μ" and "φ".
-std::size_t charactersIn(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
-
+// fmt counts the label's characters, not its bytes: labels hold "μ" and "φ".
 void line(std::ostream& out, std::string_view label, const std::string& value) {
-    const std::size_t length = charactersIn(label);
-    out << "  " << label << ':' << std::string(kLabelWidth - std::min(kLabelWidth, length), ' ')
-        << value << '\n';
+    out << fmt::format("  {:<{}}{}\n", fmt::format("{}:", label), kLabelWidth, value);
 }
 
 std::string capitalised(std::string_view label) {
@@ -117,11 +108,6 @@ void writeDriveHeader(CsvWriter& csv) {
     }
 }
 
-std::string exactDoubleText(double x, char32_t decimal) {
-    char buffer[kShortestDoubleMax];
-    return std::string(buffer, writeShortestDouble(buffer, x, decimal));
-}
-
 void writeDriveText(std::ostream& out, const DriveResult& r) {
     out << "\nDrive at " << r.used.beltWidth << " mm\n";
     writeInputsUsed(out, r.used);
@@ -135,7 +121,7 @@ void writeDriveText(std::ostream& out, const DriveResult& r) {
     }
 }
 
-void writeDriveFields(CsvWriter& csv, const DriveResult* r, char32_t decimal,
+void writeDriveFields(CsvWriter& csv, const DriveResult* r, const NumberStyle& style,
                       DriveFieldTexts& texts) {
     if (r == nullptr) {
         for (std::size_t i = 0; i < driveOutputKeys().size(); ++i) {
@@ -148,7 +134,7 @@ void writeDriveFields(CsvWriter& csv, const DriveResult* r, char32_t decimal,
         if (output.word != nullptr) {
             csv.field(output.word(*r));
         } else if (const auto x = output.number(*r)) {
-            csv.numberField(texts.figureText(i, *x, decimal));
+            csv.numberField(texts.figureText(i, *x, style));
         } else {
             csv.field({});
         }
@@ -180,8 +166,7 @@ void writeDriveInputsJson(std::ostream& out, const drive::DriveInputsUsed& u) {
             out << jsonString(drive::lumpShareName(u.lumps));
             break;
         default: {
-            const auto x = u.numberOf(input);
-            out << (x ? exactDoubleText(*x) : std::string("null"));
+            out << jsonNumberOrNull(u.numberOf(input));
         }
         }
     }
@@ -196,8 +181,7 @@ void writeDriveJson(std::ostream& out, const DriveResult& r) {
         if (output.word != nullptr) {
             out << jsonString(output.word(r));
         } else {
-            const auto x = output.number(r);
-            out << (x ? exactDoubleText(*x) : std::string("null"));
+            out << jsonNumberOrNull(output.number(r));
         }
     }
     out << ",\n    " << jsonString(drive::kWarningsKey) << ": [";

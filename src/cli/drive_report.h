@@ -23,16 +23,13 @@ const std::array<std::string_view, drive::kDriveOutputCount + 1>& driveOutputKey
 // The drive's columns of a CSV header.
 void writeDriveHeader(CsvWriter& csv);
 
-// The shortest text that reads back to x, with `decimal` as its decimal separator.
-std::string exactDoubleText(double x, char32_t decimal = U'.');
-
 // The "Drive" block of the text output.
 void writeDriveText(std::ostream& out, const drive::DriveResult& r);
 
 // The outputs as fields, one per key of driveOutputKeys() (warnings joined by "; "); empty
 // fields without a result. `texts` writes the figures and words the warnings (a list keeps
 // one for its rows).
-void writeDriveFields(CsvWriter& csv, const drive::DriveResult* r, char32_t decimal,
+void writeDriveFields(CsvWriter& csv, const drive::DriveResult* r, const NumberStyle& style,
                       DriveFieldTexts& texts);
 
 // The profile inputs as used, as more members of the JSON "inputs" object: ", "key": value"

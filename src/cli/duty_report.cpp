@@ -3,37 +3,30 @@
 
 #include "cli/csv_writer.h"
 #include "cli/drive_report.h"
-#include "cli/shown_text.h"
+#include "cli/json_text.h"
 #include "drive/sizing_figures.h"
 #include "engine/no_width_text.h"
 
-#include <algorithm>
+#include <fmt/format.h>
 
-#include <charconv>
-#include <cmath>
-#include <cstdio>
-#include <limits>
+#include <algorithm>
 
 namespace beltsizer::cli {
 
 namespace {
 
-// A JSON number in full precision; null for a value JSON cannot hold.
-std::string jsonNumber(Real x) {
-    return jsonHolds(x) ? exactText(x) : "null";
-}
-
-std::string jsonNumberOrNull(const std::optional<Real>& x) {
-    return x ? jsonNumber(*x) : "null";
-}
-
 std::string jsonTextOrNull(const std::string& s) {
     return s.empty() ? "null" : jsonString(s);
 }
 
-std::string padLeft(std::string_view s, std::size_t width) {
-    std::string out(width > s.size() ? width - s.size() : 0, ' ');
-    return out += s;
+// A figure of the table as people read it.
+std::string shown(Real x, int decimals) {
+    return fixedText(x, decimals, kProgramNumbers);
+}
+
+// The shortest text that reads back to x, as the files and JSON write every figure.
+std::string exactText(Real x) {
+    return shortestText(x, kProgramNumbers);
 }
 
 std::optional<Real> fillOf(const SizingInputs& in, const CapacityRow& row) {
@@ -82,12 +75,11 @@ void writeText(std::ostream& out, const Options& options, const DutyResult& resu
         const CapacityRow& row = rows[i];
         const auto fill = fillOf(options.sizing.inputs, row);
         const auto isoCapacity = iso[i].capacity;
-        out << padLeft(formatInteger(row.width), 6)
-            << padLeft(fixedText(row.crossSectionArea, 2), 15)
-            << padLeft(fixedText(row.capacity, 2), 10)
-            << padLeft(fill ? fixedText(*fill, kShownFillDecimals) : "-", 8)
-            << padLeft(isoCapacity ? fixedText(Real(*isoCapacity), 2) : "-", 10)
-            << (row.width == table->selectedWidth ? "  <- selected" : "") << '\n';
+        out << fmt::format("{:>6}{:>15}{:>10}{:>8}{:>10}{}\n", row.width,
+                           shown(row.crossSectionArea, 2), shown(row.capacity, 2),
+                           fill ? shown(*fill, kShownFillDecimals) : "-",
+                           isoCapacity ? shown(*isoCapacity, 2) : "-",
+                           row.width == table->selectedWidth ? "  <- selected" : "");
     }
     writeDriveBlock(out, driveRun);
 }
@@ -99,11 +91,7 @@ constexpr std::array<const char*, 7> kTableColumns{
     "selected",       "iso_capacity",  "iso_difference_percent"};
 
 std::string exactOrEmpty(const std::optional<double>& x) {
-    return x ? exactDoubleText(*x) : std::string();
-}
-
-std::string jsonDoubleOrNull(const std::optional<double>& x) {
-    return x ? exactDoubleText(*x) : std::string("null");
+    return x ? shortestText(*x, kProgramNumbers) : std::string();
 }
 
 // The drive's result, when there is one.
@@ -148,7 +136,7 @@ void writeCsv(std::ostream& out, const Options& options, const DutyResult& resul
     csv.endRecord();
     const auto endRow = [&] {
         if (driveRun != nullptr) {
-            writeDriveFields(csv, driveResultOf(driveRun), U'.', texts);
+            writeDriveFields(csv, driveResultOf(driveRun), kProgramNumbers, texts);
         }
         csv.endRecord();
     };
@@ -209,8 +197,8 @@ void writeJson(std::ostream& out, const Options& options, const DutyResult& resu
                 << ", \"capacity\": " << jsonNumber(row.capacity)
                 << ", \"fill\": " << jsonNumberOrNull(fill)
                 << ", \"selected\": " << (row.width == table->selectedWidth ? "true" : "false")
-                << ", \"iso_capacity\": " << jsonDoubleOrNull(iso[i].capacity)
-                << ", \"iso_difference_percent\": " << jsonDoubleOrNull(iso[i].differencePercent)
+                << ", \"iso_capacity\": " << jsonNumberOrNull(iso[i].capacity)
+                << ", \"iso_difference_percent\": " << jsonNumberOrNull(iso[i].differencePercent)
                 << "}";
             separator = ",\n";
         }
@@ -228,55 +216,6 @@ void writeJson(std::ostream& out, const Options& options, const DutyResult& resu
 }
 
 } // namespace
-
-std::string jsonString(std::string_view s) {
-    std::string out = "\"";
-    for (std::size_t at = 0; at < s.size();) {
-        const std::size_t n = utf8SequenceAt(s, at);
-        const char c = s[at];
-        const auto u = static_cast<unsigned char>(c);
-        if (n == 0) {
-            out += "\ufffd";
-        } else if (n > 1) {
-            out += s.substr(at, n);
-        } else if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (u < 0x20 || u == 0x7f) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", u);
-            out += escaped;
-        } else {
-            out += c;
-        }
-        at += std::max<std::size_t>(n, 1);
-    }
-    return out + "\"";
-}
-
-bool jsonHolds(Real x) {
-    return std::fabs(x) <= std::numeric_limits<double>::max();
-}
-
-std::string exactText(Real x) {
-    char buffer[64];
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, x);
-    return std::string(buffer, r.ptr);
-}
-
-std::string fixedText(Real x, int decimals) {
-    if (std::fabs(x) < std::pow(10.0L, -decimals) / 2) {
-        x = 0; // no "-0", as the window shows it
-    }
-    // Wide enough for the largest extended value in fixed notation.
-    char buffer[5000];
-    const auto r =
-        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals);
-    if (r.ec != std::errc()) {
-        return exactText(x);
-    }
-    return std::string(buffer, r.ptr);
-}
 
 void writeDutyReport(std::ostream& out, const Options& options, const DutyResult& result,
                      const std::optional<CapacityTable>& table, const DutyDrive* driveRun) {

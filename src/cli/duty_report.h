@@ -19,17 +19,4 @@ void writeDutyReport(std::ostream& out, const Options& options, const DutyResult
                      const std::optional<CapacityTable>& table,
                      const DutyDrive* driveRun = nullptr);
 
-// A JSON string: UTF-8, so a byte that is not part of a UTF-8 character is written as
-// U+FFFD.
-std::string jsonString(std::string_view s);
-
-// Whether a JSON reader holds x: JSON numbers are read as doubles, and a figure beyond a
-// double's range (finite here) would be read as an infinity, or not at all.
-bool jsonHolds(Real x);
-
-// Fixed-point text with "." and the given number of decimals, whatever the locale.
-std::string fixedText(Real x, int decimals);
-// The shortest text with "." that reads back to exactly x, whatever the locale.
-std::string exactText(Real x);
-
 } // namespace beltsizer::cli

@@ -2,7 +2,7 @@
 #include "cli/options.h"
 
 #include "cli/duty.h"
-#include "cli/duty_report.h"
+#include "cli/json_text.h"
 #include "cli/shown_text.h"
 #include "numbers/errortext.h"
 

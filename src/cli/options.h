@@ -6,6 +6,7 @@
 
 #include "cli/drive_options.h"
 #include "engine/capacity_table.h"
+#include "numbers/number_text.h"
 
 #include <array>
 #include <optional>

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/real_texts.h"
 
-#include "cli/duty_report.h"
-
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -23,20 +21,17 @@ std::size_t hashOf(const unsigned char* bytes, std::size_t count) {
 
 } // namespace
 
-std::string_view RealTexts::text(Real x, char32_t decimal) {
+std::string_view RealTexts::text(Real x, const NumberStyle& style) {
     std::array<unsigned char, kValueBytes> bytes;
     std::memcpy(bytes.data(), &x, kValueBytes);
     Kept& kept = kept_[hashOf(bytes.data(), kValueBytes) % kept_.size()];
     // The bytes, not the value: 0 and -0 are written differently.
-    if (kept.decimal != decimal || kept.bytes != bytes) {
-        const std::string text = exactText(x);
+    if (kept.decimal != style.decimal || kept.bytes != bytes) {
+        const std::string text = shortestText(x, style);
         kept.bytes = bytes;
-        kept.decimal = decimal;
+        kept.decimal = style.decimal;
         kept.size = static_cast<std::uint8_t>(std::min(text.size(), kept.text.size()));
         std::memcpy(kept.text.data(), text.data(), kept.size);
-        if (decimal == U',') {
-            std::replace(kept.text.begin(), kept.text.begin() + kept.size, '.', ',');
-        }
     }
     return {kept.text.data(), kept.size};
 }

@@ -5,7 +5,7 @@
 // the row. A fixed number of places, so the memory stays the same however long the list.
 #pragma once
 
-#include "numbers/numbers.h"
+#include "numbers/number_text.h"
 
 #include <array>
 #include <cstdint>
@@ -15,8 +15,9 @@ namespace beltsizer::cli {
 
 class RealTexts {
 public:
-    // exactText(x) with `decimal` as the decimal separator; valid until the next call.
-    std::string_view text(Real x, char32_t decimal);
+    // shortestText(x, style); valid until the next call. A list writes all its figures in
+    // one style but for the separator, which alone is told apart.
+    std::string_view text(Real x, const NumberStyle& style);
 
 private:
     // The bytes of the value that hold it: the x87 format pads ten bytes to sixteen.

@@ -4,14 +4,25 @@
 // but "5000"), as the published tables write them.
 #pragma once
 
+#include "numbers/number_text.h"
+
 #include <string>
 
 namespace beltsizer::drive {
 
-// The shortest text that reads back to x ("2", "0.35", "20 000"); "infinity", "-infinity"
-// and "not a number" for the non-finite values.
-std::string shortestText(double x);
-// x rounded to the given number of decimals ("3.50", "812"), grouped alike.
-std::string fixedText(double x, int decimals);
+inline constexpr NumberStyle kDriveNumbers{
+    .grouped = true,
+    .words = {"not a number", "not a number", "infinity", "-infinity"},
+    .plainShortest = true};
+
+// The shortest text that reads back to x ("2", "0.35", "20 000"); plain decimals but at
+// the extremes.
+inline std::string shortestText(double x) {
+    return beltsizer::shortestText(x, kDriveNumbers);
+}
+// x rounded to the given number of decimals ("3.50", "812").
+inline std::string fixedText(double x, int decimals) {
+    return beltsizer::fixedText(x, decimals, kDriveNumbers);
+}
 
 } // namespace beltsizer::drive

@@ -3,7 +3,7 @@
 
 #include "drive/drive_outputs.h"
 #include "drive/number_text.h"
-#include "numbers/numbers.h"
+#include "widgets/stdtext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,10 +13,6 @@ namespace beltsizer {
 using drive::DriveInput;
 
 namespace {
-
-QString fromStd(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString capitalised(std::string_view text) {
     QString s = fromStd(text);
@@ -58,11 +54,11 @@ QString usedValueText(const drive::DriveInputsUsed& u, DriveInput input) {
 } // namespace
 
 QString driveFixed(double x, int decimals) {
-    return QString::fromStdString(withDecimalSeparator(drive::fixedText(x, decimals)));
+    return fromStd(fixedText(x, decimals, drive::kDriveNumbers.withDecimal(decimalSeparator())));
 }
 
 QString driveShortest(double x) {
-    return QString::fromStdString(withDecimalSeparator(drive::shortestText(x)));
+    return fromStd(shortestText(x, drive::kDriveNumbers.withDecimal(decimalSeparator())));
 }
 
 QString DriveInputText::mark() const {

@@ -8,6 +8,7 @@
 #include "driveview/drivetext.h"
 #include "driveview/tensiondiagram.h"
 #include "numbers/numbers.h"
+#include "widgets/stdtext.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -38,10 +39,6 @@ const QColor kErrorText(190, 20, 20);
 // The table keeps the room of a full result before the first, so the window does not
 // grow when it comes.
 constexpr int kResultRowsShown = static_cast<int>(drive::kDriveOutputCount);
-
-QString fromStd(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString labelOf(DriveInput input) {
     QString s = fromStd(drive::inputLabel(input));

@@ -6,18 +6,15 @@
 #pragma once
 
 #include "engine/capacity_table.h"
+#include "numbers/number_text.h"
 
 #include <cstdint>
 #include <string>
 
 namespace beltsizer {
 
-// x with `decimals` (0 to 20) digits after the separator; magnitudes of 10^15 and more in
-// the exponent form of formatGeneral, so no text grows without bound; "–" when not finite.
-std::string fixedDecimalText(Real x, int decimals);
-
 // The belt speed at which `width` carries more than the requirement, rounded up to the
-// hundredth (m/s, fixedDecimalText with 2 decimals); empty when the model gives none.
+// hundredth (m/s, 2 decimals in windowNumbers()); empty when the model gives none.
 std::string speedToCarryText(const SizingInputs& in, std::int32_t width);
 
 // The widest standard width (2000 mm).

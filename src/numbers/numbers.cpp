@@ -159,6 +159,14 @@ char32_t decimalSeparator() {
     return separatorSetting.code;
 }
 
+std::string utf8Text(char32_t separator) {
+    if (!isValidCodePoint(separator)) {
+        separator = U'.';
+    }
+    char bytes[4];
+    return std::string(bytes, encodeUtf8(separator, bytes));
+}
+
 std::string withDecimalSeparator(std::string_view text) {
     std::string result;
     result.reserve(text.size() + separatorSetting.size);
@@ -325,105 +333,6 @@ std::string formatInteger(std::int64_t n) {
     char buffer[24];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, n);
     return std::string(buffer, result.ptr);
-}
-
-namespace {
-
-// x's 15 significant digits, without trailing zeros, and its power of ten: 1234.5 gives
-// "12345" and 3, with its sign apart.
-struct Scientific {
-    bool negative = false;
-    std::string digits;
-    int exponent = 0;
-};
-
-Scientific scientific(Real x) {
-    // "-d.dddddddddddddde+dddd"
-    char buffer[48];
-    const auto converted =
-        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, 14);
-    const char* p = buffer;
-    const char* const end = converted.ptr;
-    Scientific s;
-    if (*p == '-') {
-        s.negative = true;
-        ++p;
-    }
-    for (; p != end && *p != 'e'; ++p) {
-        if (isDigit(*p)) {
-            s.digits += *p;
-        }
-    }
-    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, s.exponent);
-    while (s.digits.size() > 1 && s.digits.back() == '0') {
-        s.digits.pop_back();
-    }
-    return s;
-}
-
-// The digits in exponent form ("1.5E20"), with leading zeros ("0.000012") or with the
-// separator where the power of ten puts it.
-void appendPlaced(std::string& result, const Scientific& s, std::string_view separator) {
-    const std::string& digits = s.digits;
-    if (s.exponent < -5 || s.exponent >= 15) {
-        result += digits[0];
-        if (digits.size() > 1) {
-            result += separator;
-            result.append(digits, 1);
-        }
-        result += 'E';
-        result += formatInteger(s.exponent);
-    } else if (s.exponent < 0) {
-        result += '0';
-        result += separator;
-        result.append(static_cast<std::size_t>(-s.exponent - 1), '0');
-        result += digits;
-    } else {
-        const auto integerDigits = static_cast<std::size_t>(s.exponent) + 1;
-        if (digits.size() <= integerDigits) {
-            result += digits;
-            result.append(integerDigits - digits.size(), '0');
-        } else {
-            result.append(digits, 0, integerDigits);
-            result += separator;
-            result.append(digits, integerDigits);
-        }
-    }
-}
-
-} // namespace
-
-// General format with 15 significant digits: fixed notation from 1E-5 up to below 1E15,
-// scientific ("1.5E20", "2E-7") outside that; trailing zeros and a trailing separator are
-// dropped. The digits come from std::to_chars, which ignores the C library's locale.
-namespace {
-
-std::string generalText(Real x, std::string_view separator) {
-    if (std::isnan(x)) {
-        return "NAN";
-    }
-    if (std::isinf(x)) {
-        return x > 0 ? "INF" : "-INF";
-    }
-    if (x == 0) {
-        return "0";
-    }
-    const Scientific s = scientific(x);
-    std::string result = s.negative ? "-" : "";
-    appendPlaced(result, s, separator);
-    return result;
-}
-
-} // namespace
-
-std::string formatGeneral(Real x) {
-    return generalText(x, separatorBytes());
-}
-
-std::string formatGeneral(Real x, char32_t separator) {
-    char bytes[4];
-    const std::size_t size = encodeUtf8(separator, bytes);
-    return generalText(x, std::string_view(bytes, size));
 }
 
 std::int64_t roundHalfEven(Real x) {

@@ -36,6 +36,8 @@ inline constexpr const char* kOverflow = "Floating point overflow";
 // The decimal separator: one Unicode character, "." until the shell reads the locale.
 void setDecimalSeparator(char32_t separator);
 char32_t decimalSeparator();
+// A separator in UTF-8 ("." for one that is not a character).
+std::string utf8Text(char32_t separator);
 
 // Text to extended; ConversionError "'<text>' is not a valid floating point value".
 Real parseDecimal(std::string_view text);
@@ -46,10 +48,6 @@ Real parseDecimal(std::string_view text, char32_t separator);
 std::int32_t parseInteger(std::string_view text);
 // Decimal digits, leading "-" for negatives, nothing else.
 std::string formatInteger(std::int64_t n);
-// Shortest text with at most 15 significant digits, using the decimal separator.
-std::string formatGeneral(Real x);
-// The same with the given separator, for texts that do not go to the windows.
-std::string formatGeneral(Real x, char32_t separator);
 // A number text of the program's own, written with ".", in the current decimal separator
 // ("1.25" gives "1,25" where the separator is ","); a text without "." is returned as it is.
 std::string withDecimalSeparator(std::string_view text);

@@ -6,6 +6,7 @@
 #include "numbers/numbers.h"
 #include "report/reportpaint.h"
 #include "report/reporttexts.h"
+#include "widgets/stdtext.h"
 
 #include <QColor>
 #include <QFont>
@@ -70,10 +71,6 @@ void drawCaption(QPainter& p, const QRectF& box, double lineLeft, const QString&
     p.drawText(QRectF(box.topLeft() * kSubdivision, box.size() * kSubdivision),
                Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter, text);
     p.restore();
-}
-
-QString qText(const std::string& text) {
-    return QString::fromStdString(text);
 }
 
 // The table's texts as the capacity view shows them, narrowest width first.
@@ -145,15 +142,15 @@ double paintInputs(QPainter& p, const Frame& f, double y, const ReportData& data
     y = paintLines(
         p, f.left, width, y, QStringLiteral("Inputs"),
         {
-            {QStringLiteral("Bulk density"), qText(formatGeneral(in.density)),
+            {QStringLiteral("Bulk density"), fromStd(formatGeneral(in.density)),
              QStringLiteral("t/m³"), QStringLiteral("چگالی مواد")},
-            {QStringLiteral("Surcharge angle"), qText(formatGeneral(in.surchargeAngle)),
+            {QStringLiteral("Surcharge angle"), fromStd(formatGeneral(in.surchargeAngle)),
              QStringLiteral("°"), QStringLiteral("زاویه مواد")},
-            {QStringLiteral("Required capacity"), qText(formatGeneral(in.requiredCapacity)),
+            {QStringLiteral("Required capacity"), fromStd(formatGeneral(in.requiredCapacity)),
              QStringLiteral("t/h"), QStringLiteral("ظرفیت نوار")},
-            {QStringLiteral("Belt speed"), qText(formatGeneral(in.beltSpeed)),
+            {QStringLiteral("Belt speed"), fromStd(formatGeneral(in.beltSpeed)),
              QStringLiteral("m/s"), QStringLiteral("سرعت نوار")},
-            {QStringLiteral("Trough angle"), qText(formatGeneral(in.troughAngle)),
+            {QStringLiteral("Trough angle"), fromStd(formatGeneral(in.troughAngle)),
              QStringLiteral("°"), QStringLiteral("زاویه رولیک ها")},
         });
     if (data.material)
@@ -208,7 +205,7 @@ double paintResult(QPainter& p, const Frame& f, double y, const ReportData& data
         y = paintNote(p, left, width, y,
                       QStringLiteral("No standard width from %1 carries the required capacity: %2.")
                           .arg(standardWidthRange(),
-                               qText(widestWidthText(data.run.inputs, data.run.table))));
+                               fromStd(widestWidthText(data.run.inputs, data.run.table))));
     return y;
 }
 
@@ -239,8 +236,8 @@ void paintDrawing(QPainter& p, const QRectF& box, const ReportData& data) {
     p.restore();
     const QString texts[] = {
         QStringLiteral("Surcharge angle"),
-        qText(formatGeneral(data.run.inputs.surchargeAngle)),
-        qText(formatGeneral(data.run.inputs.troughAngle)),
+        fromStd(formatGeneral(data.run.inputs.surchargeAngle)),
+        fromStd(formatGeneral(data.run.inputs.troughAngle)),
         QStringLiteral("Trough Angle"),
         widthText(data),
         QStringLiteral("mm"),

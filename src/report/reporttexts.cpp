@@ -2,6 +2,8 @@
 #include "report/reporttexts.h"
 
 #include "engine/sizing_types.h"
+#include "numbers/number_text.h"
+#include "widgets/stdtext.h"
 
 #include <QFile>
 
@@ -36,7 +38,7 @@ QString modelParagraph() {
                "not qualify. Degrees are turned into radians with the factor %2 / 180 (not "
                "\u03c0 / 180), on which the capacity table is built. The values are a first "
                "sizing, to be confirmed against the belt maker's data.")
-        .arg(standardWidthList(), QString::fromStdString(formatGeneral(kRadianFactor, U'.')));
+        .arg(standardWidthList(), fromStd(formatGeneral(kRadianFactor, U'.')));
 }
 
 QString standardWidthRange() {

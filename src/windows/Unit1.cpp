@@ -12,6 +12,7 @@
 #include "widgets/pixelfontsizes.h"
 #include "widgets/screenguard.h"
 #include "widgets/skinpalette.h"
+#include "widgets/stdtext.h"
 #include "widgets/windowplacement.h"
 #include "windows/aboutbox.h"
 
@@ -26,10 +27,6 @@
 #include <utility>
 
 namespace {
-
-QString toText(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // What the drive window takes of a run.
 beltsizer::DriveSizing driveSizingOf(const beltsizer::SizingRun& run) {
@@ -160,12 +157,12 @@ const beltsizer::SizingRun& TForm1::calc() {
     beltsizer::SizingRun run =
         beltsizer::runWidthStep(ui.Edit2->text().toStdString(), ui.Edit3->text().toStdString(),
                                 ui.Edit1->text().toStdString(), ui.Edit4->text().toStdString());
-    const QString width = toText(run.widthText);
+    const QString width = beltsizer::fromStd(run.widthText);
     ui.Label15->setText(width);
     ui.Label21->setText(width);
     capacityResults_->widthShown();
     beltsizer::runVolumeStep(run);
-    ui.Label19->setText(toText(run.volumeText));
+    ui.Label19->setText(beltsizer::fromStd(run.volumeText));
     lastRun_ = std::move(run);
     capacityResults_->runCompleted(lastRun_);
     emit sized(lastRun_);
@@ -186,7 +183,8 @@ void TForm1::ComboBox1Change() {
         beltsizer::sizingState.troughAngle =
             beltsizer::kTroughAngles.at(static_cast<std::size_t>(entry));
     }
-    ui.Label22->setText(toText(beltsizer::formatGeneral(beltsizer::sizingState.troughAngle)));
+    ui.Label22->setText(
+        beltsizer::fromStd(beltsizer::formatGeneral(beltsizer::sizingState.troughAngle)));
 }
 
 void TForm1::Edit4Change() {
@@ -202,7 +200,7 @@ void TForm1::BitBtn2Click() {
 }
 
 void TForm1::setProgramText(QLineEdit* field, const QString& text) {
-    const QString shown = toText(beltsizer::withDecimalSeparator(text.toStdString()));
+    const QString shown = beltsizer::fromStd(beltsizer::withDecimalSeparator(text.toStdString()));
     auto owned = std::find_if(programTexts_.begin(), programTexts_.end(),
                               [field](const ProgramText& each) { return each.field == field; });
     if (owned == programTexts_.end())

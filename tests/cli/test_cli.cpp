@@ -253,22 +253,6 @@ TEST(CommandLine, TableOfEveryWidthInEachFormat) {
         << none.out;
 }
 
-// The shortest text that reads back exactly: no digit more than needed, none fewer.
-TEST(CommandLine, ExactNumbersAreShortestAndReadBack) {
-    const std::vector<std::pair<Real, std::string>> cases = {
-        {160, "160"},
-        {1.25L, "1.25"},
-        {0.1L, "0.1"},
-        {1.0L / 3, "0.33333333333333333334"},
-        {1e20L, "1e+20"},
-        {-0.0L, "-0"},
-        {std::numeric_limits<Real>::denorm_min(), "4e-4951"},
-    };
-    for (const auto& [value, text] : cases) {
-        EXPECT_EQ(exactText(value), text);
-    }
-}
-
 TEST(StrictJson, AcceptsJsonAndNothingElse) {
     const std::vector<std::pair<std::string, bool>> cases = {
         {"{\"a\": [1, -0.5e+3, true, null, \"x\\u00e9\\n\"]}", true},

@@ -2,7 +2,6 @@
 // The kept texts of long double results: each is the value's own exact text, whatever a
 // place held before (more values than places, in both orders, with both decimal
 // separators, and 0 beside -0).
-#include "cli/duty_report.h"
 #include "cli/real_texts.h"
 
 #include <gtest/gtest.h>
@@ -29,8 +28,9 @@ TEST(RealTexts, EachValueGetsItsOwnExactText) {
         for (int round = 0; round < 2; ++round) {
             for (std::size_t k = 0; k < values.size(); ++k) {
                 const Real x = values[round == 0 ? k : values.size() - 1 - k];
-                const std::string want = exactText(x);
-                ASSERT_EQ(kept.text(x, decimal), decimal == U',' ? withComma(want) : want);
+                const std::string want = shortestText(x, kProgramNumbers);
+                ASSERT_EQ(kept.text(x, kProgramNumbers.withDecimal(decimal)),
+                          decimal == U',' ? withComma(want) : want);
             }
         }
     }

@@ -14,6 +14,7 @@
 #include "driveview/drivewindow.h"
 #include "driveview/tensiondiagram.h"
 #include "testsupport.h"
+#include "widgets/stdtext.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -575,7 +576,7 @@ private slots:
         const beltsizer::drive::IsoCapacity iso =
             beltsizer::drive::isoCapacity({2, 1.6, 20, 35}, 650, incline);
         QCOMPARE(table->item(1, 4)->text(),
-                 iso.capacity ? beltsizer::fixedText(*iso.capacity, 2) : QStringLiteral("–"));
+                 iso.capacity ? beltsizer::windowFixed(*iso.capacity, 2) : QStringLiteral("–"));
         const auto* warning = control<QLabel>(&view, "capacityIsoWarning");
         QCOMPARE(!warning->isHidden(), warned);
         if (warned)

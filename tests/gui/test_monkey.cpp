@@ -11,6 +11,7 @@
 #include "testsupport.h"
 
 #include "engine/sizing.h"
+#include "numbers/number_text.h"
 #include "numbers/numbers.h"
 #include "widgets/picturebox.h"
 #include "widgets/unicodelabel.h"

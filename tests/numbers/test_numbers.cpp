@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Number texts, rounding and checked arithmetic.
 #include "failure.h"
+#include "numbers/number_text.h"
 #include "numbers/numbers.h"
 
 #include <gtest/gtest.h>
