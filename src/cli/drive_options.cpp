@@ -3,10 +3,13 @@
 
 #include "cli/duty.h"
 #include "cli/shown_text.h"
+#include "drive/input_table.h"
 #include "engine/sizing_types.h"
 #include "numbers/numbers.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 
 namespace beltsizer::cli {
 
@@ -36,6 +39,74 @@ std::optional<std::string> readWidth(std::string_view text, char32_t separator,
     } catch (const ConversionError&) {
     }
     return quotedText(text) + " is not a standard belt width: " + widthList();
+}
+
+// Where --help's texts begin, in characters.
+constexpr std::size_t kHelpTextColumn = 22;
+
+// A figure of --help: plain, without grouping, to the row's decimals where it has them.
+std::string helpFigure(const drive::InputRow& row, double x) {
+    std::array<char, 64> buffer{};
+    const auto end = row.helpDecimals >= 0
+                         ? std::to_chars(buffer.begin(), buffer.end(), x, std::chars_format::fixed,
+                                         row.helpDecimals)
+                         : std::to_chars(buffer.begin(), buffer.end(), x, std::chars_format::fixed);
+    return std::string(buffer.data(), end.ptr);
+}
+
+std::string choiceNames(const drive::InputRow& row, std::string_view between) {
+    std::string names;
+    const bool classes = row.input == DriveInput::MaterialClass;
+    const int count = classes ? 4 : 2;
+    for (int i = 0; i < count; ++i) {
+        names += i == 0 ? "" : std::string(between);
+        names += classes ? drive::materialClassName(static_cast<drive::MaterialClass>(i))
+                         : drive::lumpShareName(static_cast<drive::LumpShare>(i));
+    }
+    return names;
+}
+
+std::string metavarOf(const drive::InputRow& row) {
+    return row.kind == drive::InputKind::Choice ? choiceNames(row, "|") : std::string(row.metavar);
+}
+
+// What an input left out is, in --help's parentheses; nothing for the required length.
+std::string defaultText(const drive::InputRow& row) {
+    if (row.kind == drive::InputKind::Choice) {
+        return std::string(row.input == DriveInput::MaterialClass
+                               ? drive::materialClassName(drive::kDefaultMaterialClass)
+                               : drive::lumpShareName(drive::kDefaultLumpShare));
+    }
+    if (row.fixedDefault) {
+        return helpFigure(row, *row.fixedDefault);
+    }
+    return std::string(row.input == DriveInput::Length ? std::string_view()
+                       : row.ruleWords.empty()         ? row.empty
+                                                       : row.ruleWords);
+}
+
+std::string helpTextOf(const drive::InputRow& row) {
+    std::string text(row.help);
+    if (row.kind == drive::InputKind::Width) {
+        // The nine widths take two lines.
+        std::string widths = widthList();
+        widths.replace(widths.rfind(" or "), 1, "\n" + std::string(kHelpTextColumn, ' '));
+        text += " " + widths;
+    } else if (row.kind == drive::InputKind::Number && row.boundBy == nullptr &&
+               row.range.closed()) {
+        text += ", " + helpFigure(row, row.range.low) + " to " + helpFigure(row, row.range.high);
+    }
+    const std::string fallback = defaultText(row);
+    return fallback.empty() ? text : text + " (" + fallback + ")";
+}
+
+// "  --option VALUE" and its text from the 23rd column on (the next line where the option
+// reaches it).
+std::string helpLine(const std::string& option, const std::string& text) {
+    std::string line = "  " + option;
+    line += line.size() < kHelpTextColumn ? std::string(kHelpTextColumn - line.size(), ' ')
+                                          : "\n" + std::string(kHelpTextColumn, ' ');
+    return line + text + "\n";
 }
 
 } // namespace
@@ -91,13 +162,21 @@ void clearDriveInput(DriveInput input, drive::DriveInputs& inputs) {
     }
 }
 
-std::string renamedDriveError(const std::string& message, std::optional<DriveInput> input,
-                              std::string_view name) {
-    const std::size_t end = message.find(": ");
-    if (!input || end == std::string::npos) {
-        return message;
+std::string driveOptionsHelp() {
+    std::string help;
+    const auto lineOf = [](const drive::InputRow& row) {
+        return helpLine(optionName(row.input) + " " + metavarOf(row), helpTextOf(row));
+    };
+    for (const drive::InputRow& row : drive::inputTable()) {
+        // The width follows the profile's length and lift, before what they run on.
+        if (row.kind == drive::InputKind::Number || row.kind == drive::InputKind::Choice) {
+            help += lineOf(row);
+        }
+        if (row.input == DriveInput::Lift) {
+            help += lineOf(drive::inputRow(DriveInput::BeltWidth));
+        }
     }
-    return std::string(name) + message.substr(end);
+    return help;
 }
 
 } // namespace beltsizer::cli

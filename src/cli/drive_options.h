@@ -35,8 +35,7 @@ std::optional<std::string> readDriveInput(drive::DriveInput input, std::string_v
 // Leaves the input to its default, as an empty field does.
 void clearDriveInput(drive::DriveInput input, drive::DriveInputs& inputs);
 
-// The message of a drive error with its input named as the caller names it.
-std::string renamedDriveError(const std::string& message, std::optional<drive::DriveInput> input,
-                              std::string_view name);
+// The drive options' lines of --help, from the table of inputs.
+std::string driveOptionsHelp();
 
 } // namespace beltsizer::cli

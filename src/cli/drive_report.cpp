@@ -43,12 +43,6 @@ std::string capitalised(std::string_view label) {
     return text;
 }
 
-// What the text says of an input that has no value: the slack tension is then
-// computed, and without a lump size there is no lump check.
-std::string_view noValueText(DriveInput input) {
-    return input == DriveInput::SlackTension ? "computed" : "not checked";
-}
-
 std::string usedText(const drive::DriveInputsUsed& u, DriveInput input) {
     switch (input) {
     case DriveInput::BeltWidth:
@@ -62,7 +56,7 @@ std::string usedText(const drive::DriveInputsUsed& u, DriveInput input) {
     }
     const auto x = u.numberOf(input);
     return x ? drive::withUnit(shownInput(*x), drive::inputUnit(input))
-             : std::string(noValueText(input));
+             : std::string(drive::inputRow(input).unset);
 }
 
 void writeInputsUsed(std::ostream& out, const drive::DriveInputsUsed& u) {
@@ -71,7 +65,7 @@ void writeInputsUsed(std::ostream& out, const drive::DriveInputsUsed& u) {
         const auto input = static_cast<DriveInput>(k);
         std::string value = usedText(u, input);
         // "computed" and "not checked" say already what the default is.
-        const bool hasValue = input != DriveInput::SlackTension && input != DriveInput::Lump;
+        const bool hasValue = drive::inputRow(input).usedIfAny == nullptr;
         if (u.sourceOf(input) != drive::InputSource::Given && (hasValue || u.numberOf(input))) {
             value += " (" + std::string(drive::inputSourceName(u.sourceOf(input))) + ")";
         }

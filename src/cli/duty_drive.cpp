@@ -30,11 +30,11 @@ DutyDrive driveOf(const DutyResult& sized, drive::DriveInputs profile, InputNami
     }
     auto computed = drive::computeDrive(profile, kept);
     if (auto* error = std::get_if<drive::DriveError>(&computed)) {
-        const std::string name =
-            error->input && naming == InputNaming::Option
-                ? optionName(*error->input)
-                : std::string(error->input ? drive::inputKey(*error->input) : std::string_view());
-        outcome.error = renamedDriveError(error->message, error->input, name);
+        const std::string name = !error->input ? std::string()
+                                 : naming == InputNaming::Option
+                                     ? optionName(*error->input)
+                                     : std::string(drive::inputKey(*error->input));
+        outcome.error = error->message(name);
         return outcome;
     }
     outcome.result = std::move(std::get<drive::DriveResult>(computed));

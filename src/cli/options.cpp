@@ -296,39 +296,8 @@ Sizing one duty (options left out take the start-up values):
 
 The drive of a conveyor profile (ISO 5048 / DIN 22101), after the sizing; --length
 turns it on, every other value has a default (shown in the output):
-  --length M          conveyor length between the terminal pulleys, 3 to 20000
-  --lift M            head above tail, negative downhill (0)
-  --belt-width MM     a standard width: 500, 650, 800, 1000, 1200, 1400, 1600, 1800
-                      or 2000 (the width the sizing selects)
-  --friction-factor F artificial friction factor, 0.010 to 0.060 (0.020)
-  --length-coefficient C
-                      length coefficient C, 1 to 10 (from its table by length)
-  --carry-spacing M   carrying idler spacing, 0.3 to 3 (by width and density)
-  --return-spacing M  return idler spacing, 0.5 to 6 (by width)
-  --carry-idler-mass KG
-                      rotating mass of one carrying idler set, 0 to 500 (estimate)
-  --return-idler-mass KG
-                      rotating mass of one return idler, 0 to 500 (estimate)
-  --belt-mass KG/M    belt mass per metre, 0.5 to 300 (by width)
-  --wrap DEG          wrap angle on the drive pulley, 90 to 480 (180)
-  --pulley-friction MU
-                      friction between belt and drive pulley, 0.05 to 1 (0.35)
-  --efficiency ETA    drive efficiency, 0.5 to 1 (0.9)
-  --sag PERCENT       allowed belt sag between idlers, 0.2 to 5 (1)
-  --safety-factor S   belt safety factor, 3 to 20 (10)
-  --pulley-diameter MM
-                      drive pulley diameter, 100 to 3000 (500)
-  --slack-tension N   slack-side tension set by the take-up (computed)
-  --skirt-length M    skirt boards beyond the loading point, 0 to the length (0)
-  --skirt-width M     clear width between the skirt boards (2/3 of the belt width)
-  --cleaners N        belt cleaners, 0 to 10 (0)
-  --special-resistance N
-                      other special resistances, 0 to 10000000 (0)
-  --material-class A|B|C|D
-                      material class for the recommended belt speed (B)
-  --lump MM           largest lump edge up to 2000, for the belt width check (no check)
-  --lumps few|all     share of the largest lumps (few)
-  The text adds a "Drive" block, csv the drive's columns, json a "drive" object; with
+)" + driveOptionsHelp() +
+           R"(  The text adds a "Drive" block, csv the drive's columns, json a "drive" object; with
   --table, every width's ISO 5048 capacity is at the profile's incline.
 
 Sizing a list of duties:

@@ -6,8 +6,9 @@
 //
 // For a command line, a list of duties or a window: each input has an id (DriveInput), a
 // key that names its option and column ("--carry-spacing", column "carry_spacing": see
-// inputKey), a label for messages ("carrying idler spacing") and a unit. Errors name the
-// input by its id and label, so a caller can name its own option or column instead.
+// inputKey), a label for messages ("carrying idler spacing") and a unit, kept with its
+// range and default in the table of inputs (input_table.h). Errors carry the input, so a
+// caller can name its own option or column.
 #pragma once
 
 #include <cstddef>
@@ -90,30 +91,30 @@ struct DriveInputs {
     std::int32_t beltWidth = 0;  // B, mm
 
     // The profile and drive inputs: nothing means the default (the length has none and
-    // must be given).
-    std::optional<double> length;                      // m, 3 to 20 000
-    std::optional<double> lift;                        // m, |H| < L; default 0
-    std::optional<double> frictionFactor;              // 0.010 to 0.060; default 0.020
-    std::optional<double> lengthCoefficient;           // 1 to 10; default from the table by L
-    std::optional<double> carrySpacing;                // m, 0.3 to 3; default by B and ρ
-    std::optional<double> returnSpacing;               // m, 0.5 to 6; default by B
-    std::optional<double> carryIdlerMass;              // kg, 0 to 500; default an estimate by B
-    std::optional<double> returnIdlerMass;             // kg, 0 to 500; default an estimate by B
-    std::optional<double> beltMass;                    // kg/m, 0.5 to 300; default by B
-    std::optional<double> wrap;                        // °, 90 to 480; default 180
-    std::optional<double> pulleyFriction;              // 0.05 to 1; default 0.35
-    std::optional<double> efficiency;                  // 0.5 to 1; default 0.90
-    std::optional<double> sag;                         // %, 0.2 to 5; default 1
-    std::optional<double> safetyFactor;                // 3 to 20; default 10
-    std::optional<double> pulleyDiameter;              // mm, 100 to 3000; default 500
-    std::optional<double> slackTension;                // N, above 0; default: computed
-    std::optional<double> skirtLength;                 // m, 0 to L; default 0
-    std::optional<double> skirtWidth;                  // m, 0.1·B to B; default 2/3·B
-    std::optional<double> cleaners;                    // whole number 0 to 10; default 0
-    std::optional<double> specialResistance;           // N, 0 to 10⁷; default 0
-    std::optional<drive::MaterialClass> materialClass; // default B
-    std::optional<double> lump;                        // mm, above 0 to 2000; default: no check
-    std::optional<LumpShare> lumps;                    // default few
+    // must be given). Ranges, defaults and units: the table of inputs (input_table.h).
+    std::optional<double> length;
+    std::optional<double> lift;
+    std::optional<double> frictionFactor;
+    std::optional<double> lengthCoefficient;
+    std::optional<double> carrySpacing;
+    std::optional<double> returnSpacing;
+    std::optional<double> carryIdlerMass;
+    std::optional<double> returnIdlerMass;
+    std::optional<double> beltMass;
+    std::optional<double> wrap;
+    std::optional<double> pulleyFriction;
+    std::optional<double> efficiency;
+    std::optional<double> sag;
+    std::optional<double> safetyFactor;
+    std::optional<double> pulleyDiameter;
+    std::optional<double> slackTension;
+    std::optional<double> skirtLength;
+    std::optional<double> skirtWidth;
+    std::optional<double> cleaners;
+    std::optional<double> specialResistance;
+    std::optional<drive::MaterialClass> materialClass;
+    std::optional<double> lump;
+    std::optional<LumpShare> lumps;
 
     // The optional number of a numeric profile input, to fill inputs by key in a loop;
     // nullptr for the sizing figures and the two choices.

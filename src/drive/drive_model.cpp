@@ -225,13 +225,13 @@ std::optional<DriveError> compressedBelt(const DriveResult& r) {
     const bool tightSide = r.t1 <= r.t3;
     const double change = std::min(r.peripheralForce, r.returnRunChange);
     const double least = std::floor(-change) + 1;
-    return DriveError{DriveInput::SlackTension,
-                      std::string(inputLabel(DriveInput::SlackTension)) + ": " +
-                          fixedText(*r.used.slackTension, 0) + " N makes the " +
-                          (tightSide ? "tight-side" : "tail") + " tension " +
-                          fixedText(tightSide ? r.t1 : r.t3, 0) +
-                          " N, and a belt cannot be pushed: at least " + fixedText(least, 0) +
-                          " N is needed"};
+    return DriveError{.input = DriveInput::SlackTension,
+                      .value = *r.used.slackTension,
+                      .reason = fixedText(*r.used.slackTension, 0) + " N makes the " +
+                                (tightSide ? "tight-side" : "tail") + " tension " +
+                                fixedText(tightSide ? r.t1 : r.t3, 0) +
+                                " N, and a belt cannot be pushed: at least " + fixedText(least, 0) +
+                                " N is needed"};
 }
 
 } // namespace
@@ -249,8 +249,7 @@ std::variant<DriveResult, DriveError> computeDrive(const DriveInputs& inputs,
     computeMinima(r);
     computeTensions(r);
     if (auto name = firstNonFinite(r)) {
-        return DriveError{std::nullopt, "the drive cannot be computed: the " + std::string(*name) +
-                                            " is not a finite number"};
+        return DriveError{.figure = *name};
     }
     if (auto error = compressedBelt(r)) {
         return std::move(*error);
@@ -261,9 +260,7 @@ std::variant<DriveResult, DriveError> computeDrive(const DriveInputs& inputs,
     // The ISO capacity leaves out what is not finite; here that is an error as well. (It
     // is left out rightly only when the incline is too steep for a slope factor.)
     if (r.iso.slopeFactor && !r.iso.capacity) {
-        return DriveError{std::nullopt,
-                          "the drive cannot be computed: the ISO 5048 capacity is not a finite "
-                          "number"};
+        return DriveError{.figure = "ISO 5048 capacity"};
     }
     return r;
 }

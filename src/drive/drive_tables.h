@@ -57,10 +57,4 @@ std::optional<double> beltRatingFor(double strengthNmm);
 // Said instead of a rating above the textile range.
 inline constexpr const char* kBeltAboveTextile = "above the textile range: steel cord";
 
-// Presets offered beside the inputs (the calculation needs none of them).
-inline constexpr std::array<double, 5> kFrictionFactorPresets{0.016, 0.020, 0.025, 0.030, 0.012};
-inline constexpr std::array<double, 7> kWrapPresets{180, 200, 210, 220, 240, 360, 420};
-inline constexpr std::array<double, 13> kPulleyDiameters{200,  250,  315,  400,  500,  630, 800,
-                                                         1000, 1250, 1400, 1600, 1800, 2000};
-
 } // namespace beltsizer::drive

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Checking the drive inputs against their ranges and filling in the defaults. The first
-// input out of range, in the order of DriveInput, is the error; its message names the
-// input and its range in one pattern for every input:
+// Checking the drive inputs against their ranges and filling in the defaults, as the
+// table of inputs (input_table.h) gives them. The first input out of range, in the order
+// of DriveInput, is the error; it carries the input, the value and the range, and is
+// worded in one pattern for every input, under the name the caller gives it:
 //   "conveyor length: 2 m is outside the range 3 to 20 000 m"
 //   "lift: 250 m is outside the range -200 to 200 m, ends excluded"
 //   "slack-side tension: 0 N is outside the range above 0 N"
@@ -9,15 +10,17 @@
 //   "belt cleaners: 2.5 is outside the range 0 to 10, whole numbers"
 //   "belt width: 700 mm is outside the range of standard widths 500, 650, …, 2000 mm"
 // and, for the one required input, "conveyor length: required, in the range 3 to 20 000 m".
-// A caller that names its inputs otherwise (an option, a column) replaces the label: it
-// is the text before the first ": ", and DriveError::input says which input it is.
+// A figure that would not be finite is "the drive cannot be computed: the … is not a finite
+// number".
 #pragma once
 
 #include "drive/drive_inputs.h"
+#include "drive/input_table.h"
 
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace beltsizer::drive {
@@ -56,9 +59,9 @@ struct DriveInputsUsed {
     double skirtWidth = 0;              // m
     double cleaners = 0;
     double specialResistance = 0; // N
-    MaterialClass materialClass = MaterialClass::B;
+    MaterialClass materialClass = kDefaultMaterialClass;
     std::optional<double> lump; // mm; nothing: no lump check
-    LumpShare lumps = LumpShare::Few;
+    LumpShare lumps = kDefaultLumpShare;
 
     std::array<InputSource, kDriveInputCount> source{}; // by DriveInput
     InputSource sourceOf(DriveInput input) const { return source[static_cast<std::size_t>(input)]; }
@@ -67,11 +70,20 @@ struct DriveInputsUsed {
     std::optional<double> numberOf(DriveInput input) const;
 };
 
-// Why there is no result. `input` is the input out of range, or nothing when the inputs
-// were in range but a figure of the calculation would not be finite.
+// Why there is no result: an input out of its range (or the length left out), or, with
+// no input, a figure of the calculation that would not be finite.
 struct DriveError {
-    std::optional<DriveInput> input;
-    std::string message;
+    std::optional<DriveInput> input{};
+    std::optional<double> value{}; // nothing: the required input was left out
+    InputRange range{};
+    std::string_view figure{}; // without an input: the figure, "tight-side tension"
+    // Why the value will not do where its range is not the reason (a slack-side tension
+    // that leaves the belt without tension), worded after the input's name.
+    std::string reason{};
+
+    // The one wording, with the input named `name` (an option, a column, a label of the
+    // window), or by its label where `name` is empty.
+    std::string message(std::string_view name = {}) const;
 };
 
 std::variant<DriveInputsUsed, DriveError> checkInputs(const DriveInputs& in);

@@ -2,6 +2,7 @@
 #include "driveview/drivetext.h"
 
 #include "drive/drive_outputs.h"
+#include "drive/input_table.h"
 #include "drive/number_text.h"
 #include "widgets/stdtext.h"
 
@@ -26,10 +27,6 @@ QString usedValueText(const drive::DriveInputsUsed& u, DriveInput input) {
     switch (input) {
     case DriveInput::BeltWidth:
         return QString::number(u.beltWidth);
-    case DriveInput::SlackTension:
-        return u.slackTension ? driveShortest(*u.slackTension) : QString();
-    case DriveInput::Lump:
-        return u.lump ? driveShortest(*u.lump) : QString();
     case DriveInput::MaterialClass:
         return fromStd(drive::materialClassName(u.materialClass));
     case DriveInput::Lumps:
@@ -37,8 +34,11 @@ QString usedValueText(const drive::DriveInputsUsed& u, DriveInput input) {
     default:
         break;
     }
-    // The choices and the optional inputs are handled apart: a number here.
-    const double x = u.numberOf(input).value_or(0);
+    // The choices are handled apart: a number here, or none for an input left empty.
+    const std::optional<double> number = u.numberOf(input);
+    if (!number)
+        return {};
+    const double x = *number;
     switch (u.sourceOf(input)) {
     case drive::InputSource::Estimate:
         return driveFixed(x, 2);
@@ -71,8 +71,8 @@ QList<DriveInputText> driveInputTexts(const drive::DriveInputsUsed& used) {
     for (auto i = static_cast<std::size_t>(DriveInput::BeltWidth); i < drive::kDriveInputCount;
          ++i) {
         const auto input = static_cast<DriveInput>(i);
-        if ((input == DriveInput::SlackTension && !used.slackTension) ||
-            (input == DriveInput::Lump && !used.lump))
+        // An input that may stay empty is left out while it is.
+        if (drive::inputRow(input).usedIfAny != nullptr && !used.numberOf(input))
             continue;
         texts.append({input, capitalised(drive::inputLabel(input)), usedValueText(used, input),
                       fromStd(drive::inputUnit(input)), used.sourceOf(input)});

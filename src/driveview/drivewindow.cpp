@@ -46,60 +46,22 @@ QString labelOf(DriveInput input) {
     return s;
 }
 
-// The friction factor's presets, with what each stands for.
-std::vector<std::pair<QString, double>> frictionPresets() {
-    const std::array<const char*, 5> meaning{
-        "favourable: well aligned, good idlers, warm", "normal", "dusty or poorly maintained",
-        "very unfavourable: overload, cold", "downhill conveyor that must brake"};
+// The published values offered beside an input, as the list shows them.
+std::vector<std::pair<QString, double>> presetsOf(const drive::InputRow& row) {
     std::vector<std::pair<QString, double>> presets;
-    for (std::size_t i = 0; i < drive::kFrictionFactorPresets.size(); ++i)
-        presets.emplace_back(
-            QStringLiteral("%1  %2").arg(driveShortest(drive::kFrictionFactorPresets[i]),
-                                         QString::fromLatin1(meaning[i])),
-            drive::kFrictionFactorPresets[i]);
+    for (const drive::InputPreset& preset : row.presets)
+        presets.emplace_back(QString::fromStdString(drive::presetText(
+                                 preset, driveShortest(preset.value).toStdString(), row.unit)),
+                             preset.value);
     return presets;
 }
 
-// Friction between belt and drive pulley by its surface and condition (the lowest value of
-// each published range).
-std::vector<std::pair<QString, double>> pulleyFrictionPresets() {
-    struct Surface {
-        const char* name;
-        std::array<double, 3> mu; // dry, wet and clean, wet and dirty
-    };
-    const std::array<Surface, 4> surfaces{{{"bare steel", {0.35, 0.10, 0.05}},
-                                           {"rubber lagged", {0.40, 0.35, 0.25}},
-                                           {"polyurethane lagged", {0.35, 0.35, 0.20}},
-                                           {"ceramic lagged", {0.40, 0.35, 0.35}}}};
-    const std::array<const char*, 3> conditions{"dry", "wet, clean", "wet, dirty"};
-    std::vector<std::pair<QString, double>> presets;
-    for (const Surface& s : surfaces)
-        for (std::size_t c = 0; c < conditions.size(); ++c)
-            presets.emplace_back(QStringLiteral("%1  %2, %3")
-                                     .arg(driveShortest(s.mu[c]), QString::fromLatin1(s.name),
-                                          QString::fromLatin1(conditions[c])),
-                                 s.mu[c]);
-    return presets;
-}
-
-std::vector<std::pair<QString, double>> wrapPresets() {
-    std::vector<std::pair<QString, double>> presets;
-    for (const double wrap : drive::kWrapPresets) {
-        QString text = driveShortest(wrap) + QStringLiteral("°");
-        if (wrap == 240)
-            text += QStringLiteral("  snub pulley");
-        else if (wrap >= 360)
-            text += QStringLiteral("  two drive pulleys");
-        presets.emplace_back(text, wrap);
-    }
-    return presets;
-}
-
-std::vector<std::pair<QString, double>> diameterPresets() {
-    std::vector<std::pair<QString, double>> presets;
-    for (const double d : drive::kPulleyDiameters)
-        presets.emplace_back(driveShortest(d) + QStringLiteral(" mm"), d);
-    return presets;
+// "driveCarrySpacing" for carry_spacing.
+QString fieldName(const drive::InputRow& row) {
+    QString name = QStringLiteral("drive");
+    for (const QString& word : fromStd(row.key).split(QLatin1Char('_')))
+        name += word.left(1).toUpper() + word.mid(1);
+    return name;
 }
 
 QTableWidget* makeResultTable(QWidget* parent) {
@@ -215,52 +177,31 @@ QWidget* DriveWindow::makeInputs() {
     width_->setAccessibleName(QStringLiteral("Belt width"));
     addChoice(grid, 0, 0, QStringLiteral("Belt width"), width_);
     grid->addWidget(new QLabel(QStringLiteral("mm"), box), 0, 2);
-    const std::array<std::pair<DriveInput, const char*>, 11> left{{
-        {DriveInput::Length, "driveLength"},
-        {DriveInput::Lift, "driveLift"},
-        {DriveInput::FrictionFactor, "driveFrictionFactor"},
-        {DriveInput::LengthCoefficient, "driveLengthCoefficient"},
-        {DriveInput::CarrySpacing, "driveCarrySpacing"},
-        {DriveInput::ReturnSpacing, "driveReturnSpacing"},
-        {DriveInput::CarryIdlerMass, "driveCarryIdlerMass"},
-        {DriveInput::ReturnIdlerMass, "driveReturnIdlerMass"},
-        {DriveInput::BeltMass, "driveBeltMass"},
-        {DriveInput::Wrap, "driveWrap"},
-        {DriveInput::PulleyFriction, "drivePulleyFriction"},
-    }};
-    for (std::size_t i = 0; i < left.size(); ++i)
-        addField(grid, static_cast<int>(i) + 1, 0, left[i].first, left[i].second);
-    // Right: the drive, the take-up, the special resistances and the checks.
-    const std::array<std::pair<DriveInput, const char*>, 10> right{{
-        {DriveInput::Efficiency, "driveEfficiency"},
-        {DriveInput::Sag, "driveSag"},
-        {DriveInput::SafetyFactor, "driveSafetyFactor"},
-        {DriveInput::PulleyDiameter, "drivePulleyDiameter"},
-        {DriveInput::SlackTension, "driveSlackTension"},
-        {DriveInput::SkirtLength, "driveSkirtLength"},
-        {DriveInput::SkirtWidth, "driveSkirtWidth"},
-        {DriveInput::Cleaners, "driveCleaners"},
-        {DriveInput::SpecialResistance, "driveSpecialResistance"},
-        {DriveInput::Lump, "driveLump"},
-    }};
-    for (std::size_t i = 0; i < right.size(); ++i)
-        addField(grid, static_cast<int>(i), 4, right[i].first, right[i].second);
+    // Left: the profile, the running resistances and the drive pulley's grip; right, from
+    // the efficiency on: the drive, the take-up, the special resistances and the checks.
+    int row = 1;
+    int column = 0;
+    for (const drive::InputRow& input : drive::inputTable()) {
+        if (input.kind != drive::InputKind::Number)
+            continue;
+        if (input.input == DriveInput::Efficiency) {
+            row = 0;
+            column = 4;
+        }
+        addField(grid, row++, column, input);
+    }
 
-    const std::array<const char*, 4> classMeaning{
-        "light, free flowing, not abrasive (grain)",
-        "moderately abrasive, fine to medium lumps (coal, gravel)",
-        "abrasive, lumpy (ores, crushed stone)", "very abrasive, heavy, sharp"};
     materialClass_->setObjectName(QStringLiteral("driveMaterialClass"));
-    for (std::size_t c = 0; c < classMeaning.size(); ++c) {
+    for (std::size_t c = 0; c < drive::kMaterialClassMeanings.size(); ++c) {
         const auto cls = static_cast<drive::MaterialClass>(c);
         QString name = fromStd(drive::materialClassName(cls));
-        if (cls == drive::MaterialClass::B)
+        if (cls == drive::kDefaultMaterialClass)
             name += QStringLiteral(" (default)");
         materialClass_->addItem(name, static_cast<int>(c));
-        materialClass_->setItemData(static_cast<int>(c), QString::fromLatin1(classMeaning[c]),
+        materialClass_->setItemData(static_cast<int>(c), fromStd(drive::kMaterialClassMeanings[c]),
                                     Qt::ToolTipRole);
     }
-    materialClass_->setCurrentIndex(static_cast<int>(drive::MaterialClass::B));
+    materialClass_->setCurrentIndex(static_cast<int>(drive::kDefaultMaterialClass));
     materialClass_->setToolTip(QStringLiteral("For the recommended largest belt speed"));
     addChoice(grid, 10, 4, labelOf(DriveInput::MaterialClass), materialClass_);
     lumps_->setObjectName(QStringLiteral("driveLumps"));
@@ -274,41 +215,32 @@ QWidget* DriveWindow::makeInputs() {
     return box;
 }
 
-void DriveWindow::addField(QGridLayout* grid, int row, int column, DriveInput input,
-                           const char* objectName) {
+void DriveWindow::addField(QGridLayout* grid, int row, int column, const drive::InputRow& input) {
     QWidget* box = grid->parentWidget();
-    auto* label = new QLabel(labelOf(input), box);
+    auto* label = new QLabel(labelOf(input.input), box);
     auto* edit = new QLineEdit(box);
-    edit->setObjectName(QString::fromLatin1(objectName));
+    edit->setObjectName(fieldName(input));
     edit->setAccessibleName(label->text());
     edit->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("000.00 estimate")) +
                           fontMetrics().height());
     label->setBuddy(edit);
     grid->addWidget(label, row, column);
     grid->addWidget(edit, row, column + 1);
-    grid->addWidget(new QLabel(fromStd(drive::inputUnit(input)), box), row, column + 2);
+    grid->addWidget(new QLabel(fromStd(input.unit), box), row, column + 2);
     connect(edit, &QLineEdit::returnPressed, this, [this] { compute(); });
-    fields_.push_back({input, edit});
-
-    QToolButton* presets = nullptr;
-    if (input == DriveInput::FrictionFactor)
-        presets = addPresets(edit, "driveFrictionFactorPresets", frictionPresets());
-    else if (input == DriveInput::PulleyFriction)
-        presets = addPresets(edit, "drivePulleyFrictionPresets", pulleyFrictionPresets());
-    else if (input == DriveInput::Wrap)
-        presets = addPresets(edit, "driveWrapPresets", wrapPresets());
-    else if (input == DriveInput::PulleyDiameter)
-        presets = addPresets(edit, "drivePulleyDiameterPresets", diameterPresets());
-    if (presets != nullptr)
-        grid->addWidget(presets, row, column + 3);
+    fields_.push_back({input.input, edit});
+    if (!input.presets.empty())
+        grid->addWidget(
+            addPresets(edit, fieldName(input) + QStringLiteral("Presets"), presetsOf(input)), row,
+            column + 3);
 }
 
 // A small button beside the input with the published values as a list: choosing one
 // writes it into the input and computes.
-QToolButton* DriveWindow::addPresets(QLineEdit* edit, const char* objectName,
+QToolButton* DriveWindow::addPresets(QLineEdit* edit, const QString& objectName,
                                      const std::vector<std::pair<QString, double>>& presets) {
     auto* button = new QToolButton(edit->parentWidget());
-    button->setObjectName(QString::fromLatin1(objectName));
+    button->setObjectName(objectName);
     button->setText(QStringLiteral("…"));
     button->setToolTip(
         QStringLiteral("Published values for the %1").arg(edit->accessibleName().toLower()));
@@ -428,7 +360,7 @@ bool DriveWindow::compute() {
     }
     auto outcome = drive::computeDrive(*in);
     if (const auto* failed = std::get_if<drive::DriveError>(&outcome)) {
-        showError(QString::fromStdString(failed->message));
+        showError(QString::fromStdString(failed->message()));
         if (failed->input) {
             for (const Field& field : fields_)
                 if (field.input == *failed->input)
@@ -513,18 +445,15 @@ void DriveWindow::showPlaceholders(const std::optional<drive::DriveInputsUsed>& 
         computed ? computed : defaultsBeforeAResult();
     const QList<DriveInputText> texts = used ? driveInputTexts(*used) : QList<DriveInputText>();
     for (const Field& field : fields_) {
+        const drive::InputRow& row = drive::inputRow(field.input);
         QString text;
         for (const DriveInputText& t : texts)
             if (t.input == field.input)
                 text = placeholderOf(t);
-        if (field.input == DriveInput::Length)
-            text = QStringLiteral("required");
-        else if (field.input == DriveInput::SlackTension)
-            text = QStringLiteral("computed");
-        else if (field.input == DriveInput::Lump)
-            text = QStringLiteral("no check");
-        else if (field.input == DriveInput::LengthCoefficient && !computed)
-            text = QStringLiteral("from the length");
+        if (!row.empty.empty())
+            text = fromStd(row.empty);
+        else if (!row.beforeAResult.empty() && !computed)
+            text = fromStd(row.beforeAResult);
         else if (!used)
             text = QStringLiteral("default");
         field.edit->setPlaceholderText(text);

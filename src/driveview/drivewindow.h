@@ -75,9 +75,8 @@ private:
     QWidget* makeInputs();
     QWidget* makeResults();
     void fitResults();
-    void addField(QGridLayout* grid, int row, int column, drive::DriveInput input,
-                  const char* objectName);
-    QToolButton* addPresets(QLineEdit* edit, const char* objectName,
+    void addField(QGridLayout* grid, int row, int column, const drive::InputRow& input);
+    QToolButton* addPresets(QLineEdit* edit, const QString& objectName,
                             const std::vector<std::pair<QString, double>>& presets);
     void addChoice(QGridLayout* grid, int row, int column, const QString& label, QComboBox* combo);
     std::optional<drive::DriveInputs> readInputs(QString& error) const;

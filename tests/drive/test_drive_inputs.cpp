@@ -3,6 +3,7 @@
 // with its message, the defaults and their sources, and the figures in messages.
 #include "drive/drive_model.h"
 #include "drive/drive_tables.h"
+#include "drive/input_table.h"
 #include "drive/number_text.h"
 
 #include "fixtures/driveduty.h"
@@ -24,7 +25,7 @@ using fixtures::driveDuty;
 std::string errorOf(const DriveInputs& in) {
     const auto out = computeDrive(in);
     if (const auto* e = std::get_if<DriveError>(&out)) {
-        return e->message;
+        return e->message();
     }
     return "<no error>";
 }
@@ -32,7 +33,7 @@ std::string errorOf(const DriveInputs& in) {
 DriveInputsUsed usedOf(const DriveInputs& in) {
     const auto out = checkInputs(in);
     if (const auto* e = std::get_if<DriveError>(&out)) {
-        ADD_FAILURE() << e->message;
+        ADD_FAILURE() << e->message();
         return {};
     }
     return std::get<DriveInputsUsed>(out);
@@ -228,8 +229,61 @@ TEST(DriveInputCheck, EachInputOutOfRangeNamesItsRange) {
         const auto out = computeDrive(in);
         const auto* e = std::get_if<DriveError>(&out);
         ASSERT_NE(e, nullptr) << c.message;
-        EXPECT_EQ(e->message, c.message);
+        EXPECT_EQ(e->message(), c.message);
         EXPECT_EQ(e->input, c.input) << c.message;
+    }
+}
+
+// The error carries the input, the value and the range, and is worded once under whatever
+// name the caller gives the input (an option, a column, the window's label).
+TEST(DriveInputCheck, ErrorCarriesItsInputValueAndRange) {
+    DriveInputs in = driveDuty();
+    in.lift = 250;
+    const auto out = checkInputs(in);
+    const auto* e = std::get_if<DriveError>(&out);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->input, DriveInput::Lift);
+    EXPECT_EQ(e->value, 250);
+    EXPECT_EQ(e->range.low, -200);
+    EXPECT_EQ(e->range.high, 200);
+    EXPECT_FALSE(e->range.holds(200));
+    EXPECT_TRUE(e->range.holds(199.99));
+    EXPECT_EQ(e->message(), "lift: 250 m is outside the range -200 to 200 m, ends excluded");
+    EXPECT_EQ(e->message("--lift"),
+              "--lift: 250 m is outside the range -200 to 200 m, ends excluded");
+    in.lift.reset();
+    in.length.reset();
+    const auto missing = checkInputs(in);
+    ASSERT_TRUE(std::holds_alternative<DriveError>(missing));
+    EXPECT_EQ(std::get<DriveError>(missing).message("length"),
+              "length: required, in the range 3 to 20 000 m");
+}
+
+// The table describes each input once, in the order of DriveInput: every profile number has
+// its place in both structures, and every fixed default lies within its range.
+TEST(DriveInputTable, RowsAreCompleteAndDefaultsInRange) {
+    for (std::size_t i = 0; i < kDriveInputCount; ++i) {
+        const InputRow& row = inputTable()[i];
+        SCOPED_TRACE(std::string(row.key));
+        EXPECT_EQ(row.input, static_cast<DriveInput>(i));
+        if (row.kind != InputKind::Number) {
+            EXPECT_EQ(row.given, nullptr);
+            continue;
+        }
+        EXPECT_NE(row.given, nullptr);
+        EXPECT_NE(row.used == nullptr, row.usedIfAny == nullptr);
+        EXPECT_FALSE(row.metavar.empty());
+        EXPECT_FALSE(row.help.empty());
+        // A default from a value, from a rule, or words for an input that may stay empty.
+        const int ways = int(row.fixedDefault.has_value()) + int(row.defaultRule != nullptr) +
+                         int(!row.empty.empty());
+        EXPECT_EQ(ways, 1);
+        if (row.fixedDefault && row.boundBy == nullptr) {
+            EXPECT_TRUE(row.range.holds(*row.fixedDefault));
+        }
+        for (const InputPreset& preset : row.presets) {
+            EXPECT_TRUE(row.range.holds(preset.value)) << preset.value;
+        }
     }
 }
 

@@ -27,7 +27,7 @@ using fixtures::driveDuty;
 DriveResult resultOf(const DriveInputs& in) {
     auto out = computeDrive(in);
     if (const auto* e = std::get_if<DriveError>(&out)) {
-        ADD_FAILURE() << e->message;
+        ADD_FAILURE() << e->message();
         return {};
     }
     return std::get<DriveResult>(std::move(out));
@@ -437,7 +437,7 @@ TEST(DriveErrors, FigureBeyondDoubleIsAnErrorNotAnInfinity) {
         const auto out = computeDrive(in);
         const auto* e = std::get_if<DriveError>(&out);
         ASSERT_NE(e, nullptr) << c.message;
-        EXPECT_EQ(e->message, c.message);
+        EXPECT_EQ(e->message(), c.message);
         EXPECT_FALSE(e->input);
     }
 }
@@ -478,12 +478,13 @@ TEST(DriveErrors, SetSlackTensionThatWouldPushTheBeltFails) {
             const auto* e = std::get_if<DriveError>(&out);
             ASSERT_NE(e, nullptr);
             EXPECT_EQ(e->input, DriveInput::SlackTension);
-            EXPECT_TRUE(e->message.starts_with("slack-side tension: ")) << e->message;
-            EXPECT_NE(e->message.find(" N makes the " + c.tension + " tension "), std::string::npos)
-                << e->message;
-            EXPECT_TRUE(e->message.ends_with(", and a belt cannot be pushed: at least " +
-                                             fixedText(least, 0) + " N is needed"))
-                << e->message;
+            EXPECT_TRUE(e->message().starts_with("slack-side tension: ")) << e->message();
+            EXPECT_NE(e->message().find(" N makes the " + c.tension + " tension "),
+                      std::string::npos)
+                << e->message();
+            EXPECT_TRUE(e->message().ends_with(", and a belt cannot be pushed: at least " +
+                                               fixedText(least, 0) + " N is needed"))
+                << e->message();
         }
         in.slackTension = least;
         const DriveResult r = resultOf(in);

@@ -5,6 +5,7 @@
 // shows. A series (motors, belt ratings) is checked at each entry and just above the one
 // before it, which is where a wrong entry would change the answer.
 #include "drive/drive_tables.h"
+#include "drive/input_table.h"
 
 #include <gtest/gtest.h>
 
@@ -131,11 +132,26 @@ TEST(PublishedTables, MotorRatingsAndBeltRatingClasses) {
     EXPECT_EQ(kStrongestTextileBelt, belts.back());
 }
 
+std::vector<double> presetValues(DriveInput input) {
+    std::vector<double> values;
+    for (const InputPreset& preset : inputRow(input).presets) {
+        values.push_back(preset.value);
+    }
+    return values;
+}
+
 TEST(PublishedTables, PresetsAndPulleySeries) {
-    EXPECT_EQ(kFrictionFactorPresets, (std::array<double, 5>{0.016, 0.020, 0.025, 0.030, 0.012}));
-    EXPECT_EQ(kWrapPresets, (std::array<double, 7>{180, 200, 210, 220, 240, 360, 420}));
-    EXPECT_EQ(kPulleyDiameters, (std::array<double, 13>{200, 250, 315, 400, 500, 630, 800, 1000,
-                                                        1250, 1400, 1600, 1800, 2000}));
+    EXPECT_EQ(presetValues(DriveInput::FrictionFactor),
+              (std::vector<double>{0.016, 0.020, 0.025, 0.030, 0.012}));
+    EXPECT_EQ(presetValues(DriveInput::Wrap),
+              (std::vector<double>{180, 200, 210, 220, 240, 360, 420}));
+    EXPECT_EQ(presetValues(DriveInput::PulleyDiameter),
+              (std::vector<double>{200, 250, 315, 400, 500, 630, 800, 1000, 1250, 1400, 1600, 1800,
+                                   2000}));
+    // Bare steel, rubber, polyurethane and ceramic lagging: dry, wet and clean, wet and dirty.
+    EXPECT_EQ(presetValues(DriveInput::PulleyFriction),
+              (std::vector<double>{0.35, 0.10, 0.05, 0.40, 0.35, 0.25, 0.35, 0.35, 0.20, 0.40, 0.35,
+                                   0.35}));
 }
 
 // 3 (few) or 5 (all) times the lump up to 20° of surcharge, 6 or 10 from 30°, linear

@@ -8,6 +8,7 @@
 #include "capacity/capacityview.h"
 #include "capacity/isocapacitytext.h"
 #include "cli/drive_report.h"
+#include "drive/input_table.h"
 #include "drive/iso_capacity.h"
 #include "drive/sizing_figures.h"
 #include "driveview/drivetext.h"
@@ -48,24 +49,17 @@ beltsizer::DriveSizing sizingOf(double capacity, double speed, double density = 
 }
 
 // The same profile as the library reads it.
-std::optional<double>* libraryField(beltsizer::drive::DriveInputs& in, const QString& name) {
-    using beltsizer::drive::DriveInput;
-    static const QList<std::pair<QString, DriveInput>> names{
-        {"driveLength", DriveInput::Length},
-        {"driveLift", DriveInput::Lift},
-        {"driveFrictionFactor", DriveInput::FrictionFactor},
-        {"driveLengthCoefficient", DriveInput::LengthCoefficient},
-        {"driveCarrySpacing", DriveInput::CarrySpacing},
-        {"driveReturnSpacing", DriveInput::ReturnSpacing},
-        {"driveCarryIdlerMass", DriveInput::CarryIdlerMass},
-        {"driveReturnIdlerMass", DriveInput::ReturnIdlerMass},
-        {"driveBeltMass", DriveInput::BeltMass},
-        {"driveSpecialResistance", DriveInput::SpecialResistance},
-        {"driveSlackTension", DriveInput::SlackTension},
-    };
-    for (const auto& [n, input] : names)
-        if (n == name)
-            return in.numberOf(input);
+// The library's input behind a field of the window, found by the label the field is named by.
+std::optional<double>* libraryField(const beltsizer::DriveWindow& w,
+                                    beltsizer::drive::DriveInputs& in, const QString& name) {
+    const QString label = control<QLineEdit>(&w, name)->accessibleName();
+    for (const beltsizer::drive::InputRow& row : beltsizer::drive::inputTable()) {
+        QString rowLabel =
+            QString::fromUtf8(row.label.data(), static_cast<qsizetype>(row.label.size()));
+        rowLabel[0] = rowLabel[0].toUpper();
+        if (rowLabel == label && row.given != nullptr)
+            return in.numberOf(row.input);
+    }
     qFatal("no library field for %s", qPrintable(name));
 }
 
@@ -164,7 +158,7 @@ private slots:
             beltsizer::drive::DriveInputs in =
                 beltsizer::drive::driveInputsOf(sizing.inputs, sizing.selectedWidth);
             for (const auto& [name, text] : fields)
-                *libraryField(in, name) = text.toDouble();
+                *libraryField(w, in, name) = text.toDouble();
             const auto outcome = beltsizer::drive::computeDrive(in);
             const auto& expected = std::get<beltsizer::drive::DriveResult>(outcome);
             const beltsizer::drive::DriveResult& got = *w.result();
