@@ -8,7 +8,7 @@ set -euo pipefail
 src="${1:-$(dirname "$0")/../src}"
 
 # Bottom to top; each folder may include from itself and from the ones before it.
-layers=(numbers files engine drive cli materials imaging widgets shell capacity driveview reference report menu windows app)
+layers=(numbers files engine drive cli materials imaging widgets shell conveyor capacity driveview reference report menu windows app)
 # Folders that stay plain C++: the engine, the drive model, the command line and the files
 # they write run without the toolkit.
 plain=(numbers files engine drive cli materials)

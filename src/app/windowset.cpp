@@ -2,6 +2,7 @@
 #include "app/windowset.h"
 
 #include "app/forms.h"
+#include "conveyor/conveyor.h"
 #include "shell/modal.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
@@ -12,6 +13,13 @@ TForm2* Form2 = nullptr;
 TForm3* Form3 = nullptr;
 
 namespace beltsizer {
+
+namespace {
+
+// The conveyor the windows work on, alive as long as they are.
+Conveyor* conveyor = nullptr;
+
+} // namespace
 
 // The windows know nothing of each other: what one asks of another goes through here.
 void connectWindows(TForm1* main, TForm2* reference, TForm3* portfolio) {
@@ -25,7 +33,8 @@ void connectWindows(TForm1* main, TForm2* reference, TForm3* portfolio) {
 void createWindows() {
     if (Form1 != nullptr)
         return;
-    Form1 = new TForm1;
+    conveyor = new Conveyor;
+    Form1 = new TForm1(conveyor);
     Form3 = new TForm3;
     Form2 = new TForm2;
     connectWindows(Form1, Form2, Form3);

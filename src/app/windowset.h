@@ -8,8 +8,8 @@ class TForm3;
 
 namespace beltsizer {
 
-// Creates Form1, then Form3, then Form2, once for the life of the process, and connects
-// them.
+// Creates the conveyor the windows share, then Form1, Form3 and Form2, once for the life
+// of the process, and connects them.
 void createWindows();
 
 // Connects a main window to the secondary windows: it shows them above itself when it

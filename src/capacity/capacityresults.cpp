@@ -3,7 +3,7 @@
 
 #include "capacity/capacitytext.h"
 #include "capacity/capacityview.h"
-#include "shell/handlers.h"
+#include "conveyor/conveyor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,10 +14,10 @@
 
 namespace beltsizer {
 
-CapacityResults::CapacityResults(QWidget* window, Labels labels, const SizingRun& startup)
-    : QObject(window), window_(window), labels_(labels),
+CapacityResults::CapacityResults(QWidget* window, Labels labels, Conveyor* conveyor)
+    : QObject(window), window_(window), labels_(labels), conveyor_(conveyor),
       viewAction_(new QAction(QStringLiteral("Capacity of every width…"), window)),
-      copyAction_(new QAction(QStringLiteral("Copy summary"), window)), run_(startup) {
+      copyAction_(new QAction(QStringLiteral("Copy summary"), window)) {
     // Keys the window does not use: Enter runs the sizing and Tab moves the focus, and in
     // the fields Ctrl+C copies their selection before the window sees it.
     viewAction_->setObjectName(QStringLiteral("actionCapacityTable"));
@@ -33,6 +33,8 @@ CapacityResults::CapacityResults(QWidget* window, Labels labels, const SizingRun
     connect(copyAction_, &QAction::triggered, this, &CapacityResults::copySummary);
     for (QLabel* label : {labels.width, labels.drawingWidth, labels.volume})
         label->installEventFilter(this);
+    connect(conveyor_, &Conveyor::sized, this, &CapacityResults::runCompleted);
+    connect(conveyor_, &Conveyor::driveChanged, this, &CapacityResults::driveChanged);
 }
 
 QList<QAction*> CapacityResults::actions() const {
@@ -56,53 +58,42 @@ void CapacityResults::widthShown() {
     labels_.drawingWidth->setToolTip({});
 }
 
-void CapacityResults::runCompleted(const SizingRun& run) {
-    run_ = run;
-    const QString meaning = widthMeaning(run_.inputs, run_.table);
+void CapacityResults::runCompleted() {
+    const SizingRun& run = conveyor_->run();
+    const QString meaning = widthMeaning(run.inputs, run.table);
     labels_.width->setToolTip(meaning);
     labels_.drawingWidth->setToolTip(meaning);
-    labels_.volume->setToolTip(volumeMeaning(run_.inputs, volumeText()));
+    labels_.volume->setToolTip(volumeMeaning(run.inputs, volumeText()));
     if (view_ != nullptr)
-        view_->showRun(run_);
+        view_->showRun(run);
 }
 
 void CapacityResults::openView() {
     if (view_ == nullptr) {
         view_ = new CapacityView(window_);
-        view_->setIncline(incline_);
-        view_->showRun(run_);
+        view_->setIncline(conveyor_->incline());
+        view_->showRun(conveyor_->run());
     }
     view_->present();
 }
 
-void CapacityResults::setIncline(std::optional<double> inclineDeg) {
-    incline_ = inclineDeg;
+void CapacityResults::driveChanged() {
     if (view_ != nullptr)
-        view_->setIncline(incline_);
+        view_->setIncline(conveyor_->incline());
 }
 
 QString CapacityResults::volumeText() const {
-    return QString::fromStdString(run_.volumeText);
+    return QString::fromStdString(conveyor_->run().volumeText);
 }
 
 QString CapacityResults::summary() const {
-    return capacitySummary(run_.inputs, run_.table, volumeText());
-}
-
-void CapacityResults::setRunSizing(std::function<void()> runSizing) {
-    runSizing_ = std::move(runSizing);
+    const SizingRun& run = conveyor_->run();
+    return capacitySummary(run.inputs, run.table, volumeText());
 }
 
 void CapacityResults::copySummary() {
-    if (runSizing_) {
-        bool succeeded = false;
-        runGuarded([&] {
-            runSizing_();
-            succeeded = true;
-        });
-        if (!succeeded)
-            return;
-    }
+    if (!conveyor_->sizeAgain())
+        return;
     QApplication::clipboard()->setText(summary());
     emit summaryCopied();
 }

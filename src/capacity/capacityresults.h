@@ -1,20 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window adds around its results: the capacity of every width (a tool window
-// opened from its action or its shortcut, following each run while open), tool tips that
-// say what the width and volume mean, and a summary of the run copied to the clipboard.
-// Everything follows the last successful run, whose width and volume were both shown;
-// before the first, the run the window starts with.
+// opened from its action or its shortcut, following each run while open, at the incline
+// of the drive's profile), tool tips that say what the width and volume mean, and a
+// summary of the run copied to the clipboard. Everything follows the conveyor's run, the
+// last successful one, whose width and volume were both shown; before the first, the run
+// the window starts with.
 #pragma once
-
-#include "engine/sizing_run.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-
-#include <functional>
-#include <optional>
 
 class QAction;
 class QLabel;
@@ -23,6 +19,7 @@ class QWidget;
 namespace beltsizer {
 
 class CapacityView;
+class Conveyor;
 
 class CapacityResults : public QObject {
     Q_OBJECT
@@ -32,29 +29,24 @@ public:
         QLabel* drawingWidth; // the width on the drawing
         QLabel* volume;
     };
-    // Adds the actions to `window`; the view is made on first use. `startup` is what the
-    // window shows before its first run.
-    CapacityResults(QWidget* window, Labels labels, const SizingRun& startup);
+    // Adds the actions to `window`; the view is made on first use.
+    CapacityResults(QWidget* window, Labels labels, Conveyor* conveyor);
 
     // The view's and the summary's actions, in the order a menu lists them.
     QList<QAction*> actions() const;
+    QAction* viewAction() const { return viewAction_; }
+    QAction* copyAction() const { return copyAction_; }
 
     // A run has shown its width: the width labels' tips no longer describe them until
     // the run completes.
     void widthShown();
-    // A run has shown its width and its volume: the tips and the view follow it.
-    void runCompleted(const SizingRun& run);
 
     void openView();
-    // The incline (°) of the drive's profile, for the view's ISO 5048 capacities; nothing
-    // while no profile is set.
-    void setIncline(std::optional<double> inclineDeg);
-    // The summary of the last successful run, and to the clipboard.
+    // The summary of the conveyor's run, and to the clipboard.
     QString summary() const;
-    // Copies what the window shows: the sizing is run first (with `runSizing`, when
-    // given), and a failed run copies nothing.
+    // Copies what the window shows: the conveyor is sized again first, and a failed run
+    // copies nothing.
     void copySummary();
-    void setRunSizing(std::function<void()> runSizing);
 
 signals:
     void summaryCopied();
@@ -63,16 +55,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The run has shown its width and its volume: the tips and the view follow it.
+    void runCompleted();
+    // The view's ISO 5048 capacities follow the incline of the drive's profile.
+    void driveChanged();
     QString volumeText() const;
 
     QWidget* window_;
     Labels labels_;
+    Conveyor* conveyor_;
     QAction* viewAction_;
     QAction* copyAction_;
     QPointer<CapacityView> view_;
-    SizingRun run_;
-    std::function<void()> runSizing_;
-    std::optional<double> incline_;
 };
 
 } // namespace beltsizer

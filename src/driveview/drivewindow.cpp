@@ -2,6 +2,7 @@
 #include "driveview/drivewindow.h"
 
 #include "capacity/capacitytext.h"
+#include "conveyor/conveyor.h"
 #include "drive/drive_outputs.h"
 #include "drive/drive_tables.h"
 #include "drive/sizing_figures.h"
@@ -101,9 +102,9 @@ QString placeholderOf(const DriveInputText& text) {
 
 } // namespace
 
-DriveWindow::DriveWindow(QWidget* owner)
+DriveWindow::DriveWindow(Conveyor* conveyor, QWidget* owner)
     : QDialog(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      sizingLabel_(new QLabel(this)), width_(new QComboBox(this)),
+      conveyor_(conveyor), sizingLabel_(new QLabel(this)), width_(new QComboBox(this)),
       materialClass_(new QComboBox(this)), lumps_(new QComboBox(this)),
       results_(makeResultTable(this)), warnings_(new QLabel(this)), status_(new QLabel(this)),
       diagram_(new TensionDiagram(this)) {
@@ -166,6 +167,8 @@ DriveWindow::DriveWindow(QWidget* owner)
 
     showSizing();
     showPlaceholders(std::nullopt);
+    // A failed run leaves the conveyor, and the window, on the last good one.
+    connect(conveyor_, &Conveyor::sized, this, &DriveWindow::followRun);
 }
 
 QWidget* DriveWindow::makeInputs() {
@@ -290,28 +293,28 @@ void DriveWindow::fitResults() {
     results_->setFixedSize(width, height);
 }
 
-void DriveWindow::setSizing(const DriveSizing& sizing) {
-    sizing_ = sizing;
+void DriveWindow::followRun() {
     showSizing();
     // A result, once there is one, follows the sizing; before, the inputs wait for a length.
-    if (result_ || fields_.front().edit->text().trimmed().size() > 0)
+    if (result() || fields_.front().edit->text().trimmed().size() > 0)
         compute();
     else
         showPlaceholders(std::nullopt);
 }
 
 void DriveWindow::showSizing() {
-    const QString width = sizing_.selectedWidth != 0
-                              ? QStringLiteral("%1 mm").arg(sizing_.selectedWidth)
-                              : QString::fromLatin1(kNoWidthText);
+    const SizingRun& run = conveyor_->run();
+    const std::int32_t sized = run.table.selectedWidth;
+    const QString width =
+        sized != 0 ? QStringLiteral("%1 mm").arg(sized) : QString::fromLatin1(kNoWidthText);
     sizingLabel_->setText(
-        QStringLiteral("Sizing: %1; sized width %2").arg(inputsText(sizing_.inputs), width));
+        QStringLiteral("Sizing: %1; sized width %2").arg(inputsText(run.inputs), width));
     const int current = width_->currentIndex();
     width_->clear();
-    width_->addItem(QStringLiteral("sized: %1")
-                        .arg(sizing_.selectedWidth != 0 ? QString::number(sizing_.selectedWidth)
-                                                        : QString::fromLatin1(kNoWidthText)),
-                    0);
+    width_->addItem(
+        QStringLiteral("sized: %1")
+            .arg(sized != 0 ? QString::number(sized) : QString::fromLatin1(kNoWidthText)),
+        0);
     for (auto it = StandardBeltWidths.rbegin(); it != StandardBeltWidths.rend(); ++it)
         width_->addItem(QString::number(*it), *it);
     width_->setCurrentIndex(std::max(current, 0));
@@ -319,11 +322,11 @@ void DriveWindow::showSizing() {
 
 std::int32_t DriveWindow::chosenWidth() const {
     const int picked = width_->currentData().toInt();
-    return picked != 0 ? picked : sizing_.selectedWidth;
+    return picked != 0 ? picked : conveyor_->run().table.selectedWidth;
 }
 
 std::optional<drive::DriveInputs> DriveWindow::readInputs(QString& error) const {
-    drive::DriveInputs in = drive::driveInputsOf(sizing_.inputs, chosenWidth());
+    drive::DriveInputs in = drive::driveInputsOf(conveyor_->run().inputs, chosenWidth());
     for (const Field& field : fields_) {
         const QString text = field.edit->text().trimmed();
         if (text.isEmpty())
@@ -368,38 +371,25 @@ bool DriveWindow::compute() {
         }
         return false;
     }
-    result_ = std::get<drive::DriveResult>(std::move(outcome));
-    resultSizing_ = sizing_;
+    conveyor_->setDrive(std::get<drive::DriveResult>(std::move(outcome)));
     showResult();
-    emit profileChanged();
     return true;
 }
 
-// The same run's figures, bit for bit.
-static bool sameSizing(const DriveSizing& a, const DriveSizing& b) {
-    const SizingInputs& x = a.inputs;
-    const SizingInputs& y = b.inputs;
-    return a.selectedWidth == b.selectedWidth && x.requiredCapacity == y.requiredCapacity &&
-           x.beltSpeed == y.beltSpeed && x.density == y.density &&
-           x.surchargeAngle == y.surchargeAngle && x.troughAngle == y.troughAngle;
-}
-
-std::optional<drive::DriveResult> DriveWindow::resultForSizing() const {
-    if (!result_ || !sameSizing(resultSizing_, sizing_))
-        return std::nullopt;
-    return result_;
+const std::optional<drive::DriveResult>& DriveWindow::result() const {
+    return conveyor_->lastDrive();
 }
 
 void DriveWindow::showError(const QString& message) {
     QPalette palette = status_->palette();
     palette.setColor(QPalette::WindowText, kErrorText);
     status_->setPalette(palette);
-    status_->setText(result_ ? message + QStringLiteral(" (the last good result is shown)")
-                             : message);
+    status_->setText(result() ? message + QStringLiteral(" (the last good result is shown)")
+                              : message);
 }
 
 void DriveWindow::showResult() {
-    const drive::DriveResult& r = *result_;
+    const drive::DriveResult& r = *result();
     status_->setPalette(palette());
     status_->setText(QStringLiteral("Computed for %1 mm, %2 m long, lift %3 m.")
                          .arg(QString::number(r.used.beltWidth), driveShortest(r.used.length),
@@ -432,7 +422,7 @@ void DriveWindow::showResult() {
 std::optional<drive::DriveInputsUsed> DriveWindow::defaultsBeforeAResult() const {
     if (chosenWidth() == 0)
         return std::nullopt;
-    drive::DriveInputs in = drive::driveInputsOf(sizing_.inputs, chosenWidth());
+    drive::DriveInputs in = drive::driveInputsOf(conveyor_->run().inputs, chosenWidth());
     in.length = 1000;
     const auto checked = drive::checkInputs(in);
     if (const auto* used = std::get_if<drive::DriveInputsUsed>(&checked))
@@ -487,14 +477,8 @@ QSize DriveWindow::sizeHint() const {
     return size;
 }
 
-std::optional<double> DriveWindow::incline() const {
-    if (!result_)
-        return std::nullopt;
-    return result_->inclination;
-}
-
 QString DriveWindow::summary() const {
-    return result_ ? driveSummary(*result_) : QString();
+    return result() ? driveSummary(*result()) : QString();
 }
 
 void DriveWindow::copySummary() {

@@ -2,13 +2,12 @@
 // The drive and belt tension of the sized conveyor: a tool window beside the main window
 // with the profile and drive inputs (each showing its default, estimates marked, presets
 // where the published tables give them), the results with their units, the warnings and
-// the tension along the belt loop. It follows the sizing it is given; Enter in any input
+// the tension along the belt loop. It follows the conveyor's run; Enter in any input
 // computes, and a failed computation leaves the last good result shown with the reason
-// said beside it.
+// said beside it. Each result computed becomes the conveyor's drive.
 #pragma once
 
 #include "drive/drive_model.h"
-#include "driveview/drivesizing.h"
 
 #include <QDialog>
 
@@ -26,29 +25,20 @@ class QToolButton;
 
 namespace beltsizer {
 
+class Conveyor;
 class TensionDiagram;
 
 class DriveWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit DriveWindow(QWidget* owner = nullptr);
-
-    // The sizing the drive follows (each successful sizing run); computes again when a
-    // profile has been entered.
-    void setSizing(const DriveSizing& sizing);
-    const DriveSizing& sizing() const { return sizing_; }
+    explicit DriveWindow(Conveyor* conveyor, QWidget* owner = nullptr);
 
     // Computes from the inputs: true with the new result shown, false with the reason
     // said and the last good result left as it was.
     bool compute();
 
     // The last good result; nothing before the first.
-    const std::optional<drive::DriveResult>& result() const { return result_; }
-    // The last good result when it was computed for the sizing the window follows now:
-    // what a report of the present run may show beside it.
-    std::optional<drive::DriveResult> resultForSizing() const;
-    // The profile's incline δ (°) once a profile has been computed, for the ISO capacity.
-    std::optional<double> incline() const;
+    const std::optional<drive::DriveResult>& result() const;
 
     // The drive's summary as text, and to the clipboard.
     QString summary() const;
@@ -61,10 +51,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-
-signals:
-    // A new result was computed (the incline and the report's page may have changed).
-    void profileChanged();
 
 private:
     struct Field {
@@ -85,11 +71,11 @@ private:
     void showError(const QString& message);
     std::optional<drive::DriveInputsUsed> defaultsBeforeAResult() const;
     void showPlaceholders(const std::optional<drive::DriveInputsUsed>& computed);
+    // A run has completed: computes again when a profile has been entered.
+    void followRun();
     void showSizing();
 
-    DriveSizing sizing_;
-    std::optional<drive::DriveResult> result_;
-    DriveSizing resultSizing_; // the sizing result_ was computed for
+    Conveyor* conveyor_;
     std::vector<Field> fields_;
     QWidget* content_;
     QScrollArea* scroll_;

@@ -18,6 +18,8 @@ struct SizingInputs {
     Real density = 0;          // t/m³
     Real surchargeAngle = 0;   // degrees (θ)
     Real troughAngle = 0;      // degrees (β)
+
+    bool operator==(const SizingInputs&) const = default;
 };
 
 // Widest first: the order the width search goes through them.

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "menu/mainmenu.h"
 
-#include "capacity/capacityresults.h"
 #include "menu/readmewindow.h"
-#include "report/reportactions.h"
 #include "shell/handlers.h"
 #include "widgets/copyfallback.h"
 #include "widgets/statusnote.h"
@@ -19,7 +17,7 @@
 
 namespace beltsizer {
 
-MainMenu::MainMenu(QWidget* window, Openers openers)
+MainMenu::MainMenu(QWidget* window, const WindowActions& actions, Openers openers)
     : QObject(window), window_(window), openers_(std::move(openers)), bar_(new QMenuBar(window)),
       note_(new StatusNote(window)) {
     setObjectName(QStringLiteral("mainMenu"));
@@ -27,26 +25,14 @@ MainMenu::MainMenu(QWidget* window, Openers openers)
     // Always the window's own bar, never a desktop's global menu: the window is laid out
     // with the bar inside it, and asking the desktop for a global menu costs start-up time.
     bar_->setNativeMenuBar(false);
-    addFileMenu();
-    addEditMenu();
-    addViewMenu();
-    addHelpMenu();
+    addFileMenu(actions);
+    addEditMenu(actions);
+    addViewMenu(actions);
+    addHelpMenu(actions);
     // The bar goes above the client area, which keeps its size: the window grows.
     window->layout()->setMenuBar(bar_);
     window->resize(window->width(), window->height() + bar_->sizeHint().height());
-    sayWhatIsDone();
-    if (QAction* copy = windowAction("actionCopySummary"))
-        new CopyFallback(window, copy);
-}
-
-// One of the actions the window has already (with its key, working without the bar too).
-QAction* MainMenu::windowAction(const char* objectName) const {
-    const QString name = QString::fromLatin1(objectName);
-    for (QAction* action : window_->actions()) {
-        if (action->objectName() == name)
-            return action;
-    }
-    return nullptr;
+    new CopyFallback(window, actions.copySummary);
 }
 
 // An action only the bar holds; its key works in the whole window, as the bar is part of it.
@@ -62,30 +48,26 @@ QAction* MainMenu::addAction(QMenu* menu, const char* objectName, const QString&
     return action;
 }
 
-void MainMenu::addFileMenu() {
+void MainMenu::addFileMenu(const WindowActions& actions) {
     QMenu* file = bar_->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("menuFile"));
-    for (const char* name : {"actionSaveReport", "actionPrintReport"}) {
-        if (QAction* action = windowAction(name))
-            file->addAction(action);
-    }
+    file->addAction(actions.saveReport);
+    file->addAction(actions.printReport);
     file->addSeparator();
     addAction(file, "actionQuit", QStringLiteral("Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
               [this] { window_->close(); });
 }
 
-void MainMenu::addEditMenu() {
+void MainMenu::addEditMenu(const WindowActions& actions) {
     QMenu* edit = bar_->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("menuEdit"));
-    if (QAction* copy = windowAction("actionCopySummary"))
-        edit->addAction(copy);
+    edit->addAction(actions.copySummary);
 }
 
-void MainMenu::addViewMenu() {
+void MainMenu::addViewMenu(const WindowActions& actions) {
     QMenu* view = bar_->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("menuView"));
-    if (QAction* capacity = windowAction("actionCapacityTable"))
-        view->addAction(capacity);
+    view->addAction(actions.capacityTable);
     drive_ = addAction(view, "actionDrive", QStringLiteral("Drive and belt tension…"),
                        QKeySequence(Qt::CTRL | Qt::Key_D), [this] { openers_.drive(); });
     view->addSeparator();
@@ -95,11 +77,10 @@ void MainMenu::addViewMenu() {
               [this] { openers_.portfolio(); });
 }
 
-void MainMenu::addHelpMenu() {
+void MainMenu::addHelpMenu(const WindowActions& actions) {
     QMenu* help = bar_->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("menuHelp"));
-    if (QAction* about = windowAction("actionAbout"))
-        help->addAction(about);
+    help->addAction(actions.about);
     addAction(help, "actionReadme", QStringLiteral("README"), {}, [this] { openReadme(); });
 }
 
@@ -111,16 +92,12 @@ void MainMenu::openReadme() {
     readme_->activateWindow();
 }
 
-void MainMenu::sayWhatIsDone() {
-    if (auto* report = window_->findChild<ReportActions*>()) {
-        connect(report, &ReportActions::reportSaved, note_, [this](const QString& path) {
-            note_->say(QStringLiteral("Report saved as %1.").arg(QFileInfo(path).fileName()));
-        });
-    }
-    if (auto* results = window_->findChild<CapacityResults*>()) {
-        connect(results, &CapacityResults::summaryCopied, note_,
-                [this] { note_->say(QStringLiteral("Summary copied to the clipboard.")); });
-    }
+void MainMenu::sayReportSaved(const QString& path) {
+    note_->say(QStringLiteral("Report saved as %1.").arg(QFileInfo(path).fileName()));
+}
+
+void MainMenu::saySummaryCopied() {
+    note_->say(QStringLiteral("Summary copied to the clipboard."));
 }
 
 } // namespace beltsizer

@@ -25,14 +25,22 @@ class StatusNote;
 class MainMenu : public QObject {
     Q_OBJECT
 public:
+    // The window's own actions the bar lists; they keep their keys without the bar.
+    struct WindowActions {
+        QAction* saveReport;
+        QAction* printReport;
+        QAction* copySummary;
+        QAction* capacityTable;
+        QAction* about;
+    };
     // What the entries of other windows open.
     struct Openers {
         std::function<void()> materials; // the material reference
         std::function<void()> portfolio;
         std::function<void()> drive; // the drive and belt tension
     };
-    // `window` holds the report and capacity actions already, and a box layout.
-    MainMenu(QWidget* window, Openers openers);
+    // `window` has a box layout.
+    MainMenu(QWidget* window, const WindowActions& actions, Openers openers);
 
     QMenuBar* bar() const { return bar_; }
     QAction* driveAction() const { return drive_; }
@@ -40,15 +48,18 @@ public:
     void openReadme();
     ReadmeWindow* readmeWindow() const { return readme_; }
 
+public slots:
+    // The notes over the window's corner.
+    void sayReportSaved(const QString& path);
+    void saySummaryCopied();
+
 private:
-    QAction* windowAction(const char* objectName) const;
     QAction* addAction(QMenu* menu, const char* objectName, const QString& text,
                        const QKeySequence& key, std::function<void()> handler);
-    void addFileMenu();
-    void addEditMenu();
-    void addViewMenu();
-    void addHelpMenu();
-    void sayWhatIsDone();
+    void addFileMenu(const WindowActions& actions);
+    void addEditMenu(const WindowActions& actions);
+    void addViewMenu(const WindowActions& actions);
+    void addHelpMenu(const WindowActions& actions);
 
     QWidget* window_;
     Openers openers_;

@@ -3,9 +3,9 @@
 // place on the page pictures, and finding rows by words of their names.
 #pragma once
 
+#include "conveyor/materialchoice.h"
 #include "materials/materials_layout.h"
 #include "materials/page_geometry.h"
-#include "reference/materialchoice.h"
 
 #include <QList>
 #include <QPointF>

@@ -4,8 +4,8 @@
 // raises the page of the row found.
 #pragma once
 
+#include "conveyor/materialchoice.h"
 #include "reference/materialcatalog.h"
-#include "reference/materialchoice.h"
 
 #include <QList>
 #include <QObject>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/reportactions.h"
 
+#include "conveyor/conveyor.h"
 #include "report/drivepage.h"
 #include "report/printloader.h"
 #include "report/reportpage.h"
@@ -58,13 +59,13 @@ private:
 
 } // namespace
 
-ReportActions::ReportActions(QWidget* window, std::function<SizingRun()> runSizing)
-    : QObject(window), window_(window), runSizing_(std::move(runSizing)), chooseFile_(askFileName) {
+ReportActions::ReportActions(QWidget* window, Conveyor* conveyor)
+    : QObject(window), window_(window), conveyor_(conveyor), chooseFile_(askFileName) {
     setObjectName(QStringLiteral("reportActions"));
-    addAction("actionSaveReport", QStringLiteral("Save report as PDF…"),
-              QKeySequence(Qt::CTRL | Qt::Key_S), &ReportActions::saveReport);
-    addAction("actionPrintReport", QStringLiteral("Print…"), QKeySequence(Qt::CTRL | Qt::Key_P),
-              &ReportActions::printReport);
+    save_ = addAction("actionSaveReport", QStringLiteral("Save report as PDF…"),
+                      QKeySequence(Qt::CTRL | Qt::Key_S), &ReportActions::saveReport);
+    print_ = addAction("actionPrintReport", QStringLiteral("Print…"),
+                       QKeySequence(Qt::CTRL | Qt::Key_P), &ReportActions::printReport);
 }
 
 QAction* ReportActions::addAction(const char* objectName, const QString& text,
@@ -84,24 +85,14 @@ void ReportActions::setFileChooser(FileChooser chooser) {
     chooseFile_ = std::move(chooser);
 }
 
-void ReportActions::setMaterialSource(MaterialSource source) {
-    material_ = std::move(source);
-}
-
-void ReportActions::setDriveSource(DriveSource source) {
-    drive_ = std::move(source);
-}
-
 std::optional<ReportData> ReportActions::reportOfRun() {
-    std::optional<SizingRun> run;
-    runGuarded([&] { run = runSizing_(); });
-    if (!run)
+    if (!conveyor_->sizeAgain())
         return std::nullopt;
-    ReportData data = makeReportData(*run);
-    if (material_)
-        data.material = material_();
-    if (drive_)
-        data.drive = drive_();
+    ReportData data = makeReportData(conveyor_->run());
+    if (const std::optional<MaterialChoice>& material = conveyor_->material())
+        data.material = MaterialNote{material->name(), material->rangeText(QStringLiteral(" – ")) +
+                                                           QStringLiteral(" t/m³")};
+    data.drive = conveyor_->drive();
     return data;
 }
 

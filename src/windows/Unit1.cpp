@@ -2,6 +2,7 @@
 #include "windows/Unit1.h"
 
 #include "capacity/capacityresults.h"
+#include "conveyor/conveyor.h"
 #include "driveview/drivewindow.h"
 #include "engine/sizing.h"
 #include "imaging/decodeahead.h"
@@ -28,36 +29,35 @@
 
 namespace {
 
-// What the drive window takes of a run.
-beltsizer::DriveSizing driveSizingOf(const beltsizer::SizingRun& run) {
-    return {run.inputs, run.selectedWidth().value_or(0)};
+std::string textOf(const QLineEdit* field) {
+    return field->text().toStdString();
 }
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(beltsizer::Conveyor* conveyor, QWidget* parent)
+    : QWidget(parent), conveyor_(conveyor) {
     buildLayout();
+    nameControls();
     connectHandlers();
     // The list takes typed text as it is: no completion from the entries, no insertion.
-    ui.ComboBox1->setCompleter(nullptr);
+    trough_->setCompleter(nullptr);
 
     // The layout's start-up texts are the program's own, shown in the locale's separator.
-    for (QLineEdit* field : {ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4})
+    for (QLineEdit* field : {density_, capacity_, speed_, surcharge_})
         setProgramText(field, field->text());
     // A surcharge text of any length is shown on the drawing, never beyond it.
-    ui.Label27->keepWithin(ui.Image2);
+    drawingSurcharge_->keepWithin(ui.Image2);
     // Before the first run, what follows the runs shows the start-up inputs.
-    lastRun_ = beltsizer::sizingRunOf(beltsizer::kStartupInputs);
-    lastRun_.widthText = ui.Label15->text().toStdString();
-    lastRun_.volumeText = ui.Label19->text().toStdString();
+    conveyor_->setRun(startupRun());
     capacityResults_ =
-        new beltsizer::CapacityResults(this, {ui.Label15, ui.Label21, ui.Label19}, lastRun_);
+        new beltsizer::CapacityResults(this, {width_, drawingWidth_, volume_}, conveyor_);
 
-    ui.BitBtn1->setFocus();
-    installReportActions();
-    installAboutAction();
+    calcButton_->setFocus();
+    reportActions_ = new beltsizer::ReportActions(this, conveyor_);
+    QAction* about = installAboutAction();
     installContextMenu();
-    installMenuBar();
+    installMenuBar(about);
     FormCreate();
 }
 
@@ -82,61 +82,65 @@ void TForm1::buildLayout() {
     }
 }
 
+void TForm1::nameControls() {
+    density_ = ui.Edit1;
+    surcharge_ = ui.Edit4;
+    capacity_ = ui.Edit2;
+    speed_ = ui.Edit3;
+    trough_ = ui.ComboBox1;
+    calcButton_ = ui.BitBtn1;
+    width_ = ui.Label15;
+    volume_ = ui.Label19;
+    drawingWidth_ = ui.Label21;
+    drawingTrough_ = ui.Label22;
+    drawingSurcharge_ = ui.Label27;
+}
+
 // Every handler runs guarded: a failure ends in the error box, and the window goes on.
 void TForm1::connectHandlers() {
     using beltsizer::connectHandler;
-    connectHandler(ui.BitBtn1, &QAbstractButton::clicked, this, &TForm1::BitBtn1Click);
-    connectHandler(ui.ComboBox1, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox1Change);
-    connectHandler(ui.ComboBox1, &QComboBox::editTextChanged, this, &TForm1::ComboBox1Change);
-    connectHandler(ui.Edit4, &QLineEdit::textChanged, this, &TForm1::Edit4Change);
+    connectHandler(calcButton_, &QAbstractButton::clicked, this, &TForm1::BitBtn1Click);
+    connectHandler(trough_, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox1Change);
+    connectHandler(trough_, &QComboBox::editTextChanged, this, &TForm1::ComboBox1Change);
+    connectHandler(surcharge_, &QLineEdit::textChanged, this, &TForm1::Edit4Change);
     connectHandler(ui.Button1, &QAbstractButton::clicked, this, &TForm1::Button1Click);
     connectHandler(ui.Button2, &QAbstractButton::clicked, this, &TForm1::Button1Click);
     connectHandler(ui.BitBtn2, &QAbstractButton::clicked, this, &TForm1::BitBtn2Click);
     // A density the user types is no longer the material's.
-    connect(ui.Edit1, &QLineEdit::textEdited, this, &TForm1::forgetMaterial);
+    connect(density_, &QLineEdit::textEdited, this, &TForm1::forgetMaterial);
+    // The report and the copied summary describe what the fields give: they have the
+    // sizing run first, as the button runs it.
+    connectHandler(conveyor_, &beltsizer::Conveyor::sizingWanted, this, &TForm1::BitBtn1Click);
 }
 
-// The context menu's report actions: each runs "  Calc." first, and a report names the
-// material the density came from while the field still holds its value.
-void TForm1::installReportActions() {
-    auto* actions = new beltsizer::ReportActions(this, [this] { return calc(); });
-    actions->setMaterialSource([this]() -> std::optional<beltsizer::MaterialNote> {
-        if (!usedMaterial_)
-            return std::nullopt;
-        return beltsizer::MaterialNote{usedMaterial_->name(),
-                                       usedMaterial_->rangeText(QStringLiteral(" – ")) +
-                                           QStringLiteral(" t/m³")};
-    });
-    // A profile set in the drive window gives the report its second page.
-    actions->setDriveSource([this]() -> std::optional<beltsizer::drive::DriveResult> {
-        if (driveWindow_ == nullptr)
-            return std::nullopt;
-        return driveWindow_->resultForSizing();
-    });
+// The start-up inputs, with the result texts the window starts with.
+beltsizer::SizingRun TForm1::startupRun() const {
+    beltsizer::SizingRun run = beltsizer::sizingRunOf(beltsizer::kStartupInputs);
+    run.widthText = width_->text().toStdString();
+    run.volumeText = volume_->text().toStdString();
+    return run;
 }
 
-// The menu bar holds the window's actions and opens the other windows; copying the summary
-// runs "  Calc." first, as the report does.
-void TForm1::installMenuBar() {
-    capacityResults_->setRunSizing([this] { BitBtn1Click(); });
-    new beltsizer::MainMenu(this, {[this] { Button1Click(); }, [this] { BitBtn2Click(); },
-                                   [this] { showDriveWindow(); }});
+// The menu bar holds the window's actions and opens the other windows.
+void TForm1::installMenuBar(QAction* about) {
+    auto* menu = new beltsizer::MainMenu(
+        this,
+        {reportActions_->saveAction(), reportActions_->printAction(),
+         capacityResults_->copyAction(), capacityResults_->viewAction(), about},
+        {[this] { Button1Click(); }, [this] { BitBtn2Click(); }, [this] { showDriveWindow(); }});
+    connect(reportActions_, &beltsizer::ReportActions::reportSaved, menu,
+            &beltsizer::MainMenu::sayReportSaved);
+    connect(capacityResults_, &beltsizer::CapacityResults::summaryCopied, menu,
+            &beltsizer::MainMenu::saySummaryCopied);
     // Every window of the program opens on the screen, at any scale.
     new beltsizer::ScreenGuard(this);
 }
 
 void TForm1::showDriveWindow() {
     if (driveWindow_ == nullptr) {
-        driveWindow_ = new beltsizer::DriveWindow(this);
-        driveWindow_->setSizing(driveSizingOf(lastRun_));
         // It follows each run that shows its width and its volume; a failed run leaves it
         // on the last good one.
-        connect(this, &TForm1::sized, driveWindow_, [this](const beltsizer::SizingRun& run) {
-            driveWindow_->setSizing(driveSizingOf(run));
-        });
-        // The capacity view's ISO 5048 column takes the profile's incline.
-        connect(driveWindow_, &beltsizer::DriveWindow::profileChanged, this,
-                [this] { capacityResults_->setIncline(driveWindow_->incline()); });
+        driveWindow_ = new beltsizer::DriveWindow(conveyor_, this);
         driveWindow_->adjustSize();
         beltsizer::placeBeside(driveWindow_, this);
     }
@@ -152,43 +156,44 @@ void TForm1::BitBtn1Click() {
     calc();
 }
 
-// The run writes the record the windows read, and is handed on as a value.
+// The run writes the record, shows its width, then its volume; a run that got that far
+// becomes the conveyor's, which the other windows follow.
 const beltsizer::SizingRun& TForm1::calc() {
-    beltsizer::SizingRun run =
-        beltsizer::runWidthStep(ui.Edit2->text().toStdString(), ui.Edit3->text().toStdString(),
-                                ui.Edit1->text().toStdString(), ui.Edit4->text().toStdString());
-    const QString width = beltsizer::fromStd(run.widthText);
-    ui.Label15->setText(width);
-    ui.Label21->setText(width);
-    capacityResults_->widthShown();
+    beltsizer::SizingRun run = beltsizer::runWidthStep(textOf(capacity_), textOf(speed_),
+                                                       textOf(density_), textOf(surcharge_));
+    showWidth(run.widthText);
     beltsizer::runVolumeStep(run);
-    ui.Label19->setText(beltsizer::fromStd(run.volumeText));
-    lastRun_ = std::move(run);
-    capacityResults_->runCompleted(lastRun_);
-    emit sized(lastRun_);
-    return lastRun_;
+    volume_->setText(beltsizer::fromStd(run.volumeText));
+    conveyor_->setRun(std::move(run));
+    return conveyor_->run();
+}
+
+void TForm1::showWidth(const std::string& widthText) {
+    const QString width = beltsizer::fromStd(widthText);
+    width_->setText(width);
+    drawingWidth_->setText(width);
+    capacityResults_->widthShown();
 }
 
 void TForm1::ComboBox1Change() {
     // A typed text equal to an entry selects that entry; any other text selects none and
     // leaves the angle as it was.
-    QComboBox* list = ui.ComboBox1;
     const int entry =
-        list->findText(list->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        trough_->findText(trough_->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (entry >= 0) {
-        if (list->currentIndex() != entry) {
-            const QSignalBlocker blocker(list);
-            list->setCurrentIndex(entry);
+        if (trough_->currentIndex() != entry) {
+            const QSignalBlocker blocker(trough_);
+            trough_->setCurrentIndex(entry);
         }
         beltsizer::sizingState.troughAngle =
             beltsizer::kTroughAngles.at(static_cast<std::size_t>(entry));
     }
-    ui.Label22->setText(
+    drawingTrough_->setText(
         beltsizer::fromStd(beltsizer::formatGeneral(beltsizer::sizingState.troughAngle)));
 }
 
 void TForm1::Edit4Change() {
-    ui.Label27->setText(ui.Edit4->text());
+    drawingSurcharge_->setText(surcharge_->text());
 }
 
 void TForm1::Button1Click() {
@@ -224,19 +229,23 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 void TForm1::useMaterial(const beltsizer::MaterialChoice& material) {
-    setProgramText(ui.Edit1, material.lowerDensity());
+    setProgramText(density_, material.lowerDensity());
     if (material.hasSurcharge())
-        setProgramText(ui.Edit4, material.surchargeText());
-    ui.Edit1->setToolTip(material.densityTip());
-    usedMaterial_ = material;
-    ui.BitBtn1->setFocus(Qt::OtherFocusReason);
+        setProgramText(surcharge_, material.surchargeText());
+    density_->setToolTip(material.densityTip());
+    conveyor_->setMaterial(material);
+    calcButton_->setFocus(Qt::OtherFocusReason);
+}
+
+const std::optional<beltsizer::MaterialChoice>& TForm1::usedMaterial() const {
+    return conveyor_->material();
 }
 
 void TForm1::forgetMaterial() {
-    if (!usedMaterial_)
+    if (!conveyor_->material())
         return;
-    usedMaterial_.reset();
-    ui.Edit1->setToolTip({});
+    conveyor_->setMaterial(std::nullopt);
+    density_->setToolTip({});
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
@@ -246,14 +255,14 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         if (auto* button = qobject_cast<QAbstractButton*>(focusWidget()))
             button->click();
         else
-            ui.BitBtn1->click();
+            calcButton_->click();
         return;
     }
     QWidget::keyPressEvent(event);
 }
 
 // "About beltsizer" (F1) follows the report's actions in the window's menu.
-void TForm1::installAboutAction() {
+QAction* TForm1::installAboutAction() {
     auto* about = new QAction(QStringLiteral("About beltsizer"), this);
     about->setObjectName(QStringLiteral("actionAbout"));
     about->setShortcut(QKeySequence(Qt::Key_F1));
@@ -262,6 +271,7 @@ void TForm1::installAboutAction() {
     addAction(about);
     connect(about, &QAction::triggered, this,
             [this] { beltsizer::runGuarded([this] { aboutBox()->exec(); }); });
+    return about;
 }
 
 beltsizer::AboutBox* TForm1::aboutBox() {
@@ -271,7 +281,7 @@ beltsizer::AboutBox* TForm1::aboutBox() {
 }
 
 QList<QLabel*> TForm1::results() const {
-    return {ui.Label15, ui.Label21, ui.Label19};
+    return {width_, drawingWidth_, volume_};
 }
 
 // The menu belongs to the whole window; the selectable results, whose own menu would hide

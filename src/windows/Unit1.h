@@ -3,8 +3,8 @@
 // idler-set drawing whose annotations follow the inputs.
 #pragma once
 
+#include "conveyor/materialchoice.h"
 #include "engine/sizing_run.h"
-#include "reference/materialchoice.h"
 #include "ui_Unit1.h"
 
 #include <QList>
@@ -13,21 +13,30 @@
 #include <QWidget>
 
 #include <optional>
+#include <string>
 
+class QAbstractButton;
+class QAction;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPoint;
 
 namespace beltsizer {
 class AboutBox;
+class AutoSizeLabel;
 class CapacityResults;
+class Conveyor;
 class DriveWindow;
+class ReportActions;
 } // namespace beltsizer
 
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // Sizes `conveyor`, which the window set shares with the other windows and which
+    // outlives this one.
+    explicit TForm1(beltsizer::Conveyor* conveyor, QWidget* parent = nullptr);
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
 
@@ -52,10 +61,12 @@ public:
     void setProgramText(QLineEdit* field, const QString& text);
     // Writes a material chosen in the reference: its lower density into the density field,
     // its surcharge angle (when it lists one) into the surcharge field, the material into
-    // the density field's tool tip; then "  Calc." has the focus. Nothing is computed.
+    // the density field's tool tip and the conveyor; then "  Calc." has the focus. Nothing
+    // is computed.
     void useMaterial(const beltsizer::MaterialChoice& material);
     // The material the density field's text came from, until the user edits that field.
-    const std::optional<beltsizer::MaterialChoice>& usedMaterial() const { return usedMaterial_; }
+    const std::optional<beltsizer::MaterialChoice>& usedMaterial() const;
+    beltsizer::Conveyor* conveyor() const { return conveyor_; }
 
     // "About beltsizer", made on first use.
     beltsizer::AboutBox* aboutBox();
@@ -63,8 +74,6 @@ public:
 signals:
     void referenceWanted(); // the material reference is to be shown above this window
     void portfolioWanted(); // the portfolio is to be shown above this window
-    // A run has shown its width and its volume.
-    void sized(const beltsizer::SizingRun& run);
 
 protected:
     // Enter presses "  Calc." from the fields and the list, or the button that has the focus.
@@ -78,23 +87,37 @@ private:
         QString shown; // as it was put into the field
     };
     void buildLayout();
+    void nameControls();
     void connectHandlers();
+    beltsizer::SizingRun startupRun() const;
+    void showWidth(const std::string& widthText);
     void forgetMaterial();
-    void installReportActions();
-    void installAboutAction();
+    QAction* installAboutAction();
     void installContextMenu();
     void showContextMenu(const QPoint& position);
     QLabel* selectedResult() const;
     QList<QLabel*> results() const;
-    void installMenuBar();
+    void installMenuBar(QAction* about);
 
     Ui::TForm1 ui;
+    // The layout's controls by what they hold (their objectNames are the layout's).
+    QLineEdit* density_ = nullptr;          // t/m³
+    QLineEdit* surcharge_ = nullptr;        // surcharge angle, degrees
+    QLineEdit* capacity_ = nullptr;         // required capacity, t/h
+    QLineEdit* speed_ = nullptr;            // belt speed, m/s
+    QComboBox* trough_ = nullptr;           // trough angle, degrees
+    QAbstractButton* calcButton_ = nullptr; // "  Calc."
+    // The labels size themselves to the texts they are given (setText is their own).
+    beltsizer::AutoSizeLabel* width_ = nullptr;        // the result: belt width, mm
+    beltsizer::AutoSizeLabel* volume_ = nullptr;       // the result: volume flow, m³/h
+    beltsizer::AutoSizeLabel* drawingWidth_ = nullptr; // the drawing's annotations
+    beltsizer::AutoSizeLabel* drawingTrough_ = nullptr;
+    beltsizer::AutoSizeLabel* drawingSurcharge_ = nullptr;
+
     QList<ProgramText> programTexts_;
-    // The last run that showed both its width and its volume; before the first, the
-    // start-up inputs with the result texts the window starts with.
-    beltsizer::SizingRun lastRun_;
+    beltsizer::Conveyor* conveyor_;
     beltsizer::CapacityResults* capacityResults_; // capacity view, result tips, summary
-    std::optional<beltsizer::MaterialChoice> usedMaterial_;
+    beltsizer::ReportActions* reportActions_;
     QPointer<beltsizer::AboutBox> about_;
     QPointer<beltsizer::DriveWindow> driveWindow_;
 };

@@ -8,6 +8,7 @@
 #include "capacity/capacityview.h"
 #include "capacity/isocapacitytext.h"
 #include "cli/drive_report.h"
+#include "conveyor/conveyor.h"
 #include "drive/input_table.h"
 #include "drive/iso_capacity.h"
 #include "drive/sizing_figures.h"
@@ -37,15 +38,15 @@ namespace {
 
 using Fields = QList<std::pair<QString, QString>>; // objectName, text typed ("." for the separator)
 
-beltsizer::DriveSizing sizingOf(double capacity, double speed, double density = 1.6,
-                                double surcharge = 20, double trough = 35) {
+beltsizer::SizingRun sizingOf(double capacity, double speed, double density = 1.6,
+                              double surcharge = 20, double trough = 35) {
     beltsizer::SizingInputs in;
     in.requiredCapacity = capacity;
     in.beltSpeed = speed;
     in.density = density;
     in.surchargeAngle = surcharge;
     in.troughAngle = trough;
-    return {in, beltsizer::capacityTable(in).selectedWidth};
+    return beltsizer::sizingRunOf(in);
 }
 
 // The same profile as the library reads it.
@@ -94,7 +95,7 @@ struct SeparatorGuard {
 // The published worked examples (masses per metre given as masses over a 1 m spacing), a
 // downhill conveyor that brakes, and an uphill one on the defaults.
 void addProfiles() {
-    QTest::addColumn<beltsizer::DriveSizing>("sizing");
+    QTest::addColumn<beltsizer::SizingRun>("sizing");
     QTest::addColumn<Fields>("fields");
     QTest::addColumn<QString>("peripheralForce"); // published F_U, when there is one
     QTest::addColumn<QString>("pulleyPower");
@@ -129,7 +130,7 @@ void addProfiles() {
 
 } // namespace
 
-Q_DECLARE_METATYPE(beltsizer::DriveSizing)
+Q_DECLARE_METATYPE(beltsizer::SizingRun)
 Q_DECLARE_METATYPE(Fields)
 
 class TestDriveWindow : public QObject {
@@ -139,24 +140,25 @@ private slots:
     // Each profile is typed with "." and with "," as the decimal separator.
     void figuresEqualTheLibrarys_data() { addProfiles(); }
     void figuresEqualTheLibrarys() {
-        QFETCH(beltsizer::DriveSizing, sizing);
+        QFETCH(beltsizer::SizingRun, sizing);
         QFETCH(Fields, fields);
         QFETCH(QString, peripheralForce);
         QFETCH(QString, pulleyPower);
         for (const QString& separator : {QStringLiteral("."), QStringLiteral(",")}) {
             SeparatorGuard guard;
             beltsizer::setDecimalSeparator(separator.at(0).unicode());
-            beltsizer::DriveWindow w;
-            w.setSizing(sizing);
+            beltsizer::Conveyor conveyor;
+            beltsizer::DriveWindow w(&conveyor);
+            conveyor.setRun(sizing);
             type(w, fields, separator);
-            QSignalSpy changed(&w, &beltsizer::DriveWindow::profileChanged);
+            QSignalSpy changed(&conveyor, &beltsizer::Conveyor::driveChanged);
             pressEnter(w);
             QVERIFY2(w.result().has_value(),
                      qPrintable(control<QLabel>(&w, "driveStatus")->text()));
             QCOMPARE(changed.count(), 1);
 
             beltsizer::drive::DriveInputs in =
-                beltsizer::drive::driveInputsOf(sizing.inputs, sizing.selectedWidth);
+                beltsizer::drive::driveInputsOf(sizing.inputs, sizing.table.selectedWidth);
             for (const auto& [name, text] : fields)
                 *libraryField(w, in, name) = text.toDouble();
             const auto outcome = beltsizer::drive::computeDrive(in);
@@ -196,8 +198,9 @@ private slots:
     void figuresReadTheSameEverywhere() {
         QFETCH(beltsizer::DriveSizing, sizing);
         QFETCH(Fields, fields);
-        beltsizer::DriveWindow w;
-        w.setSizing(sizing);
+        beltsizer::Conveyor conveyor;
+        beltsizer::DriveWindow w(&conveyor);
+        conveyor.setRun(sizing);
         type(w, fields, QStringLiteral("."));
         pressEnter(w);
         QVERIFY(w.result().has_value());
@@ -227,8 +230,9 @@ private slots:
 
     // Defaults show in the empty inputs, estimates marked; a given value shows as typed.
     void inputsShowDefaultsAndEstimates() {
-        beltsizer::DriveWindow w;
-        w.setSizing(sizingOf(500, 2));
+        beltsizer::Conveyor conveyor;
+        beltsizer::DriveWindow w(&conveyor);
+        conveyor.setRun(sizingOf(500, 2));
         // Before the first result: the defaults of the sized width.
         const QList<std::pair<const char*, QString>> before{
             {"driveLength", "required"},
@@ -280,8 +284,9 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, text);
         QFETCH(QString, message);
-        beltsizer::DriveWindow w;
-        w.setSizing(sizingOf(500, 2));
+        beltsizer::Conveyor conveyor;
+        beltsizer::DriveWindow w(&conveyor);
+        conveyor.setRun(sizingOf(500, 2));
         control<QLineEdit>(&w, "driveLength")->setText("200");
         pressEnter(w);
         QVERIFY(w.result());
@@ -290,7 +295,7 @@ private slots:
         const auto* diagram = control<beltsizer::TensionDiagram>(&w, "tensionDiagram");
         QVERIFY(diagram->profile());
 
-        QSignalSpy changed(&w, &beltsizer::DriveWindow::profileChanged);
+        QSignalSpy changed(&conveyor, &beltsizer::Conveyor::driveChanged);
         control<QLineEdit>(&w, field)->setText(text);
         pressEnter(w, field);
         QCOMPARE(changed.count(), 0);
@@ -306,8 +311,9 @@ private slots:
     // like the others, with the least tension that would do; one that is merely short of a
     // minimum gives a result and a warning.
     void slackTensionThatWouldPushTheBeltFails() {
-        beltsizer::DriveWindow w;
-        w.setSizing(sizingOf(500, 2));
+        beltsizer::Conveyor conveyor;
+        beltsizer::DriveWindow w(&conveyor);
+        conveyor.setRun(sizingOf(500, 2));
         control<QLineEdit>(&w, "driveLength")->setText("200");
         control<QLineEdit>(&w, "driveLift")->setText("40");
         control<QLineEdit>(&w, "driveSlackTension")->setText("1");
@@ -326,9 +332,10 @@ private slots:
     // Without a width there is nothing to compute until one is picked; the window follows
     // the sizing it is given.
     void widthFollowsTheSizingOrThePick() {
-        beltsizer::DriveWindow w;
-        w.setSizing(sizingOf(50000, 1)); // no standard width carries it
-        QCOMPARE(w.sizing().selectedWidth, 0);
+        beltsizer::Conveyor conveyor;
+        beltsizer::DriveWindow w(&conveyor);
+        conveyor.setRun(sizingOf(50000, 1)); // no standard width carries it
+        QCOMPARE(conveyor.run().table.selectedWidth, 0);
         control<QLineEdit>(&w, "driveLength")->setText("200");
         pressEnter(w);
         QVERIFY(!w.result());
@@ -342,8 +349,8 @@ private slots:
         QCOMPARE(w.result()->used.beltWidth, 1200);
         // Back to the sized width, which a new run sets: the window computes again.
         width->setCurrentIndex(0);
-        QSignalSpy changed(&w, &beltsizer::DriveWindow::profileChanged);
-        w.setSizing(sizingOf(500, 2));
+        QSignalSpy changed(&conveyor, &beltsizer::Conveyor::driveChanged);
+        conveyor.setRun(sizingOf(500, 2));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(w.result()->used.beltWidth, 650);
         QCOMPARE(w.result()->used.requiredCapacity, 500.0);
@@ -354,10 +361,11 @@ private slots:
     // at the points the diagram reports, and each sag minimum's line lies at its height.
     void diagramPointsLieAtTheTensions_data() { addProfiles(); }
     void diagramPointsLieAtTheTensions() {
-        QFETCH(beltsizer::DriveSizing, sizing);
+        QFETCH(beltsizer::SizingRun, sizing);
         QFETCH(Fields, fields);
-        beltsizer::DriveWindow w;
-        w.setSizing(sizing);
+        beltsizer::Conveyor conveyor;
+        beltsizer::DriveWindow w(&conveyor);
+        conveyor.setRun(sizing);
         type(w, fields, QString(QChar(char16_t(beltsizer::decimalSeparator()))));
         w.resize(1100, 760);
         w.show();
@@ -445,8 +453,9 @@ private slots:
         QFETCH(double, used);
         SeparatorGuard guard;
         beltsizer::setDecimalSeparator(U',');
-        beltsizer::DriveWindow w;
-        w.setSizing(sizingOf(500, 2));
+        beltsizer::Conveyor conveyor;
+        beltsizer::DriveWindow w(&conveyor);
+        conveyor.setRun(sizingOf(500, 2));
         control<QLineEdit>(&w, "driveLength")->setText("300");
         const auto* menu = control<QToolButton>(&w, button)->menu();
         QVERIFY(menu);
@@ -471,8 +480,9 @@ private slots:
     }
 
     void choicesCompute() {
-        beltsizer::DriveWindow w;
-        w.setSizing(sizingOf(500, 2)); // 650 mm at 2 m/s
+        beltsizer::Conveyor conveyor;
+        beltsizer::DriveWindow w(&conveyor);
+        conveyor.setRun(sizingOf(500, 2)); // 650 mm at 2 m/s
         control<QLineEdit>(&w, "driveLength")->setText("300");
         QVERIFY(w.compute());
         QVERIFY(w.result()->warnings.empty());
@@ -489,8 +499,9 @@ private slots:
     // On a screen smaller than the window (the offscreen platform's), it opens no larger
     // than the screen's available area and its content scrolls; the buttons stay in view.
     void windowFitsTheScreenAndScrolls() {
-        beltsizer::DriveWindow w;
-        w.setSizing(sizingOf(500, 2));
+        beltsizer::Conveyor conveyor;
+        beltsizer::DriveWindow w(&conveyor);
+        conveyor.setRun(sizingOf(500, 2));
         control<QLineEdit>(&w, "driveLength")->setText("300");
         QVERIFY(w.compute());
         w.show();
@@ -513,8 +524,9 @@ private slots:
     }
 
     void copyPutsTheSummaryOnTheClipboard() {
-        beltsizer::DriveWindow w;
-        w.setSizing(sizingOf(500, 2));
+        beltsizer::Conveyor conveyor;
+        beltsizer::DriveWindow w(&conveyor);
+        conveyor.setRun(sizingOf(500, 2));
         QCOMPARE(w.summary(), QString()); // nothing before a result
         control<QLineEdit>(&w, "driveLength")->setText("400");
         control<QLineEdit>(&w, "driveLift")->setText("-40");
@@ -543,18 +555,19 @@ private slots:
         QFETCH(double, capacity);
         QFETCH(QString, lift);
         QFETCH(bool, warned);
-        const beltsizer::DriveSizing sizing = sizingOf(capacity, 2);
+        const beltsizer::SizingRun sizing = sizingOf(capacity, 2);
         beltsizer::CapacityView view(nullptr);
-        view.showRun(beltsizer::sizingRunOf(sizing.inputs));
-        beltsizer::DriveWindow w;
-        QObject::connect(&w, &beltsizer::DriveWindow::profileChanged, &view,
-                         [&] { view.setIncline(w.incline()); });
-        w.setSizing(sizing);
+        view.showRun(sizing);
+        beltsizer::Conveyor conveyor;
+        beltsizer::DriveWindow w(&conveyor);
+        QObject::connect(&conveyor, &beltsizer::Conveyor::driveChanged, &view,
+                         [&] { view.setIncline(conveyor.incline()); });
+        conveyor.setRun(sizing);
         control<QLineEdit>(&w, "driveLength")->setText("300");
         control<QLineEdit>(&w, "driveLift")->setText(lift);
         pressEnter(w);
-        QVERIFY(w.incline());
-        const double incline = *w.incline();
+        QVERIFY(conveyor.incline());
+        const double incline = *conveyor.incline();
         QCOMPARE(incline, std::asin(lift.toDouble() / 300) * 180 / M_PI);
 
         const auto* table = control<QTableWidget>(&view, "capacityTable");

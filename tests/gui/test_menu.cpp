@@ -3,6 +3,7 @@
 // bar above the client area, which keeps its size; the entries that open windows; Copy
 // summary running the sizing first and Ctrl+C in a field; the notes that saving and
 // copying leave.
+#include "conveyor/conveyor.h"
 #include "driveview/drivewindow.h"
 #include "menu/mainmenu.h"
 #include "menu/readmewindow.h"
@@ -45,6 +46,11 @@ QString labelText(const char* name) {
 
 beltsizer::StatusNote* note() {
     return control<beltsizer::StatusNote>(Form1, QStringLiteral("statusNote"));
+}
+
+// The width the drive window takes from the run it follows.
+QString sizedWidth(const beltsizer::DriveWindow* drive) {
+    return control<QComboBox>(drive, QStringLiteral("driveWidth"))->itemText(0);
 }
 
 beltsizer::MainMenu* mainMenu() {
@@ -150,18 +156,18 @@ private slots:
         QCOMPARE(drive->objectName(), QStringLiteral("driveWindow"));
         QVERIFY(drive->isVisible());
         QVERIFY(!drive->isModal());
-        QCOMPARE(drive->sizing().selectedWidth, 800);
+        QCOMPARE(sizedWidth(drive), QStringLiteral("sized: 800"));
 
         setField("Edit2", QStringLiteral("1000"));
         press(Form1, Qt::Key_Return);
-        QCOMPARE(drive->sizing().selectedWidth, 1400);
-        QCOMPARE(static_cast<double>(drive->sizing().inputs.requiredCapacity), 1000.0);
+        QCOMPARE(sizedWidth(drive), QStringLiteral("sized: 1400"));
+        QCOMPARE(static_cast<double>(Form1->conveyor()->run().inputs.requiredCapacity), 1000.0);
 
         setField("Edit3", QStringLiteral("abc"));
         watcher().expectBoxes(1);
         press(Form1, Qt::Key_Return);
         QCOMPARE(watcher().takeBoxes().size(), 1);
-        QCOMPARE(drive->sizing().selectedWidth, 1400);
+        QCOMPARE(sizedWidth(drive), QStringLiteral("sized: 1400"));
         setField("Edit3", QStringLiteral("1"));
         setField("Edit2", QStringLiteral("200"));
         press(Form1, Qt::Key_Return);

@@ -3,11 +3,10 @@
 // paper, writing failures, the main window's report actions, the print module and the
 // About window.
 #include "capacity/capacitytext.h"
+#include "conveyor/materialchoice.h"
 #include "drive/sizing_figures.h"
-#include "driveview/drivesizing.h"
 #include "driveview/drivetext.h"
 #include "engine/capacity_table.h"
-#include "reference/materialchoice.h"
 #include "report/printloader.h"
 #include "report/reportactions.h"
 #include "report/reportpage.h"

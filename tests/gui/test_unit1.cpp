@@ -3,6 +3,7 @@
 // handlers and their failures, the layout's labels, fonts, pictures and stacking order.
 #include "testsupport.h"
 
+#include "conveyor/conveyor.h"
 #include "engine/sizing.h"
 #include "numbers/numbers.h"
 #include "widgets/picturebox.h"
@@ -30,7 +31,9 @@ class Test_unit1 : public QObject {
     Q_OBJECT
 
 private:
-    // Each test gets a freshly created main window, as start-up creates it.
+    // Each test gets a freshly created main window on a conveyor of its own, as start-up
+    // creates them.
+    std::unique_ptr<beltsizer::Conveyor> conveyor;
     std::unique_ptr<TForm1> form;
 
     template <typename T = QWidget> T* control(const QString& name) const {
@@ -61,7 +64,9 @@ private:
 
 private slots:
     void init() {
-        form = std::make_unique<TForm1>();
+        form.reset();
+        conveyor = std::make_unique<beltsizer::Conveyor>();
+        form = std::make_unique<TForm1>(conveyor.get());
         beltsizer::connectWindows(form.get(), Form2, Form3);
         form->show();
         form->activateWindow();
@@ -425,7 +430,8 @@ private slots:
 
     void numberFieldsStayLeftToRight() {
         qApp->setLayoutDirection(Qt::RightToLeft);
-        TForm1 mirrored;
+        beltsizer::Conveyor own;
+        TForm1 mirrored(&own);
         mirrored.show();
         QVERIFY(QTest::qWaitForWindowExposed(&mirrored));
         for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4"}) {

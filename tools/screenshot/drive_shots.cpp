@@ -10,6 +10,7 @@
 // capacity falls short) and report-drive.pdf. Meant to run under xvfb-run (QT_SCALE_FACTOR=2 for a
 // doubled screen).
 #include "capacity/capacityview.h"
+#include "conveyor/conveyor.h"
 #include "driveview/drivewindow.h"
 #include "report/reportwriter.h"
 #include "shell/application.h"
@@ -38,14 +39,14 @@ void settle() {
     }
 }
 
-beltsizer::DriveSizing sizing() {
+beltsizer::SizingRun sizing() {
     beltsizer::SizingInputs in;
     in.requiredCapacity = 500;
     in.beltSpeed = 2;
     in.density = 1.6L;
     in.surchargeAngle = 20;
     in.troughAngle = 35;
-    return {in, beltsizer::capacityTable(in).selectedWidth};
+    return beltsizer::sizingRunOf(in);
 }
 
 bool save(QWidget* window, const QString& path) {
@@ -66,8 +67,9 @@ int main(int argc, char** argv) {
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(out.path());
-    beltsizer::DriveWindow window;
-    window.setSizing(sizing());
+    beltsizer::Conveyor conveyor;
+    beltsizer::DriveWindow window(&conveyor);
+    conveyor.setRun(sizing());
     bool ok = save(&window, out.filePath(QStringLiteral("drive-empty.png")));
     const Case cases[] = {{"level", "200", "0", ""},
                           {"uphill", "300", "30", ""},
@@ -84,13 +86,13 @@ int main(int argc, char** argv) {
     }
     beltsizer::CapacityView view(nullptr);
     view.setIncline(uphill->inclination);
-    view.showRun(beltsizer::sizingRunOf(sizing().inputs));
+    view.showRun(sizing());
     view.adjustSize();
     ok = save(&view, out.filePath(QStringLiteral("capacity-incline.png"))) && ok;
     view.setIncline(15); // steeper than the uphill: the ISO capacity falls short
     ok = save(&view, out.filePath(QStringLiteral("capacity-steep.png"))) && ok;
 
-    beltsizer::SizingRun run = beltsizer::sizingRunOf(sizing().inputs);
+    beltsizer::SizingRun run = sizing();
     run.volumeText = "312.5";
     beltsizer::ReportData data = beltsizer::makeReportData(run);
     data.drive = uphill;

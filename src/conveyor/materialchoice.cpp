@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "reference/materialchoice.h"
+#include "conveyor/materialchoice.h"
 
 #include "numbers/numbers.h"
 
