@@ -196,7 +196,7 @@ private slots:
     // texts) and in the command line's text: one wording, one rounding, one unit.
     void figuresReadTheSameEverywhere_data() { addProfiles(); }
     void figuresReadTheSameEverywhere() {
-        QFETCH(beltsizer::DriveSizing, sizing);
+        QFETCH(beltsizer::SizingRun, sizing);
         QFETCH(Fields, fields);
         beltsizer::Conveyor conveyor;
         beltsizer::DriveWindow w(&conveyor);

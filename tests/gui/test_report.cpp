@@ -6,6 +6,7 @@
 #include "conveyor/materialchoice.h"
 #include "drive/sizing_figures.h"
 #include "driveview/drivetext.h"
+#include "driveview/drivewindow.h"
 #include "engine/capacity_table.h"
 #include "report/printloader.h"
 #include "report/reportactions.h"
@@ -999,6 +1000,42 @@ private slots:
         const auto* text = control<QLabel>(box, QStringLiteral("aboutText"));
         QCOMPARE(text->textFormat(), Qt::PlainText);
         QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByMouse);
+    }
+
+    // The report of a run has the drive the drive window computed for that run's belt: a
+    // run the drive cannot follow (no width) has none, a run it follows again has it back,
+    // and a drive field spoiled since leaves a run on the same fields its drive, as the
+    // window still shows it. Last, as it leaves a drive window behind.
+    void reportHasTheDriveOfItsRun() {
+        typeStartupValues();
+        Form1->showDriveWindow();
+        auto* drive = Form1->findChild<beltsizer::DriveWindow*>();
+        QVERIFY(drive != nullptr);
+        auto* length = control<QLineEdit>(drive, "driveLength");
+        length->setText(QStringLiteral("200"));
+        QVERIFY(drive->compute());
+        const auto driveWidth = [] {
+            const std::optional<beltsizer::ReportData> data = actions()->reportOfRun();
+            return data && data->drive ? data->drive->used.beltWidth : 0;
+        };
+        QCOMPARE(driveWidth(), 800);
+
+        auto* capacity = control<QLineEdit>(Form1, "Edit2");
+        capacity->setText(QStringLiteral("5000"));
+        QCOMPARE(driveWidth(), 0);
+        QVERIFY(drive->result()); // still shown, for the earlier belt
+        capacity->setText(QStringLiteral("1000"));
+        QCOMPARE(driveWidth(), 1400);
+
+        length->setText(QStringLiteral("abc"));
+        QCOMPARE(driveWidth(), 1400);
+        length->clear();
+        capacity->setText(QStringLiteral("5000"));
+        QCOMPARE(driveWidth(), 0);
+        typeStartupValues();
+        QCOMPARE(driveWidth(), 0); // no length: nothing computed for the start-up belt
+        drive->hide();
+        QVERIFY(watcher().takeBoxes().isEmpty());
     }
 };
 
