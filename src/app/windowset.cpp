@@ -16,9 +16,6 @@ namespace beltsizer {
 
 namespace {
 
-// The conveyor the windows work on, alive as long as they are.
-Conveyor* conveyor = nullptr;
-
 } // namespace
 
 // The windows know nothing of each other: what one asks of another goes through here.
@@ -33,8 +30,11 @@ void connectWindows(TForm1* main, TForm2* reference, TForm3* portfolio) {
 void createWindows() {
     if (Form1 != nullptr)
         return;
-    conveyor = new Conveyor;
+    auto* conveyor = new Conveyor;
     Form1 = new TForm1(conveyor);
+    // The main window owns the conveyor; made before it, the conveyor is its last child,
+    // so every view that follows the conveyor is gone before it.
+    conveyor->setParent(Form1);
     Form3 = new TForm3;
     Form2 = new TForm2;
     connectWindows(Form1, Form2, Form3);
