@@ -14,9 +14,7 @@ TForm3* Form3 = nullptr;
 
 namespace beltsizer {
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 // The windows know nothing of each other: what one asks of another goes through here.
 void connectWindows(TForm1* main, TForm2* reference, TForm3* portfolio) {
