@@ -14,8 +14,6 @@ TForm3* Form3 = nullptr;
 
 namespace beltsizer {
 
-namespace {} // namespace
-
 // The windows know nothing of each other: what one asks of another goes through here.
 void connectWindows(TForm1* main, TForm2* reference, TForm3* portfolio) {
     QObject::connect(main, &TForm1::referenceWanted, main,
