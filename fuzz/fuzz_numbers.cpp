@@ -10,6 +10,7 @@
 // - the parsed value rounds to an integer or fails with the invalid-operation fault, and
 //   formats to a text that parses back to within 15 significant digits.
 #include "numbers/numbers.h"
+#include "numbers/number_text.h"
 
 #include <cmath>
 #include <cstdint>
