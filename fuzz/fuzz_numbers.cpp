@@ -9,8 +9,8 @@
 // - parseInteger returns a value that formats back to itself, or its own exact message;
 // - the parsed value rounds to an integer or fails with the invalid-operation fault, and
 //   formats to a text that parses back to within 15 significant digits.
-#include "numbers/numbers.h"
 #include "numbers/number_text.h"
+#include "numbers/numbers.h"
 
 #include <cmath>
 #include <cstdint>
