@@ -93,7 +93,7 @@ using ProfilePlaces = std::array<std::optional<std::size_t>, drive::kDriveInputC
 std::pair<ProfilePlaces, std::string> profileColumns(const std::vector<std::string>& header) {
     ProfilePlaces at{};
     for (std::size_t i = 0; i < header.size(); ++i) {
-        for (std::size_t k = kFirstDriveProfileInput; k < drive::kDriveInputCount; ++k) {
+        for (std::size_t k = kFirstDriveProfileInput; k < kDriveProfileInputEnd; ++k) {
             const std::string_view key = drive::inputKey(static_cast<drive::DriveInput>(k));
             if (!sameName(trimmed(header[i]), key)) {
                 continue;
@@ -229,7 +229,7 @@ DutyResult sizeRow(const CsvReader& reader, const std::vector<std::string>& fiel
 std::optional<std::string> readProfile(const std::vector<std::string>& fields, const RowPlan& plan,
                                        drive::DriveInputs& profile) {
     profile = *plan.profileDefaults;
-    for (std::size_t k = kFirstDriveProfileInput; k < drive::kDriveInputCount; ++k) {
+    for (std::size_t k = kFirstDriveProfileInput; k < kDriveProfileInputEnd; ++k) {
         const auto at = plan.profileColumns[k];
         if (!at) {
             continue;

@@ -15,6 +15,10 @@ namespace beltsizer::cli {
 // The profile inputs, from the belt width to the share of lumps, in the order of DriveInput.
 inline constexpr std::size_t kFirstDriveProfileInput =
     static_cast<std::size_t>(drive::DriveInput::BeltWidth);
+// The end of the inputs read as a number or a choice; the sections and the take-up's place
+// after them are read by their own rules.
+inline constexpr std::size_t kDriveProfileInputEnd =
+    static_cast<std::size_t>(drive::DriveInput::Lumps) + 1;
 
 // "--carry-spacing" for carry_spacing.
 std::string optionName(drive::DriveInput input);

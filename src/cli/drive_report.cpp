@@ -61,7 +61,7 @@ std::string usedText(const drive::DriveInputsUsed& u, DriveInput input) {
 
 void writeInputsUsed(std::ostream& out, const drive::DriveInputsUsed& u) {
     out << "  Inputs:\n";
-    for (std::size_t k = kFirstDriveProfileInput; k < drive::kDriveInputCount; ++k) {
+    for (std::size_t k = kFirstDriveProfileInput; k < kDriveProfileInputEnd; ++k) {
         const auto input = static_cast<DriveInput>(k);
         std::string value = usedText(u, input);
         // "computed" and "not checked" say already what the default is.
@@ -146,7 +146,7 @@ void writeDriveFields(CsvWriter& csv, const DriveResult* r, const NumberStyle& s
 }
 
 void writeDriveInputsJson(std::ostream& out, const drive::DriveInputsUsed& u) {
-    for (std::size_t k = kFirstDriveProfileInput; k < drive::kDriveInputCount; ++k) {
+    for (std::size_t k = kFirstDriveProfileInput; k < kDriveProfileInputEnd; ++k) {
         const auto input = static_cast<DriveInput>(k);
         out << ", " << jsonString(drive::inputKey(input)) << ": ";
         switch (input) {

@@ -84,7 +84,7 @@ struct OptionSpec {
 // The profile inputs' options, each read as it comes (a list reads its columns alike).
 void addDriveOptions(std::vector<OptionSpec>& specs) {
     static std::array<std::string, drive::kDriveInputCount> names;
-    for (std::size_t k = kFirstDriveProfileInput; k < drive::kDriveInputCount; ++k) {
+    for (std::size_t k = kFirstDriveProfileInput; k < kDriveProfileInputEnd; ++k) {
         const auto input = static_cast<drive::DriveInput>(k);
         names[k] = optionName(input);
         specs.push_back({names[k], true, [input](Options& o, std::string_view v) {

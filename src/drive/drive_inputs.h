@@ -11,11 +11,14 @@
 // caller can name its own option or column.
 #pragma once
 
+#include "drive/profile.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace beltsizer::drive {
 
@@ -49,7 +52,7 @@ enum class DriveInput {
     Sag,               // s, allowed sag between idlers, %
     SafetyFactor,      // S, rated strength over the highest working tension
     PulleyDiameter,    // D, mm
-    SlackTension,      // T2,set, N: the slack-side tension the take-up fixes
+    SlackTension,      // T_set, N: the tension the take-up fixes (T2 at the drive, T3 at the tail)
     SkirtLength,       // l_s, m, skirt boards beyond the loading point
     SkirtWidth,        // b_1, m, clear width between the skirt boards
     Cleaners,          // n_c, belt cleaners (scraper blades)
@@ -57,8 +60,10 @@ enum class DriveInput {
     MaterialClass,     // A–D
     Lump,              // k_max, mm, largest lump edge
     Lumps,             // few | all
+    Sections,          // the profile as sections tail to head; none: one of the length and lift
+    TakeUp,            // drive | tail: where the gravity take-up hangs
 };
-inline constexpr std::size_t kDriveInputCount = static_cast<std::size_t>(DriveInput::Lumps) + 1;
+inline constexpr std::size_t kDriveInputCount = static_cast<std::size_t>(DriveInput::TakeUp) + 1;
 
 // The option and column name: "length", "carry_spacing", … ("--carry-spacing" on the
 // command line: dashes for the underscores). The sizing figures have the sizing's own
@@ -107,7 +112,7 @@ struct DriveInputs {
     std::optional<double> sag;
     std::optional<double> safetyFactor;
     std::optional<double> pulleyDiameter;
-    std::optional<double> slackTension;
+    std::optional<double> slackTension; // at the take-up: T2 at the drive, T3 at the tail
     std::optional<double> skirtLength;
     std::optional<double> skirtWidth;
     std::optional<double> cleaners;
@@ -115,6 +120,10 @@ struct DriveInputs {
     std::optional<drive::MaterialClass> materialClass;
     std::optional<double> lump;
     std::optional<LumpShare> lumps;
+    // The profile, tail to head. Empty: one section of the length and the lift; given, the
+    // length and the lift are left out (they are the sections' totals).
+    std::vector<Section> sections;
+    std::optional<drive::TakeUp> takeUp;
 
     // The optional number of a numeric profile input, to fill inputs by key in a loop;
     // nullptr for the sizing figures and the two choices.

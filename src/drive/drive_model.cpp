@@ -234,6 +234,34 @@ std::optional<DriveError> compressedBelt(const DriveResult& r) {
                                 " N is needed"};
 }
 
+// Until the profile of several sections is computed: the one section and its full case.
+void fillProfile(DriveResult& r) {
+    const DriveInputsUsed& u = r.used;
+    r.totalLength = u.length;
+    r.totalLift = u.lift;
+    r.steepestInclination = r.inclination;
+    r.sections = {{1, 0, u.length, u.length, u.lift, r.inclination, false}};
+    CaseResult full;
+    full.loaded = {true};
+    full.peripheralForce = r.peripheralForce;
+    full.pulleyPower = r.pulleyPower;
+    full.motorPower = r.motorPower;
+    full.t1 = r.t1;
+    full.t2 = r.t2;
+    full.t3 = r.t3;
+    full.takeupNeeded = r.t2;
+    full.takeupNeededBy = r.t2GovernedBy;
+    full.tMax = {r.maxTension, u.length, Run::Carry};
+    full.tMin = {std::min({r.t1, r.t2, r.t3}), 0, Run::Return};
+    full.points = {{0, r.t3, r.t3}, {u.length, r.t1, r.t2}};
+    r.cases = {full};
+    r.takeUp = u.takeUp;
+    r.takeupTension = r.t2;
+    r.maxTensionPlace = full.tMax;
+    r.minTension = full.tMin;
+    r.drivingPower = r.motorPower;
+}
+
 } // namespace
 
 std::variant<DriveResult, DriveError> computeDrive(const DriveInputs& inputs,
@@ -248,6 +276,7 @@ std::variant<DriveResult, DriveError> computeDrive(const DriveInputs& inputs,
     computePower(r);
     computeMinima(r);
     computeTensions(r);
+    fillProfile(r);
     if (auto name = firstNonFinite(r)) {
         return DriveError{.figure = *name};
     }

@@ -35,8 +35,10 @@
 #include "drive/drive_warning.h"
 #include "drive/input_check.h"
 #include "drive/iso_capacity.h"
+#include "drive/profile.h"
 #include "drive/program_capacities.h"
 
+#include <cstddef>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -48,6 +50,25 @@ struct TensionMinima {
     double adhesion = 0;
     double carrySag = 0;
     double returnSag = 0;
+};
+
+struct CaseResult {
+    LoadingCase loadCase;
+    std::vector<bool> loaded;   // per section: its carrying run is loaded
+    double peripheralForce = 0; // N, F_U
+    double pulleyPower = 0;     // kW, P_A
+    double motorPower = 0;      // kW, P_M (negative: the motor brakes)
+    double t1 = 0;              // N, at the drive pulley on the carrying run
+    double t2 = 0;              // N, leaving the drive (the same in every case)
+    double t3 = 0;              // N, at the tail (the same in every case)
+    // The take-up tension this case alone needs, the minimum that sets it and its section
+    // (none for adhesion).
+    double takeupNeeded = 0;
+    TensionMinimum takeupNeededBy{};
+    std::optional<int> takeupNeededSection;
+    TensionPlace tMax; // the highest tension of the case, the first place on equal ones
+    TensionPlace tMin; // the lowest
+    std::vector<ProfilePoint> points; // boundary 0 … n
 };
 
 struct DriveResult {
@@ -94,6 +115,34 @@ struct DriveResult {
     // The slack-side tension T2 each minimum alone would need, in N; the computed T2 is
     // the largest of them.
     TensionMinima slackTensionNeeded;
+
+    // The profile, section by section; one section without a profile of several.
+    std::vector<SectionResult> sections; // sections_count = its size; the array "sections"
+    std::vector<CaseResult> cases;       // cases_count; the array "cases", in their order
+    std::vector<CurveResult> curves;     // curves_count; the array "curves"
+    double totalLength = 0;              // total_length_m: L = Σ L_j
+    double totalLift = 0;                // total_lift_m: H = Σ H_j
+    int steepestSection = 1;             // steepest_section: largest |δ_j|, the first of equal
+    double steepestInclination = 0;      // steepest_inclination_deg: its δ_j, °
+    TakeUp takeUp = kDefaultTakeUp;      // takeup_position: takeUpName
+    double takeupTension = 0;            // takeup_tension_n: T2 at the drive, T3 at the tail
+    // t2_governing_case, t2_governing_section: the case and section of t2GovernedBy; no
+    // case when set, no section for adhesion.
+    std::optional<LoadingCase> t2GoverningCase;
+    std::optional<int> t2GoverningSection;
+    std::size_t governingCase = 0;  // governing_case: index into cases of the highest tension
+    TensionPlace maxTensionPlace;   // t_max_at_m, t_max_run (its tension is maxTension)
+    TensionPlace minTension;        // t_min_n, t_min_at_m, t_min_run
+    std::size_t minTensionCase = 0; // t_min_case: index into cases
+    double drivingPower = 0;        // driving_power_kw: the largest P_M with F_U ≥ 0
+    std::size_t drivingCase = 0;    // driving_case
+    std::optional<double> regenerativePower;     // regenerative_power_kw: most negative P_M
+    std::optional<std::size_t> regenerativeCase; // regenerative_case
+    std::size_t motorCase = 0;                   // motor_case: the case of motorPower
+    // concave_min_radius_m, concave_min_radius_at_m: the largest R_min of the concave
+    // curves and its place (none without one).
+    std::optional<double> concaveMinRadius;
+    std::optional<double> concaveMinRadiusAt;
 };
 
 // With `kept`, the model capacity of the ISO 5048 difference is taken from it (the same

@@ -49,9 +49,27 @@ std::string lumpText(const DriveWarning& w) {
            std::string(share) + ").";
 }
 
+// Where the profile has several sections, " in the full case at section 2" (without a
+// section where there is none); nothing for one section.
+std::string whereText(const DriveWarning& w) {
+    if (!w.severalSections) {
+        return {};
+    }
+    std::string text = " in the " + caseName(w.loadCase) + " case";
+    return w.section > 0 ? text + " at section " + std::to_string(w.section) : text;
+}
+
+// The tension a take-up fixes, by where it hangs.
+std::string_view setTensionName(TakeUp t) {
+    return t == TakeUp::Tail ? "tail tension" : "slack-side tension";
+}
+
 std::string inclineText(const DriveWarning& w) {
-    return "The incline of " + fixedText(w.figure, 1) +
-           "° is steeper than the surcharge angle of " + fixedText(w.limit, 1) +
+    const std::string section =
+        w.severalSections ? " of section " + std::to_string(w.section) + "," : "";
+    return "The incline" + section + " of " + fixedText(w.figure, 1) +
+           (w.severalSections ? "°," : "°") + " is steeper than the surcharge angle of " +
+           fixedText(w.limit, 1) +
            "°: the load may slide back, and the ISO 5048 slope factor is not defined.";
 }
 
@@ -62,12 +80,26 @@ std::string estimateText(const DriveWarning& w) {
 }
 
 std::string slackText(const DriveWarning& w) {
-    return "The set slack-side tension of " + fixedText(w.figure, 0) + " N is below the " +
-           fixedText(w.limit, 0) + " N that " + std::string(minimumNeed(w.minimum)) + " needs.";
+    return "The set " + std::string(setTensionName(w.takeUp)) + " of " + fixedText(w.figure, 0) +
+           " N is below the " + fixedText(w.limit, 0) + " N that " +
+           std::string(minimumNeed(w.minimum)) + " needs" + whereText(w) + ".";
+}
+
+// The case is named even for one section: a steep fall can make the empty belt slip.
+std::string slipText(const DriveWarning& w) {
+    return "The belt slips on the drive pulley in the " + caseName(w.loadCase) + " case: the set " +
+           std::string(setTensionName(w.takeUp)) + " of " + fixedText(w.figure, 0) +
+           " N is below the " + fixedText(w.limit, 0) + " N that adhesion needs.";
 }
 
 std::string regenerativeText(const DriveWarning& w) {
-    return "Regenerative: the drive brakes " + fixedText(w.figure, 2) + " kW.";
+    return "Regenerative: the drive brakes " + fixedText(w.figure, 2) + " kW" + whereText(w) + ".";
+}
+
+std::string concaveText(const DriveWarning& w) {
+    return "At the concave curve at " + fixedText(w.limit, 2) + " m the belt lifts off the idlers" +
+           " in the " + caseName(w.loadCase) + " case unless the radius is at least " +
+           fixedText(w.figure, 2) + " m.";
 }
 
 std::string isoText(const DriveWarning& w) {
@@ -76,6 +108,19 @@ std::string isoText(const DriveWarning& w) {
 }
 
 } // namespace
+
+std::string_view warningKey(DriveWarningKind kind) {
+    static constexpr std::array<std::string_view, 9> kKeys{"speed_above_limit",
+                                                           "belt_narrow_for_lumps",
+                                                           "incline_above_surcharge",
+                                                           "length_coefficient_estimated",
+                                                           "belt_slips",
+                                                           "slack_tension_short",
+                                                           "regenerative",
+                                                           "concave_curve",
+                                                           "iso_capacity_short"};
+    return kKeys[static_cast<std::size_t>(kind)];
+}
 
 std::string_view tensionMinimumName(TensionMinimum m) {
     return kMinimumNames[static_cast<std::size_t>(m)];
@@ -99,10 +144,14 @@ std::string warningText(const DriveWarning& w) {
         return inclineText(w);
     case DriveWarningKind::LengthCoefficientEstimated:
         return estimateText(w);
+    case DriveWarningKind::BeltSlips:
+        return slipText(w);
     case DriveWarningKind::SlackTensionShort:
         return slackText(w);
     case DriveWarningKind::Regenerative:
         return regenerativeText(w);
+    case DriveWarningKind::ConcaveCurve:
+        return concaveText(w);
     case DriveWarningKind::IsoCapacityShort:
         return isoText(w);
     }

@@ -35,11 +35,18 @@ enum class DriveWarningKind {
     // figure: length coefficient C taken from the table; limit: conveyor length (m),
     // below 80 m.
     LengthCoefficientEstimated,
-    // figure: the set slack-side tension (N); limit: the slack-side tension the minimum
-    // needs (N); minimum: which.
+    // figure: the set take-up tension (N); limit: the take-up tension adhesion needs in
+    // loadCase (N): the belt slips on the drive pulley.
+    BeltSlips,
+    // figure: the set take-up tension (N); limit: the take-up tension the minimum needs
+    // (N); minimum: which (a sag), in loadCase at section.
     SlackTensionShort,
-    // figure: braking power of the motor, |P_M| (kW): the load drives the belt downhill.
+    // figure: braking power of the motor, |P_M| (kW), in loadCase: the load drives the belt
+    // downhill.
     Regenerative,
+    // figure: the concave curve's least radius (m); limit: its place, m from the tail;
+    // loadCase: the case of its lift-off tension; section: the curve's number.
+    ConcaveCurve,
     // figure: ISO 5048 capacity (t/h) at beltWidth on the incline; limit: the required
     // capacity (t/h), not below it.
     IsoCapacityShort,
@@ -53,6 +60,12 @@ struct DriveWarning {
     MaterialClass materialClass = MaterialClass::B;
     LumpShare lumps = LumpShare::Few;
     TensionMinimum minimum = TensionMinimum::Adhesion;
+    LoadingCase loadCase{};
+    int section = 0; // a section's (or curve's) number where the kind says; 0: none
+    // The profile has several sections, so the text names the case and the section; one
+    // section is named by neither (there is no other to tell it from).
+    bool severalSections = false;
+    TakeUp takeUp = kDefaultTakeUp; // where a set take-up tension is
 
     bool operator==(const DriveWarning&) const = default;
 };
@@ -61,6 +74,11 @@ struct DriveWarning {
 // carry the requirement (is not above it, which a figure that is not a number is not
 // either); nothing when it does, or when there is no ISO capacity on that incline.
 std::optional<DriveWarning> isoCapacityShortfall(const IsoCapacity& iso, double requiredCapacity);
+
+// The key of a warning for programs: "speed_above_limit", "belt_narrow_for_lumps",
+// "incline_above_surcharge", "length_coefficient_estimated", "belt_slips",
+// "slack_tension_short", "regenerative", "concave_curve", "iso_capacity_short".
+std::string_view warningKey(DriveWarningKind kind);
 
 // The one wording of a warning, a sentence with figures written compactly: m/s, kW and
 // t/h with two decimals, mm and N whole, degrees with one decimal, C with two.

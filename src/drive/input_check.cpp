@@ -98,7 +98,84 @@ std::optional<DriveError> take(const InputRow& row, const DriveInputs& in, Drive
     return check(row, *given, row.boundBy != nullptr ? row.boundBy(used) : row.range);
 }
 
-std::optional<DriveError> checkProfile(const DriveInputs& in, DriveInputsUsed& used) {
+// A section's figure out of its range, worded after the name of the sections.
+DriveError sectionError(std::optional<int> section, std::string_view what, double value,
+                        const InputRange& range) {
+    const std::string figure =
+        std::isfinite(value) ? withUnit(shortestText(value), "m") : shortestText(value);
+    std::string reason = section ? "section " + std::to_string(*section) + ": " : std::string();
+    reason += std::string(what) + " " + figure + " is outside the range " + rangeText(range, "m");
+    return DriveError{.input = DriveInput::Sections,
+                      .value = value,
+                      .range = range,
+                      .reason = std::move(reason),
+                      .section = section};
+}
+
+// The sections one by one, then their number and their total length, which is the
+// conveyor's length.
+std::optional<DriveError> checkSections(const std::vector<Section>& sections) {
+    if (sections.size() > kMaxSections) {
+        const auto count = static_cast<double>(sections.size());
+        return DriveError{.input = DriveInput::Sections,
+                          .value = count,
+                          .range = {1, kMaxSections},
+                          .reason = std::to_string(sections.size()) +
+                                    " sections are more than the " + std::to_string(kMaxSections) +
+                                    " a profile may have"};
+    }
+    double total = 0;
+    for (std::size_t j = 0; j < sections.size(); ++j) {
+        const Section& s = sections[j];
+        const int number = static_cast<int>(j) + 1;
+        const InputRange length{.low = 0, .lowExcluded = true, .highExcluded = true};
+        if (!length.holds(s.length)) {
+            return sectionError(number, "length", s.length, length);
+        }
+        const InputRange lift{-s.length, s.length, true, true};
+        if (!lift.holds(s.lift)) {
+            return sectionError(number, "lift", s.lift, lift);
+        }
+        total += s.length;
+    }
+    const InputRange& range = inputRow(DriveInput::Length).range;
+    if (!range.holds(total)) {
+        return sectionError(std::nullopt, "total length", total, range);
+    }
+    return std::nullopt;
+}
+
+// The sections make the length and the lift; without them, the length and the lift make
+// the one section.
+std::optional<DriveError> takeSections(const DriveInputs& in, DriveInputs& withTotals,
+                                       DriveInputsUsed& used) {
+    auto& source = used.source;
+    source[static_cast<std::size_t>(DriveInput::TakeUp)] =
+        in.takeUp ? InputSource::Given : InputSource::Default;
+    used.takeUp = in.takeUp.value_or(kDefaultTakeUp);
+    if (in.sections.empty()) {
+        source[static_cast<std::size_t>(DriveInput::Sections)] = InputSource::Default;
+        return std::nullopt;
+    }
+    if (auto e = checkSections(in.sections)) {
+        return e;
+    }
+    double length = 0;
+    double lift = 0;
+    for (const Section& s : in.sections) {
+        length += s.length;
+        lift += s.lift;
+    }
+    withTotals.length = length;
+    withTotals.lift = lift;
+    return std::nullopt;
+}
+
+std::optional<DriveError> checkProfile(const DriveInputs& given, DriveInputsUsed& used) {
+    DriveInputs in = given;
+    if (auto e = takeSections(given, in, used)) {
+        return e;
+    }
     const InputRow& length = inputRow(DriveInput::Length);
     if (!in.length) {
         return DriveError{.input = DriveInput::Length, .range = length.range};
@@ -112,6 +189,8 @@ std::optional<DriveError> checkProfile(const DriveInputs& in, DriveInputsUsed& u
             }
         }
     }
+    used.sections =
+        given.sections.empty() ? std::vector<Section>{{used.length, used.lift}} : given.sections;
     return std::nullopt;
 }
 

@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace beltsizer::drive {
 
@@ -39,8 +40,8 @@ struct DriveInputsUsed {
     double surchargeAngle = 0;   // °
     double troughAngle = 0;      // °
     std::int32_t beltWidth = 0;  // mm
-    double length = 0;           // m
-    double lift = 0;             // m
+    double length = 0;           // m, the sections' total
+    double lift = 0;             // m, the sections' total
     double frictionFactor = 0;
     double lengthCoefficient = 0;
     double carrySpacing = 0;    // m
@@ -62,6 +63,8 @@ struct DriveInputsUsed {
     MaterialClass materialClass = kDefaultMaterialClass;
     std::optional<double> lump; // mm; nothing: no lump check
     LumpShare lumps = kDefaultLumpShare;
+    std::vector<Section> sections; // at least one: the length and the lift make one
+    drive::TakeUp takeUp = kDefaultTakeUp;
 
     std::array<InputSource, kDriveInputCount> source{}; // by DriveInput
     InputSource sourceOf(DriveInput input) const { return source[static_cast<std::size_t>(input)]; }
@@ -80,6 +83,9 @@ struct DriveError {
     // Why the value will not do where its range is not the reason (a slack-side tension
     // that leaves the belt without tension), worded after the input's name.
     std::string reason{};
+    // A section out of its range (or of the profile's: none), numbered from 1; the input is
+    // then the sections.
+    std::optional<int> section{};
 
     // The one wording, with the input named `name` (an option, a column, a label of the
     // window), or by its label where `name` is empty.

@@ -352,6 +352,20 @@ constexpr std::array<InputRow, kDriveInputCount> kInputs{{
      .key = "lumps",
      .label = "largest lumps",
      .help = "share of the largest lumps"},
+    {.input = DriveInput::Sections,
+     .kind = InputKind::Profile,
+     .key = "sections",
+     .label = "sections",
+     .unit = "m",
+     .empty = "one of the length and the lift",
+     .metavar = "\"L:H …\"",
+     .help = "the profile tail to head, each section's length and lift"},
+    {.input = DriveInput::TakeUp,
+     .kind = InputKind::Profile,
+     .key = "take_up",
+     .label = "take-up",
+     .metavar = "drive|tail",
+     .help = "where the gravity take-up hangs"},
 }};
 
 constexpr bool inEnumOrder() {

@@ -49,10 +49,11 @@ struct InputPreset {
 std::string presetText(const InputPreset& preset, std::string_view figure, std::string_view unit);
 
 enum class InputKind {
-    Sizing, // from the sizing run
-    Width,  // a standard belt width
-    Number, // a profile input given as a number
-    Choice, // one of a few names
+    Sizing,  // from the sizing run
+    Width,   // a standard belt width
+    Number,  // a profile input given as a number
+    Choice,  // one of a few names
+    Profile, // the sections and the take-up's place: a list and a choice of their own
 };
 
 // When a default that is left out counts as an estimate.

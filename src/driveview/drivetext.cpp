@@ -71,6 +71,8 @@ QList<DriveInputText> driveInputTexts(const drive::DriveInputsUsed& used) {
     for (auto i = static_cast<std::size_t>(DriveInput::BeltWidth); i < drive::kDriveInputCount;
          ++i) {
         const auto input = static_cast<DriveInput>(i);
+        if (drive::inputRow(input).kind == drive::InputKind::Profile)
+            continue;
         // An input that may stay empty is left out while it is.
         if (drive::inputRow(input).usedIfAny != nullptr && !used.numberOf(input))
             continue;

@@ -412,12 +412,20 @@ TEST(DriveInputCheck, GivenInputsAreUsedAsGiven) {
     in.cleaners = 1;
     in.materialClass = MaterialClass::D;
     in.lumps = LumpShare::All;
+    in.takeUp = TakeUp::Tail;
+    // The sections make the length and the lift, which are then left out.
+    in.sections = {{20, 0.2}, {30, 0.3}};
+    in.length.reset();
+    in.lift.reset();
     const DriveInputsUsed u = usedOf(in);
     for (std::size_t i = 0; i < kDriveInputCount; ++i) {
         EXPECT_EQ(u.sourceOf(static_cast<DriveInput>(i)), InputSource::Given)
             << inputKey(static_cast<DriveInput>(i));
     }
+    EXPECT_EQ(u.length, 50);
     EXPECT_EQ(u.lift, 0.5);
+    EXPECT_EQ(u.sections, in.sections);
+    EXPECT_EQ(u.takeUp, TakeUp::Tail);
     EXPECT_EQ(u.lengthCoefficient, 2);
     EXPECT_EQ(u.carryIdlerMass, 0.5);
     EXPECT_EQ(u.slackTension, 0.5);
