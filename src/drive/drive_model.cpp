@@ -4,8 +4,10 @@
 // belt and the checks.
 #include "drive/drive_model.h"
 
+#include "drive/case_run.h"
 #include "drive/drive_tables.h"
 #include "drive/number_text.h"
+#include "drive/profile_cases.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,110 +30,92 @@ double degrees(double radians) {
     return radians * 180 / std::numbers::pi;
 }
 
-// Skirt boards, cleaners and the other special resistances, N. The skirts' term
-// μ_2·I_V²·(1000·ρ)·g·l_s / (v²·b_1²) is taken as μ_2·I_V·ṁ·g·l_s / (v²·b_1²), with the mass
-// flow ṁ = 1000·ρ·I_V: the same figure without squaring the volume flow, which a density
-// far out of the ordinary would turn into 0 × ∞.
-double specialResistance(const DriveInputsUsed& u) {
-    const double volumeFlow = u.requiredCapacity / 3600 / u.density; // I_V, m³/s
-    const double massFlow = u.requiredCapacity / 3.6;                // kg/s
-    const double skirts = kSkirtFriction * volumeFlow * massFlow * kGravity * u.skirtLength /
-                          (u.beltSpeed * u.beltSpeed * u.skirtWidth * u.skirtWidth);
-    const double cleaner =
-        kCleanerContact * (u.beltWidth / 1000.0) * kCleanerPressure * kCleanerFriction;
-    return skirts + u.cleaners * cleaner + u.specialResistance;
-}
-
-void computeResistances(DriveResult& r) {
+// The masses per metre and the special resistances, placed: the skirts and F_x at the
+// loading point, the cleaners at the head. The skirts' term μ_2·I_V²·(1000·ρ)·g·l_s /
+// (v²·b_1²) is taken as μ_2·I_V·ṁ·g·l_s / (v²·b_1²), with the mass flow ṁ = 1000·ρ·I_V: the
+// same figure without squaring the volume flow, which a density far out of the ordinary
+// would turn into 0 × ∞.
+ProfileLoads loadsOf(DriveResult& r) {
     const DriveInputsUsed& u = r.used;
-    const double delta = std::asin(u.lift / u.length);
-    r.inclination = degrees(delta);
     r.loadMass = u.requiredCapacity / (3.6 * u.beltSpeed);
     r.carryIdlerMassPerM = u.carryIdlerMass / u.carrySpacing;
     r.returnIdlerMassPerM = u.returnIdlerMass / u.returnSpacing;
     r.beltMass = u.beltMass;
     r.lengthCoefficient = u.lengthCoefficient;
-    const double cosDelta = std::cos(delta);
-    const double perMetre = u.frictionFactor * u.length * kGravity; // f·L·g
-    r.mainResistance = perMetre * (r.carryIdlerMassPerM + r.returnIdlerMassPerM +
-                                   (2 * r.beltMass + r.loadMass) * cosDelta);
-    r.secondaryResistance = (r.lengthCoefficient - 1) * r.mainResistance;
-    r.slopeResistance = r.loadMass * kGravity * u.lift;
-    r.specialResistance = specialResistance(u);
-    r.peripheralForce =
-        r.lengthCoefficient * r.mainResistance + r.slopeResistance + r.specialResistance;
-
-    // The same resistances split between the runs (the belt's weight along the lift
-    // cancels around the loop).
-    const double runs = r.lengthCoefficient * perMetre;
-    r.returnRunChange =
-        runs * (r.returnIdlerMassPerM + r.beltMass * cosDelta) - r.beltMass * kGravity * u.lift;
-    r.carryRunChange = runs * (r.carryIdlerMassPerM + (r.beltMass + r.loadMass) * cosDelta) +
-                       (r.beltMass + r.loadMass) * kGravity * u.lift + r.specialResistance;
+    r.wrapFactor = std::exp(u.pulleyFriction * radians(u.wrap));
+    const double volumeFlow = u.requiredCapacity / 3600 / u.density; // I_V, m³/s
+    const double massFlow = u.requiredCapacity / 3.6;                // kg/s
+    const double cleaner =
+        kCleanerContact * (u.beltWidth / 1000.0) * kCleanerPressure * kCleanerFriction;
+    return {.loadMass = r.loadMass,
+            .carryIdlers = r.carryIdlerMassPerM,
+            .returnIdlers = r.returnIdlerMassPerM,
+            .beltMass = r.beltMass,
+            .skirts = kSkirtFriction * volumeFlow * massFlow * kGravity * u.skirtLength /
+                      (u.beltSpeed * u.beltSpeed * u.skirtWidth * u.skirtWidth),
+            .cleaners = u.cleaners * cleaner,
+            .other = u.specialResistance,
+            .wrapFactor = r.wrapFactor};
 }
 
-void computePower(DriveResult& r) {
+void describeSections(DriveResult& r, const std::vector<SectionSlope>& slopes) {
+    r.totalLength = r.used.length;
+    r.totalLift = r.used.lift;
+    r.inclination = degrees(std::asin(r.used.lift / r.used.length));
+    for (std::size_t j = 0; j < slopes.size(); ++j) {
+        const SectionSlope& s = slopes[j];
+        const int number = static_cast<int>(j) + 1;
+        const double end = j + 1 < slopes.size() ? slopes[j + 1].start : r.totalLength;
+        r.sections.push_back({number, s.start, end, s.length, s.lift, s.degrees, s.falling});
+        if (std::fabs(s.degrees) > std::fabs(r.steepestInclination) || j == 0) {
+            r.steepestSection = number;
+            r.steepestInclination = s.degrees;
+        }
+    }
+}
+
+// drive.md's figures of the conveyor are those of its full case.
+void takeFullCase(DriveResult& r, const CaseRun& full) {
+    r.mainResistance = full.mainResistance;
+    r.secondaryResistance = (r.lengthCoefficient - 1) * r.mainResistance;
+    r.slopeResistance = full.slopeResistance;
+    r.specialResistance = full.specialResistance;
+    r.peripheralForce = full.peripheralForce;
+    r.returnRunChange = full.tailOffset();
+    double carried = 0;
+    for (const double change : full.carryChange) {
+        carried += change;
+    }
+    r.carryRunChange = carried + full.specialResistance;
     const DriveInputsUsed& u = r.used;
     const double pulleyDiameter = u.pulleyDiameter / 1000;
     r.pulleyPower = r.peripheralForce * u.beltSpeed / 1000;
-    // Driving, the motor supplies the losses as well; braking, it returns less than the
-    // pulley gives.
-    r.motorPower =
-        r.peripheralForce >= 0 ? r.pulleyPower / u.efficiency : r.pulleyPower * u.efficiency;
-    r.motorRating = motorRatingFor(std::fabs(r.motorPower));
     r.pulleyTorque = r.peripheralForce * pulleyDiameter / 2;
     r.pulleySpeed = 60 * u.beltSpeed / (std::numbers::pi * pulleyDiameter);
 }
 
-void computeMinima(DriveResult& r) {
-    const DriveInputsUsed& u = r.used;
-    const double cosDelta = std::cos(radians(r.inclination));
-    const double allowedSag = 8 * u.sag / 100;
-    r.wrapFactor = std::exp(u.pulleyFriction * radians(u.wrap));
-    const double fU = r.peripheralForce;
-    TensionMinima& least = r.minimumTension;
-    least.adhesion = std::fabs(fU) / (r.wrapFactor - 1);
-    least.carrySag = u.carrySpacing * (r.beltMass + r.loadMass) * kGravity * cosDelta / allowedSag;
-    least.returnSag = u.returnSpacing * r.beltMass * kGravity * cosDelta / allowedSag;
-
-    // With T3 = T2 + d_ret and T1 = T2 + F_U, each minimum on a tension is one on T2.
-    TensionMinima& need = r.slackTensionNeeded;
-    need.adhesion = fU >= 0 ? least.adhesion : least.adhesion - fU; // on T2, else on T1
-    need.carrySag = least.carrySag - std::min(r.returnRunChange, fU);
-    need.returnSag = least.returnSag - std::min(0.0, r.returnRunChange);
-}
-
-void addShortfall(DriveResult& r, TensionMinimum which, double needed) {
-    if (*r.used.slackTension < needed) {
-        DriveWarning w{DriveWarningKind::SlackTensionShort, *r.used.slackTension, needed};
-        w.minimum = which;
-        r.warnings.push_back(w);
+std::vector<CaseRun> computeProfile(DriveResult& r) {
+    const std::vector<SectionSlope> slopes = slopesOf(r.used);
+    const ProfileLoads loads = loadsOf(r);
+    describeSections(r, slopes);
+    r.curves = curvesOf(slopes);
+    std::vector<CaseRun> runs;
+    std::vector<LoadingCase> cases;
+    for (auto& [loadCase, loaded] : loadingCasesOf(slopes, r.curves)) {
+        cases.push_back(loadCase);
+        runs.push_back(runCase(slopes, r.used, loads, std::move(loaded)));
     }
-}
-
-void computeTensions(DriveResult& r) {
-    const TensionMinima& need = r.slackTensionNeeded;
-    if (r.used.slackTension) {
-        r.t2 = *r.used.slackTension;
-        r.t2GovernedBy = TensionMinimum::Set;
-    } else {
-        r.t2 = need.adhesion;
-        r.t2GovernedBy = TensionMinimum::Adhesion;
-        if (need.carrySag > r.t2) {
-            r.t2 = need.carrySag;
-            r.t2GovernedBy = TensionMinimum::CarrySag;
-        }
-        if (need.returnSag > r.t2) {
-            r.t2 = need.returnSag;
-            r.t2GovernedBy = TensionMinimum::ReturnSag;
-        }
-    }
-    r.t3 = r.t2 + r.returnRunChange;
+    takeFullCase(r, runs.front());
+    chooseTakeUp(r, runs, cases);
+    r.takeUp = r.used.takeUp;
     r.t1 = r.t2 + r.peripheralForce;
-    r.takeupMass = 2 * r.t2 / kGravity;
-    r.maxTension = std::max({r.t1, r.t2, r.t3});
+    fillCases(r, runs, cases);
+    findGoverning(r);
+    fillCurves(r, slopes, runs);
+    r.takeupMass = 2 * r.takeupTension / kGravity;
     r.beltStrength = r.used.safetyFactor * r.maxTension / r.used.beltWidth;
     r.beltRating = beltRatingFor(r.beltStrength);
+    return runs;
 }
 
 void checkMaterial(DriveResult& r) {
@@ -152,23 +136,71 @@ void checkMaterial(DriveResult& r) {
     }
 }
 
-void checkProfile(DriveResult& r) {
+DriveWarning profileWarning(const DriveResult& r, DriveWarningKind kind, double figure,
+                            double limit) {
+    DriveWarning w{kind, figure, limit};
+    w.severalSections = r.sections.size() > 1;
+    w.takeUp = r.takeUp;
+    return w;
+}
+
+// A set take-up tension below what a case's adhesion, or the worst case's sag, needs.
+void checkSetTension(DriveResult& r, const std::vector<CaseRun>& runs) {
+    const double set = *r.used.slackTension;
+    const double offset = takeUpOffset(r, runs);
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const double needed = runs[i].needs.front().value + offset;
+        if (set < needed) {
+            DriveWarning w = profileWarning(r, DriveWarningKind::BeltSlips, set, needed);
+            w.loadCase = r.cases[i].loadCase;
+            r.warnings.push_back(w);
+        }
+    }
+    for (const TensionMinimum sag : {TensionMinimum::CarrySag, TensionMinimum::ReturnSag}) {
+        const WorstNeed worst = worstNeed(runs, sag);
+        if (set < worst.need.value + offset) {
+            DriveWarning w = profileWarning(r, DriveWarningKind::SlackTensionShort, set,
+                                            worst.need.value + offset);
+            w.minimum = sag;
+            w.loadCase = r.cases[worst.caseIndex].loadCase;
+            w.section = worst.need.section.value_or(0);
+            r.warnings.push_back(w);
+        }
+    }
+}
+
+void checkProfile(DriveResult& r, const std::vector<CaseRun>& runs) {
     const DriveInputsUsed& u = r.used;
-    if (std::fabs(r.inclination) > u.surchargeAngle) {
-        r.warnings.push_back(
-            {DriveWarningKind::InclineAboveSurcharge, r.inclination, u.surchargeAngle});
+    for (const SectionResult& s : r.sections) {
+        if (std::fabs(s.inclination) > u.surchargeAngle) {
+            DriveWarning w = profileWarning(r, DriveWarningKind::InclineAboveSurcharge,
+                                            s.inclination, u.surchargeAngle);
+            w.section = s.number;
+            r.warnings.push_back(w);
+        }
     }
     if (u.sourceOf(DriveInput::LengthCoefficient) == InputSource::Estimate) {
         r.warnings.push_back(
             {DriveWarningKind::LengthCoefficientEstimated, u.lengthCoefficient, u.length});
     }
     if (u.slackTension) {
-        addShortfall(r, TensionMinimum::Adhesion, r.slackTensionNeeded.adhesion);
-        addShortfall(r, TensionMinimum::CarrySag, r.slackTensionNeeded.carrySag);
-        addShortfall(r, TensionMinimum::ReturnSag, r.slackTensionNeeded.returnSag);
+        checkSetTension(r, runs);
     }
-    if (r.peripheralForce < 0) {
-        r.warnings.push_back({DriveWarningKind::Regenerative, std::fabs(r.motorPower), 0});
+    for (const CaseResult& c : r.cases) {
+        if (c.peripheralForce < 0) {
+            DriveWarning w =
+                profileWarning(r, DriveWarningKind::Regenerative, std::fabs(c.motorPower), 0);
+            w.loadCase = c.loadCase;
+            r.warnings.push_back(w);
+        }
+    }
+    for (const CurveResult& c : r.curves) {
+        if (c.concave) {
+            DriveWarning w = profileWarning(r, DriveWarningKind::ConcaveCurve, *c.minRadius, c.at);
+            w.loadCase = *c.liftOffCase;
+            w.section = c.number;
+            r.warnings.push_back(w);
+        }
     }
 }
 
@@ -177,7 +209,7 @@ void computeIso(DriveResult& r, ProgramCapacities* kept) {
     const IsoSection section{u.beltSpeed, u.density, u.surchargeAngle, u.troughAngle};
     const double program =
         kept ? kept->capacity(section, u.beltWidth) : programCapacity(section, u.beltWidth);
-    r.iso = isoCapacity(section, u.beltWidth, r.inclination, program);
+    r.iso = isoCapacity(section, u.beltWidth, r.steepestInclination, program);
     if (auto shortfall = isoCapacityShortfall(r.iso, u.requiredCapacity)) {
         r.warnings.push_back(*shortfall);
     }
@@ -214,52 +246,29 @@ std::optional<std::string_view> firstNonFinite(const DriveResult& r) {
     return std::nullopt;
 }
 
-// A set slack-side tension so low that the tail or the tight side would carry no tension or
-// a negative one: a belt cannot be pushed, so the figures would describe no conveyor. (A
-// tension merely below a minimum still gives a belt, and is a warning.) The error names
-// the lower of the two and the least whole newton that leaves both above zero.
+// A set take-up tension so low that some place of some case would carry no tension or a
+// negative one: a belt cannot be pushed, so the figures would describe no conveyor. (A
+// tension merely below a minimum still gives a belt, and is a warning.) The error names the
+// lowest place and the least whole newton that leaves every tension above zero.
 std::optional<DriveError> compressedBelt(const DriveResult& r) {
-    if (!r.used.slackTension || std::min(r.t1, r.t3) > 0) {
+    const TensionPlace& low = r.minTension;
+    if (!r.used.slackTension || low.tension > 0) {
         return std::nullopt;
     }
-    const bool tightSide = r.t1 <= r.t3;
-    const double change = std::min(r.peripheralForce, r.returnRunChange);
-    const double least = std::floor(-change) + 1;
+    const CaseResult& c = r.cases[r.minTensionCase];
+    const std::string place =
+        low.tension == c.t1   ? "tight-side"
+        : low.tension == c.t3 ? "tail"
+                              : std::string(low.run == Run::Carry ? "carrying-run" : "return-run") +
+                                    " at " + fixedText(low.at, 0) + " m";
+    const double set = *r.used.slackTension;
+    const double least = std::floor(set - low.tension) + 1;
     return DriveError{.input = DriveInput::SlackTension,
-                      .value = *r.used.slackTension,
-                      .reason = fixedText(*r.used.slackTension, 0) + " N makes the " +
-                                (tightSide ? "tight-side" : "tail") + " tension " +
-                                fixedText(tightSide ? r.t1 : r.t3, 0) +
+                      .value = set,
+                      .reason = fixedText(set, 0) + " N makes the " + place + " tension " +
+                                fixedText(low.tension, 0) +
                                 " N, and a belt cannot be pushed: at least " + fixedText(least, 0) +
                                 " N is needed"};
-}
-
-// Until the profile of several sections is computed: the one section and its full case.
-void fillProfile(DriveResult& r) {
-    const DriveInputsUsed& u = r.used;
-    r.totalLength = u.length;
-    r.totalLift = u.lift;
-    r.steepestInclination = r.inclination;
-    r.sections = {{1, 0, u.length, u.length, u.lift, r.inclination, false}};
-    CaseResult full;
-    full.loaded = {true};
-    full.peripheralForce = r.peripheralForce;
-    full.pulleyPower = r.pulleyPower;
-    full.motorPower = r.motorPower;
-    full.t1 = r.t1;
-    full.t2 = r.t2;
-    full.t3 = r.t3;
-    full.takeupNeeded = r.t2;
-    full.takeupNeededBy = r.t2GovernedBy;
-    full.tMax = {r.maxTension, u.length, Run::Carry};
-    full.tMin = {std::min({r.t1, r.t2, r.t3}), 0, Run::Return};
-    full.points = {{0, r.t3, r.t3}, {u.length, r.t1, r.t2}};
-    r.cases = {full};
-    r.takeUp = u.takeUp;
-    r.takeupTension = r.t2;
-    r.maxTensionPlace = full.tMax;
-    r.minTension = full.tMin;
-    r.drivingPower = r.motorPower;
 }
 
 } // namespace
@@ -272,11 +281,7 @@ std::variant<DriveResult, DriveError> computeDrive(const DriveInputs& inputs,
     }
     DriveResult r;
     r.used = std::get<DriveInputsUsed>(std::move(checked));
-    computeResistances(r);
-    computePower(r);
-    computeMinima(r);
-    computeTensions(r);
-    fillProfile(r);
+    const std::vector<CaseRun> runs = computeProfile(r);
     if (auto name = firstNonFinite(r)) {
         return DriveError{.figure = *name};
     }
@@ -284,7 +289,7 @@ std::variant<DriveResult, DriveError> computeDrive(const DriveInputs& inputs,
         return std::move(*error);
     }
     checkMaterial(r);
-    checkProfile(r);
+    checkProfile(r, runs);
     computeIso(r, kept);
     // The ISO capacity leaves out what is not finite; here that is an error as well. (It
     // is left out rightly only when the incline is too steep for a slope factor.)

@@ -81,9 +81,9 @@ struct ProfilePoint {
 };
 
 struct CurveResult {
-    int number = 0;    // 1, 2 … from the tail
-    int boundary = 0;  // after this section
-    double at = 0;     // m from the tail
+    int number = 0;         // 1, 2 … from the tail
+    int boundary = 0;       // after this section
+    double at = 0;          // m from the tail
     bool concave = false;   // the slope increases: the centre of curvature above the belt
     double angleChange = 0; // °, the inclination after the curve less the one before
     double tMax = 0;        // N, the highest tension at the curve over the cases

@@ -172,11 +172,11 @@ TEST(DriveBranches, EachBranchGivesItsGoverningMinimumAndWarnings) {
          1,
          TensionMinimum::Set,
          {K::SlackTensionShort}},
-        {"set short of all three",
+        {"set short of all three: the belt slips full and empty",
          [](DriveInputs& in) { in.slackTension = 1; },
          1,
          TensionMinimum::Set,
-         {K::SlackTensionShort, K::SlackTensionShort, K::SlackTensionShort}},
+         {K::BeltSlips, K::BeltSlips, K::SlackTensionShort, K::SlackTensionShort}},
         {"below 80 m: the table's C is an estimate",
          [](DriveInputs& in) { in.length = 50; },
          1,
@@ -339,7 +339,7 @@ TEST(DriveBranches, RatingsBeyondTheirSeriesAreNone) {
 }
 
 // A set slack tension is used as it is; each minimum it falls short of is a warning with
-// both figures.
+// both figures: adhesion in each case that slips, then the sags.
 TEST(DriveTensions, SetSlackTensionShortfalls) {
     DriveInputs in = driveDuty();
     const DriveResult computed = resultOf(in);
@@ -350,13 +350,17 @@ TEST(DriveTensions, SetSlackTensionShortfalls) {
     EXPECT_NEAR(r.takeupMass, 2000 / 9.81, 1e-12);
     std::vector<TensionMinimum> shortOf;
     for (const DriveWarning& w : r.warnings) {
-        ASSERT_EQ(w.kind, DriveWarningKind::SlackTensionShort);
         EXPECT_EQ(w.figure, 1000);
         shortOf.push_back(w.minimum);
     }
+    // The empty belt needs less than 1000 N to grip; the loaded one slips.
+    EXPECT_EQ(kindsOf(r), (std::vector<DriveWarningKind>{DriveWarningKind::BeltSlips,
+                                                         DriveWarningKind::SlackTensionShort,
+                                                         DriveWarningKind::SlackTensionShort}));
     EXPECT_EQ(shortOf,
               (std::vector<TensionMinimum>{TensionMinimum::Adhesion, TensionMinimum::CarrySag,
                                            TensionMinimum::ReturnSag}));
+    EXPECT_EQ(r.warnings[0].loadCase.kind, LoadingCaseKind::Full);
     const TensionMinima& need = computed.slackTensionNeeded;
     EXPECT_NEAR(r.warnings[0].limit, need.adhesion, 1e-9);
     EXPECT_NEAR(r.warnings[1].limit, need.carrySag, 1e-9);
@@ -367,7 +371,9 @@ TEST(DriveTensions, SetSlackTensionShortfalls) {
 
 // On random profiles: the runs add up to the peripheral force, the tensions follow from
 // T2, every minimum holds where it applies, one of them exactly, and the belt figures
-// follow from the highest tension.
+// follow from the highest tension. Where the load drives the belt down a slope steeper than
+// the friction slope, the empty belt may ask for more than the loaded one: T2 and the
+// highest tension are then at least the loaded belt's.
 TEST(DriveTensions, IdentitiesOnRandomProfiles) {
     std::mt19937 random(20261216);
     auto uniform = [&](double low, double high) {
@@ -402,6 +408,11 @@ TEST(DriveTensions, IdentitiesOnRandomProfiles) {
         ASSERT_NEAR(r.returnRunChange + r.carryRunChange, r.peripheralForce, tolerance);
         ASSERT_NEAR(r.t3, r.t2 + r.returnRunChange, tolerance);
         ASSERT_NEAR(r.t1, r.t3 + r.carryRunChange, tolerance);
+        const double cosDelta = std::cos(r.inclination * M_PI / 180);
+        if (r.lengthCoefficient * *in.frictionFactor * *in.length * cosDelta + *in.lift < 0) {
+            ASSERT_GE(r.maxTension, std::max({r.t1, r.t2, r.t3}));
+            continue;
+        }
         const TensionMinima& least = r.minimumTension;
         ASSERT_GE(std::min(r.t1, r.t2), least.adhesion - tolerance);
         ASSERT_GE(std::min(r.t3, r.t1), least.carrySag - tolerance);
