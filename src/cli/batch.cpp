@@ -93,7 +93,7 @@ using ProfilePlaces = std::array<std::optional<std::size_t>, drive::kDriveInputC
 std::pair<ProfilePlaces, std::string> profileColumns(const std::vector<std::string>& header) {
     ProfilePlaces at{};
     for (std::size_t i = 0; i < header.size(); ++i) {
-        for (std::size_t k = kFirstDriveProfileInput; k < kDriveProfileInputEnd; ++k) {
+        for (std::size_t k = kFirstDriveProfileInput; k < drive::kDriveInputCount; ++k) {
             const std::string_view key = drive::inputKey(static_cast<drive::DriveInput>(k));
             if (!sameName(trimmed(header[i]), key)) {
                 continue;
@@ -223,13 +223,43 @@ DutyResult sizeRow(const CsvReader& reader, const std::vector<std::string>& fiel
     return sizeDuty({text(0), text(1), text(2), text(3), text(4)}, search);
 }
 
+// Whether the row has a field for the input that is not empty.
+bool rowGives(const std::vector<std::string>& fields, const RowPlan& plan,
+              drive::DriveInput input) {
+    const auto at = plan.profileColumns[static_cast<std::size_t>(input)];
+    return at && *at < fields.size() && !trimmed(fields[*at]).empty();
+}
+
+// A row's profile is its sections, or its length and lift, never both; either stands in
+// for the other where the defaults give it.
+std::optional<std::string> oneProfile(const std::vector<std::string>& fields, const RowPlan& plan,
+                                      drive::DriveInputs& profile) {
+    using drive::DriveInput;
+    const bool sections = rowGives(fields, plan, DriveInput::Sections);
+    for (const DriveInput input : {DriveInput::Length, DriveInput::Lift}) {
+        if (!rowGives(fields, plan, input)) {
+            continue;
+        }
+        if (sections) {
+            return errorBoxMessage("sections cannot be used with " +
+                                   std::string(drive::inputKey(input)));
+        }
+        profile.sections.clear();
+    }
+    if (sections) {
+        profile.length.reset();
+        profile.lift.reset();
+    }
+    return std::nullopt;
+}
+
 // A row's profile inputs: its columns over the defaults; an empty field is the drive's
 // default (an empty length: no drive for the row). Gives why a field will not do, naming
 // its column.
 std::optional<std::string> readProfile(const std::vector<std::string>& fields, const RowPlan& plan,
                                        drive::DriveInputs& profile) {
     profile = *plan.profileDefaults;
-    for (std::size_t k = kFirstDriveProfileInput; k < kDriveProfileInputEnd; ++k) {
+    for (std::size_t k = kFirstDriveProfileInput; k < drive::kDriveInputCount; ++k) {
         const auto at = plan.profileColumns[k];
         if (!at) {
             continue;
@@ -242,7 +272,7 @@ std::optional<std::string> readProfile(const std::vector<std::string>& fields, c
             return errorBoxMessage(std::string(drive::inputKey(input)) + ": " + *why);
         }
     }
-    return std::nullopt;
+    return oneProfile(fields, plan, profile);
 }
 
 // The drive of a sized row, when the row has a length; its failure fails the row.
@@ -256,7 +286,7 @@ std::optional<drive::DriveResult> driveRow(const std::vector<std::string>& field
         sized.error = std::move(*why);
         return std::nullopt;
     }
-    if (!profile.length) {
+    if (!profile.length && profile.sections.empty()) {
         return std::nullopt;
     }
     DutyDrive outcome = driveOf(sized, profile, InputNaming::Column, plan.capacities);
@@ -354,8 +384,12 @@ std::optional<BatchOutcome> readHeader(CsvReader& reader, std::vector<std::strin
     }
     plan.columns = columns;
     plan.profileColumns = profile;
-    plan.withDrive = profile[static_cast<std::size_t>(drive::DriveInput::Length)].has_value() ||
-                     plan.profileDefaults->length.has_value();
+    const auto hasColumn = [&](drive::DriveInput input) {
+        return profile[static_cast<std::size_t>(input)].has_value();
+    };
+    plan.withDrive =
+        hasColumn(drive::DriveInput::Length) || hasColumn(drive::DriveInput::Sections) ||
+        plan.profileDefaults->length.has_value() || !plan.profileDefaults->sections.empty();
     plan.width = header.size();
     // A file separated by ";" comes from where "," is the decimal separator.
     plan.decimal = reader.separator() == ';' ? U',' : U'.';

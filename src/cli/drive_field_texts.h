@@ -38,7 +38,7 @@ private:
         std::optional<drive::DriveWarning> warning;
         std::string text;
     };
-    std::array<Figure, 32> figures_{};
+    std::array<Figure, 64> figures_{};
     // The last warning of each hash: a plant's speeds, widths and classes are few.
     std::array<Warning, 64> warnings_{};
 };

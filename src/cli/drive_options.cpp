@@ -2,6 +2,7 @@
 #include "cli/drive_options.h"
 
 #include "cli/duty.h"
+#include "cli/sections_text.h"
 #include "cli/shown_text.h"
 #include "drive/input_table.h"
 #include "engine/sizing_types.h"
@@ -77,6 +78,9 @@ std::string defaultText(const drive::InputRow& row) {
                                ? drive::materialClassName(drive::kDefaultMaterialClass)
                                : drive::lumpShareName(drive::kDefaultLumpShare));
     }
+    if (row.input == DriveInput::TakeUp) {
+        return std::string(drive::takeUpName(drive::kDefaultTakeUp));
+    }
     if (row.fixedDefault) {
         return helpFigure(row, *row.fixedDefault);
     }
@@ -134,6 +138,14 @@ std::optional<std::string> readDriveInput(DriveInput input, std::string_view tex
             return std::nullopt;
         }
         return quotedText(text) + " is not few or all";
+    case DriveInput::Sections:
+        return readSections(text, separator, inputs.sections);
+    case DriveInput::TakeUp:
+        if (const auto t = drive::takeUpOf(trimmed(text))) {
+            inputs.takeUp = t;
+            return std::nullopt;
+        }
+        return quotedText(text) + " is not drive or tail";
     default:
         break;
     }
@@ -157,6 +169,12 @@ void clearDriveInput(DriveInput input, drive::DriveInputs& inputs) {
     case DriveInput::Lumps:
         inputs.lumps.reset();
         return;
+    case DriveInput::Sections:
+        inputs.sections.clear();
+        return;
+    case DriveInput::TakeUp:
+        inputs.takeUp.reset();
+        return;
     default:
         inputs.numberOf(input)->reset();
     }
@@ -168,12 +186,17 @@ std::string driveOptionsHelp() {
         return helpLine(optionName(row.input) + " " + metavarOf(row), helpTextOf(row));
     };
     for (const drive::InputRow& row : drive::inputTable()) {
-        // The width follows the profile's length and lift, before what they run on.
+        // The sections stand in for the length and lift, and the width follows them, before
+        // what they run on; the take-up's place goes with the tension it holds.
         if (row.kind == drive::InputKind::Number || row.kind == drive::InputKind::Choice) {
             help += lineOf(row);
         }
         if (row.input == DriveInput::Lift) {
+            help += lineOf(drive::inputRow(DriveInput::Sections));
             help += lineOf(drive::inputRow(DriveInput::BeltWidth));
+        }
+        if (row.input == DriveInput::SlackTension) {
+            help += lineOf(drive::inputRow(DriveInput::TakeUp));
         }
     }
     return help;

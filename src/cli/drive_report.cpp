@@ -3,10 +3,13 @@
 
 #include "cli/drive_options.h"
 #include "cli/json_text.h"
+#include "cli/profile_report.h"
 #include "drive/drive_tables.h"
 #include "drive/number_text.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace beltsizer::cli {
 
@@ -82,15 +85,46 @@ void writeOutputs(std::ostream& out, const DriveResult& r) {
     }
 }
 
+// One output as a CSV field: its word or name, its figure, or empty where it has none.
+void writeOutputField(CsvWriter& csv, const drive::DriveOutput& output, const DriveResult& r,
+                      DriveFieldTexts& texts, std::size_t column, const NumberStyle& style) {
+    if (output.word != nullptr) {
+        csv.field(output.word(r));
+    } else if (output.name != nullptr) {
+        csv.field(output.name(r).value_or(std::string()));
+    } else if (const auto x = output.number(r)) {
+        csv.numberField(texts.figureText(column, *x, style));
+    } else {
+        csv.field({});
+    }
+}
+
+// One output as a JSON member's value.
+std::string jsonValueOf(const drive::DriveOutput& output, const DriveResult& r) {
+    if (output.word != nullptr) {
+        return jsonString(output.word(r));
+    }
+    if (output.name != nullptr) {
+        const auto name = output.name(r);
+        return name ? jsonString(*name) : "null";
+    }
+    return jsonNumberOrNull(output.number(r));
+}
+
 } // namespace
 
-const std::array<std::string_view, drive::kDriveOutputCount + 1>& driveOutputKeys() {
+const std::array<std::string_view, kDriveColumnCount>& driveOutputKeys() {
     static const auto keys = [] {
-        std::array<std::string_view, drive::kDriveOutputCount + 1> all;
-        for (std::size_t i = 0; i < drive::kDriveOutputCount; ++i) {
-            all[i] = drive::driveOutputs()[i].key;
+        std::array<std::string_view, kDriveColumnCount> all;
+        auto* at = all.begin();
+        for (const drive::DriveOutput& output : drive::driveOutputs()) {
+            *at++ = output.key;
         }
-        all.back() = drive::kWarningsKey;
+        for (const drive::DriveOutput& output : drive::programOutputs()) {
+            *at++ = output.key;
+        }
+        *at++ = drive::kWarningsKey;
+        *at = drive::kWarningKeysKey;
         return all;
     }();
     return keys;
@@ -106,13 +140,13 @@ void writeDriveText(std::ostream& out, const DriveResult& r) {
     out << "\nDrive at " << r.used.beltWidth << " mm\n";
     writeInputsUsed(out, r.used);
     writeOutputs(out, r);
-    if (r.warnings.empty()) {
-        return;
+    if (!r.warnings.empty()) {
+        out << "  Warnings:\n";
+        for (const drive::DriveWarning& w : r.warnings) {
+            out << "    - " << drive::warningText(w) << '\n';
+        }
     }
-    out << "  Warnings:\n";
-    for (const drive::DriveWarning& w : r.warnings) {
-        out << "    - " << drive::warningText(w) << '\n';
-    }
+    writeProfileText(out, r);
 }
 
 void writeDriveFields(CsvWriter& csv, const DriveResult* r, const NumberStyle& style,
@@ -123,26 +157,23 @@ void writeDriveFields(CsvWriter& csv, const DriveResult* r, const NumberStyle& s
         }
         return;
     }
-    for (std::size_t i = 0; i < drive::kDriveOutputCount; ++i) {
-        const drive::DriveOutput& output = drive::driveOutputs()[i];
-        if (output.word != nullptr) {
-            csv.field(output.word(*r));
-        } else if (const auto x = output.number(*r)) {
-            csv.numberField(texts.figureText(i, *x, style));
-        } else {
-            csv.field({});
-        }
-    }
+    std::size_t column = 0;
+    const auto field = [&](const drive::DriveOutput& output) {
+        writeOutputField(csv, output, *r, texts, column++, style);
+    };
+    std::for_each(drive::driveOutputs().begin(), drive::driveOutputs().end(), field);
+    std::for_each(drive::programOutputs().begin(), drive::programOutputs().end(), field);
     if (r->warnings.size() == 1) {
         csv.field(texts.warningText(r->warnings.front()));
-        return;
+    } else {
+        std::string warnings;
+        for (const drive::DriveWarning& w : r->warnings) {
+            warnings += warnings.empty() ? "" : "; ";
+            warnings += texts.warningText(w);
+        }
+        csv.field(warnings);
     }
-    std::string warnings;
-    for (const drive::DriveWarning& w : r->warnings) {
-        warnings += warnings.empty() ? "" : "; ";
-        warnings += texts.warningText(w);
-    }
-    csv.field(warnings);
+    csv.field(drive::warningKeys(*r));
 }
 
 void writeDriveInputsJson(std::ostream& out, const drive::DriveInputsUsed& u) {
@@ -169,20 +200,20 @@ void writeDriveInputsJson(std::ostream& out, const drive::DriveInputsUsed& u) {
 void writeDriveJson(std::ostream& out, const DriveResult& r) {
     out << "{";
     const char* separator = "\n    ";
-    for (const drive::DriveOutput& output : drive::driveOutputs()) {
-        out << separator << jsonString(output.key) << ": ";
+    const auto member = [&](const drive::DriveOutput& output) {
+        out << separator << jsonString(output.key) << ": " << jsonValueOf(output, r);
         separator = ",\n    ";
-        if (output.word != nullptr) {
-            out << jsonString(output.word(r));
-        } else {
-            out << jsonNumberOrNull(output.number(r));
-        }
-    }
+    };
+    std::for_each(drive::driveOutputs().begin(), drive::driveOutputs().end(), member);
+    std::for_each(drive::programOutputs().begin(), drive::programOutputs().end(), member);
     out << ",\n    " << jsonString(drive::kWarningsKey) << ": [";
     for (std::size_t i = 0; i < r.warnings.size(); ++i) {
         out << (i == 0 ? "" : ", ") << jsonString(drive::warningText(r.warnings[i]));
     }
-    out << "]\n  }";
+    out << "],\n    " << jsonString(drive::kWarningKeysKey) << ": "
+        << jsonString(drive::warningKeys(r));
+    writeProfileJson(out, r);
+    out << "\n  }";
 }
 
 } // namespace beltsizer::cli

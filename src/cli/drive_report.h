@@ -17,8 +17,10 @@
 namespace beltsizer::cli {
 
 // The outputs' names, in the order they are written (the JSON keys and CSV columns): the
-// figures' keys, then the warnings'.
-const std::array<std::string_view, drive::kDriveOutputCount + 1>& driveOutputKeys();
+// figures' keys, those for programs, then the warnings' and their keys'.
+inline constexpr std::size_t kDriveColumnCount =
+    drive::kDriveOutputCount + drive::kProgramOutputCount + 2;
+const std::array<std::string_view, kDriveColumnCount>& driveOutputKeys();
 
 // The drive's columns of a CSV header.
 void writeDriveHeader(CsvWriter& csv);

@@ -42,7 +42,7 @@ DutyDrive driveOf(const DutyResult& sized, drive::DriveInputs profile, InputNami
 }
 
 double isoIncline(const DutyDrive* drive) {
-    return drive != nullptr && drive->result ? drive->result->inclination : 0.0;
+    return drive != nullptr && drive->result ? drive->result->steepestInclination : 0.0;
 }
 
 } // namespace beltsizer::cli

@@ -43,8 +43,8 @@ struct OneDuty {
 };
 OneDuty sizeOneDutyOf(const Options& options);
 
-// The incline the ISO 5048 column of the width table is computed at: the drive's, or 0
-// (level) without one.
+// The incline the ISO 5048 column of the width table is computed at: the drive's steepest
+// section's, or 0 (level) without one.
 double isoIncline(const DutyDrive* drive);
 
 } // namespace beltsizer::cli

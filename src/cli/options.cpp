@@ -84,7 +84,7 @@ struct OptionSpec {
 // The profile inputs' options, each read as it comes (a list reads its columns alike).
 void addDriveOptions(std::vector<OptionSpec>& specs) {
     static std::array<std::string, drive::kDriveInputCount> names;
-    for (std::size_t k = kFirstDriveProfileInput; k < kDriveProfileInputEnd; ++k) {
+    for (std::size_t k = kFirstDriveProfileInput; k < drive::kDriveInputCount; ++k) {
         const auto input = static_cast<drive::DriveInput>(k);
         names[k] = optionName(input);
         specs.push_back({names[k], true, [input](Options& o, std::string_view v) {
@@ -203,12 +203,27 @@ std::string_view applyOption(std::span<const std::string_view> args, std::size_t
     return spec->name;
 }
 
+bool hasOption(const std::vector<std::string_view>& given, std::string_view name) {
+    return std::find(given.begin(), given.end(), name) != given.end();
+}
+
+// A profile is its sections or a length with its lift, never both.
+void checkOneProfile(const std::vector<std::string_view>& given) {
+    const auto has = [&](std::string_view name) { return hasOption(given, name); };
+    if (!has("--sections")) {
+        return;
+    }
+    for (const std::string_view name : {"--length", "--lift"}) {
+        if (has(name)) {
+            usage("--sections cannot be used with " + std::string(name));
+        }
+    }
+}
+
 // What to do, from the options given (by name): a report, a list of duties or one duty,
 // each refusing the options that belong to another.
 Command commandOf(const std::vector<std::string_view>& given) {
-    const auto has = [&](std::string_view name) {
-        return std::find(given.begin(), given.end(), name) != given.end();
-    };
+    const auto has = [&](std::string_view name) { return hasOption(given, name); };
     if (has("--report")) {
         for (const std::string_view name : {"--batch", "--output", "--table", "--format"}) {
             if (has(name)) {
@@ -268,6 +283,7 @@ Options parseOptions(std::span<const std::string_view> args) {
             return options;
         }
     }
+    checkOneProfile(given);
     options.command = commandOf(given);
     if (options.command == Command::Size && options.format == Format::Json) {
         checkJsonInputs(options.sizing);
@@ -295,10 +311,11 @@ Sizing one duty (options left out take the start-up values):
   --format FORMAT     text (the default), csv or json
 
 The drive of a conveyor profile (ISO 5048 / DIN 22101), after the sizing; --length
-turns it on, every other value has a default (shown in the output):
+or --sections turns it on, every other value has a default (shown in the output):
 )" + driveOptionsHelp() +
-           R"(  The text adds a "Drive" block, csv the drive's columns, json a "drive" object; with
-  --table, every width's ISO 5048 capacity is at the profile's incline.
+           R"(  The text adds a "Drive" block with a line per loading case and per curve, csv the
+  drive's columns, json a "drive" object with the arrays sections, cases, points and
+  curves; with --table, every width's ISO 5048 capacity is at the steepest section.
 
 Sizing a list of duties:
   --batch FILE        CSV file with the columns capacity,speed,density,surcharge,trough
@@ -308,9 +325,11 @@ Sizing a list of duties:
                       FILE "-" reads the standard input. A header separated by ";"
                       makes "," the decimal separator of the file.
                       Profile columns are named like the drive options without the
-                      dashes (length, lift, belt_width, friction_factor, ...,
-                      material_class); with a length column (or --length) each row
-                      gets the drive's columns after fill, empty for an empty length.
+                      dashes (length, lift, sections, belt_width, friction_factor, ...,
+                      take_up); with a length or sections column (or --length or
+                      --sections) each row gets the drive's columns after fill, empty
+                      for an empty length; a row with both sections and length fails.
+                      In a ";" file the sections take "," decimals: 300,5:0 200:30,25.
   --output FILE       write the results to FILE instead of the standard output
                       (FILE "-" is the standard output)
 

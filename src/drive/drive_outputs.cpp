@@ -95,6 +95,72 @@ constexpr std::array<DriveOutput, kDriveOutputCount> kOutputs{{
              isoFigure<&IsoCapacity::differencePercent>),
 }};
 
+// The outputs for programs: figures in full precision, so no decimals for people.
+template <auto member> std::optional<double> count(const R& r) {
+    return static_cast<double>((r.*member).size());
+}
+template <auto member> std::optional<double> placeOf(const R& r) {
+    return (r.*member).at;
+}
+template <auto member> std::optional<std::string> runOf(const R& r) {
+    return std::string(runName((r.*member).run));
+}
+template <auto member> std::optional<std::string> caseAt(const R& r) {
+    return caseName(r.cases.at(r.*member).loadCase);
+}
+template <auto member> std::optional<std::string> caseIfAny(const R& r) {
+    if (const auto& index = r.*member) {
+        return caseName(r.cases.at(*index).loadCase);
+    }
+    return std::nullopt;
+}
+std::optional<std::string> takeUpPlace(const R& r) {
+    return std::string(takeUpName(r.takeUp));
+}
+std::optional<std::string> t2GoverningCase(const R& r) {
+    return r.t2GoverningCase ? std::optional(caseName(*r.t2GoverningCase)) : std::nullopt;
+}
+std::optional<double> minTension(const R& r) {
+    return r.minTension.tension;
+}
+
+constexpr DriveOutput programFigure(std::string_view key,
+                                    std::optional<double> (*number)(const R&)) {
+    return {.key = key, .number = number};
+}
+constexpr DriveOutput programName(std::string_view key,
+                                  std::optional<std::string> (*name)(const R&)) {
+    return {.key = key, .name = name};
+}
+
+constexpr std::array<DriveOutput, kProgramOutputCount> kProgramOutputs{{
+    programFigure("sections_count", count<&R::sections>),
+    programFigure("total_length_m", figure<&R::totalLength>),
+    programFigure("total_lift_m", figure<&R::totalLift>),
+    programFigure("steepest_section", figure<&R::steepestSection>),
+    programFigure("steepest_inclination_deg", figure<&R::steepestInclination>),
+    programName("takeup_position", takeUpPlace),
+    programFigure("takeup_tension_n", figure<&R::takeupTension>),
+    programName("t2_governing_case", t2GoverningCase),
+    programFigure("t2_governing_section", figure<&R::t2GoverningSection>),
+    programFigure("cases_count", count<&R::cases>),
+    programName("governing_case", caseAt<&R::governingCase>),
+    programFigure("t_max_at_m", placeOf<&R::maxTensionPlace>),
+    programName("t_max_run", runOf<&R::maxTensionPlace>),
+    programFigure("t_min_n", minTension),
+    programFigure("t_min_at_m", placeOf<&R::minTension>),
+    programName("t_min_run", runOf<&R::minTension>),
+    programName("t_min_case", caseAt<&R::minTensionCase>),
+    programFigure("driving_power_kw", figure<&R::drivingPower>),
+    programName("driving_case", caseAt<&R::drivingCase>),
+    programFigure("regenerative_power_kw", figure<&R::regenerativePower>),
+    programName("regenerative_case", caseIfAny<&R::regenerativeCase>),
+    programName("motor_case", caseAt<&R::motorCase>),
+    programFigure("curves_count", count<&R::curves>),
+    programFigure("concave_min_radius_m", figure<&R::concaveMinRadius>),
+    programFigure("concave_min_radius_at_m", figure<&R::concaveMinRadiusAt>),
+}};
+
 std::string figureText(const DriveOutput& output, double x) {
     if (output.decimals == kAsTheSeries) {
         return shortestText(x);
@@ -109,6 +175,19 @@ std::string figureText(const DriveOutput& output, double x) {
 
 const std::array<DriveOutput, kDriveOutputCount>& driveOutputs() {
     return kOutputs;
+}
+
+const std::array<DriveOutput, kProgramOutputCount>& programOutputs() {
+    return kProgramOutputs;
+}
+
+std::string warningKeys(const DriveResult& r) {
+    std::string keys;
+    for (const DriveWarning& w : r.warnings) {
+        keys += keys.empty() ? "" : " ";
+        keys += warningKey(w.kind);
+    }
+    return keys;
 }
 
 std::optional<ShownOutput> shownOutput(const DriveOutput& output, const DriveResult& r) {

@@ -206,7 +206,7 @@ TEST(DriveBatch, SemicolonFilesWriteAndReadTheComma) {
 }
 
 // Options stand in for the columns a file lacks; a column given wins, even empty (the
-// drive's default then); --length alone gives every row a drive.
+// drive's default then); --length or --sections alone gives every row a drive.
 TEST(DriveBatch, ProfileOptionsStandInForMissingColumns) {
     struct Case {
         std::string file;
@@ -226,6 +226,17 @@ TEST(DriveBatch, ProfileOptionsStandInForMissingColumns) {
         {"capacity,speed,wrap,length\n200,1,200,300\n",
          {"--wrap", "220"},
          {"--capacity", "200", "--length", "300", "--wrap", "200"}},
+        // A row's length stands in for the sections given, and the sections for an empty
+        // length.
+        {"capacity,speed,length\n200,1,300\n",
+         {"--sections", "100:0 100:5"},
+         {"--capacity", "200", "--length", "300"}},
+        {"capacity,speed,length\n200,1,\n",
+         {"--sections", "100:0 100:5"},
+         {"--capacity", "200", "--sections", "100:0 100:5"}},
+        {"capacity,speed,sections\n200,1,100:0 100:5\n",
+         {"--length", "300", "--lift", "-4"},
+         {"--capacity", "200", "--sections", "100:0 100:5"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

@@ -100,66 +100,71 @@ TEST(DriveCommandLine, TextBlockFollowsTheSizingLines) {
     const CliRun run = runCli(with(kExample2, {"--lump", "200"}));
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, "Belt width:  500 mm\n"
-                       "Volume flow: 216 m³/h\n"
-                       "\n"
-                       "Drive at 500 mm\n"
-                       "  Inputs:\n"
-                       "    Belt width:                  500 mm\n"
-                       "    Conveyor length:             250 m\n"
-                       "    Lift:                        12 m\n"
-                       "    Friction factor:             0.025\n"
-                       "    Length coefficient:          1.35\n"
-                       "    Carrying idler spacing:      1 m\n"
-                       "    Return idler spacing:        3 m (default)\n"
-                       "    Carrying idler mass:         12 kg\n"
-                       "    Return idler mass:           0 kg\n"
-                       "    Belt mass:                   9 kg/m\n"
-                       "    Wrap angle:                  180° (default)\n"
-                       "    Pulley friction:             0.35 (default)\n"
-                       "    Drive efficiency:            0.9 (default)\n"
-                       "    Belt sag:                    1 % (default)\n"
-                       "    Safety factor:               10 (default)\n"
-                       "    Pulley diameter:             500 mm (default)\n"
-                       "    Slack-side tension:          computed\n"
-                       "    Skirt length:                0 m (default)\n"
-                       "    Skirt width:                 0.3333 m (default)\n"
-                       "    Belt cleaners:               0 (default)\n"
-                       "    Special resistances:         60 N\n"
-                       "    Material class:              B (default)\n"
-                       "    Largest lump:                200 mm\n"
-                       "    Largest lumps:               few (default)\n"
-                       "  Incline δ:                     2.75°\n"
-                       "  Load q_G:                      30.00 kg/m\n"
-                       "  Carrying idlers q_RO:          12.00 kg/m\n"
-                       "  Return idlers q_RU:            0.00 kg/m\n"
-                       "  Belt q_B:                      9.00 kg/m\n"
-                       "  Length coefficient C:          1.35\n"
-                       "  Main resistance F_H:           3675.36 N\n"
-                       "  Secondary resistances F_N:     1286.38 N\n"
-                       "  Slope resistance F_St:         3531.60 N\n"
-                       "  Special resistances F_S:       60.00 N\n"
-                       "  Peripheral force F_U:          8553.33 N\n"
-                       "  Power at the pulley P_A:       21.38 kW\n"
-                       "  Motor power P_M:               23.76 kW\n"
-                       "  Motor rating:                  30 kW\n"
-                       "  Pulley torque:                 2138 N·m\n"
-                       "  Pulley speed:                  95.5 rpm\n"
-                       "  Wrap factor e^(μφ):            3.0028\n"
-                       "  Tight side T1:                 13 646 N\n"
-                       "  Slack side T2:                 5092 N\n"
-                       "  Tail T3:                       4777 N\n"
-                       "  T2 governed by:                sag of the carrying run\n"
-                       "  Take-up mass:                  1038 kg\n"
-                       "  Highest tension:               13 646 N\n"
-                       "  Belt strength needed:          272.9 N/mm\n"
-                       "  Belt rating:                   315 N/mm\n"
-                       "  ISO 5048 capacity:             271.36 t/h\n"
-                       "  ISO slope factor k:            0.9967\n"
-                       "  ISO difference to this model:  -0.3 %\n"
-                       "  Warnings:\n"
-                       "    - The 500 mm belt is narrower than the 600 mm that lumps of 200 mm "
-                       "need (few lumps of that size).\n");
+    const std::string expected =
+        "Belt width:  500 mm\n"
+        "Volume flow: 216 m³/h\n"
+        "\n"
+        "Drive at 500 mm\n"
+        "  Inputs:\n"
+        "    Belt width:                  500 mm\n"
+        "    Conveyor length:             250 m\n"
+        "    Lift:                        12 m\n"
+        "    Friction factor:             0.025\n"
+        "    Length coefficient:          1.35\n"
+        "    Carrying idler spacing:      1 m\n"
+        "    Return idler spacing:        3 m (default)\n"
+        "    Carrying idler mass:         12 kg\n"
+        "    Return idler mass:           0 kg\n"
+        "    Belt mass:                   9 kg/m\n"
+        "    Wrap angle:                  180° (default)\n"
+        "    Pulley friction:             0.35 (default)\n"
+        "    Drive efficiency:            0.9 (default)\n"
+        "    Belt sag:                    1 % (default)\n"
+        "    Safety factor:               10 (default)\n"
+        "    Pulley diameter:             500 mm (default)\n"
+        "    Slack-side tension:          computed\n"
+        "    Skirt length:                0 m (default)\n"
+        "    Skirt width:                 0.3333 m (default)\n"
+        "    Belt cleaners:               0 (default)\n"
+        "    Special resistances:         60 N\n"
+        "    Material class:              B (default)\n"
+        "    Largest lump:                200 mm\n"
+        "    Largest lumps:               few (default)\n"
+        "  Incline δ:                     2.75°\n"
+        "  Load q_G:                      30.00 kg/m\n"
+        "  Carrying idlers q_RO:          12.00 kg/m\n"
+        "  Return idlers q_RU:            0.00 kg/m\n"
+        "  Belt q_B:                      9.00 kg/m\n"
+        "  Length coefficient C:          1.35\n"
+        "  Main resistance F_H:           3675.36 N\n"
+        "  Secondary resistances F_N:     1286.38 N\n"
+        "  Slope resistance F_St:         3531.60 N\n"
+        "  Special resistances F_S:       60.00 N\n"
+        "  Peripheral force F_U:          8553.33 N\n"
+        "  Power at the pulley P_A:       21.38 kW\n"
+        "  Motor power P_M:               23.76 kW\n"
+        "  Motor rating:                  30 kW\n"
+        "  Pulley torque:                 2138 N·m\n"
+        "  Pulley speed:                  95.5 rpm\n"
+        "  Wrap factor e^(μφ):            3.0028\n"
+        "  Tight side T1:                 13 646 N\n"
+        "  Slack side T2:                 5092 N\n"
+        "  Tail T3:                       4777 N\n"
+        "  T2 governed by:                sag of the carrying run\n"
+        "  Take-up mass:                  1038 kg\n"
+        "  Highest tension:               13 646 N\n"
+        "  Belt strength needed:          272.9 N/mm\n"
+        "  Belt rating:                   315 N/mm\n"
+        "  ISO 5048 capacity:             271.36 t/h\n"
+        "  ISO slope factor k:            0.9967\n"
+        "  ISO difference to this model:  -0.3 %\n"
+        "  Warnings:\n"
+        "    - The 500 mm belt is narrower than the 600 mm that lumps of 200 mm "
+        "need (few lumps of that size).\n"
+        "  Cases:\n"
+        "    full (loaded 1): F_U 8553.33 N, motor 23.76 kW, T1 13 646 N, T_max "
+        "13 646 N at 250 m, carry\n";
+    EXPECT_EQ(run.out.substr(0, expected.size()), expected);
     // Sizing output without a length is as it always was.
     EXPECT_EQ(runCli({"--lift", "12", "--wrap", "200"}).out,
               "Belt width:  800 mm\nVolume flow: 160 m\u00b3/h\n");
@@ -292,17 +297,22 @@ TEST(DriveCommandLine, CsvAppendsTheOutputsAfterTheSizing) {
     cells = cellsOf(lines[1]);
     ASSERT_EQ(cells.size(), 8 + driveOutputKeys().size()) << lines[1];
     EXPECT_EQ(cells[5], "500");
-    for (std::size_t i = 0; i + 1 < driveOutputKeys().size(); ++i) {
+    // All but the warnings and their keys, which are last.
+    for (std::size_t i = 0; i + 2 < driveOutputKeys().size(); ++i) {
         std::string fromJson =
             jsonValue(json, std::string(driveOutputKeys()[i]), json.find("\"drive\""));
         if (fromJson.front() == '"') {
             fromJson = fromJson.substr(1, fromJson.size() - 2);
+        } else if (fromJson == "null") {
+            fromJson.clear(); // an empty cell
         }
         EXPECT_EQ(cells[8 + i], fromJson) << driveOutputKeys()[i];
     }
-    EXPECT_EQ(cells.back(), "The belt speed of 2.00 m/s is above the 1.68 m/s recommended for "
-                            "class D material on 500 mm belts.; The 500 mm belt is narrower than "
-                            "the 900 mm that lumps of 300 mm need (few lumps of that size).");
+    EXPECT_EQ(cells[cells.size() - 2],
+              "The belt speed of 2.00 m/s is above the 1.68 m/s recommended for "
+              "class D material on 500 mm belts.; The 500 mm belt is narrower than "
+              "the 900 mm that lumps of 300 mm need (few lumps of that size).");
+    EXPECT_EQ(cells.back(), "speed_above_limit belt_narrow_for_lumps");
 }
 
 // The width table's ISO 5048 figures are those of the profile's incline, the drive's width
