@@ -108,33 +108,30 @@ TEST(SectionsCommandLine, BadSectionsAndTakeUpNameTheirOption) {
 }
 
 // A level loading zone, then an incline: one concave curve at 300 m. The masses per metre
-// enter as idler masses at 1 m spacing (the return at 3 m); C from its table at 500 m.
-const std::vector<std::string> kLevelThenIncline = {"--capacity",
-                                                    "432",
-                                                    "--speed",
-                                                    "2",
-                                                    "--density",
-                                                    "1",
-                                                    "--surcharge",
-                                                    "20",
-                                                    "--trough",
-                                                    "35",
-                                                    "--belt-width",
-                                                    "1000",
-                                                    "--sections",
-                                                    "300:0 200:30",
-                                                    "--friction-factor",
-                                                    "0.02",
-                                                    "--carry-spacing",
-                                                    "1",
-                                                    "--carry-idler-mass",
-                                                    "14",
-                                                    "--return-spacing",
-                                                    "3",
-                                                    "--return-idler-mass",
-                                                    "15",
-                                                    "--belt-mass",
-                                                    "13"};
+// enter as idler masses at 1 m spacing (the return at 3 m); C from its table at 500 m. The
+// duty and the idlers apart from the capacity, speed and profile:
+const std::vector<std::string> kDuty = {"--density",
+                                        "1",
+                                        "--surcharge",
+                                        "20",
+                                        "--trough",
+                                        "35",
+                                        "--belt-width",
+                                        "1000",
+                                        "--friction-factor",
+                                        "0.02",
+                                        "--carry-spacing",
+                                        "1",
+                                        "--carry-idler-mass",
+                                        "14",
+                                        "--return-spacing",
+                                        "3",
+                                        "--return-idler-mass",
+                                        "15",
+                                        "--belt-mass",
+                                        "13"};
+const std::vector<std::string> kLevelThenIncline =
+    with(kDuty, {"--capacity", "432", "--speed", "2", "--sections", "300:0 200:30"});
 
 nlohmann::ordered_json driveJson(const std::vector<std::string>& args) {
     const CliRun run = runCli(with(args, {"--format", "json"}));
@@ -321,24 +318,7 @@ std::vector<std::vector<std::string>> recordsOf(const std::string& csv) {
 // of one, failing rows; the same rows in a ";" file with "," decimals, inside the sections
 // too, give the same results but for the decimal separator.
 TEST(SectionsBatch, SectionsAndTakeUpColumnsInEitherSeparator) {
-    const std::vector<std::string> options = {"--batch",
-                                              "-",
-                                              "--density",
-                                              "1",
-                                              "--surcharge",
-                                              "20",
-                                              "--trough",
-                                              "35",
-                                              "--belt-width",
-                                              "1000",
-                                              "--carry-spacing",
-                                              "1",
-                                              "--carry-idler-mass",
-                                              "14",
-                                              "--return-idler-mass",
-                                              "15",
-                                              "--belt-mass",
-                                              "13"};
+    const std::vector<std::string> options = with({"--batch", "-"}, kDuty);
     const std::string comma = "id,capacity,speed,sections,take_up,length,slack_tension\n"
                               "a,432,2,299.5:0 200.5:30,,,\n"
                               "b,432,2,299.5:0 200.5:30,tail,,10000\n"
