@@ -10,6 +10,7 @@
 #include "cli/duty_report.h"
 #include "cli/real_texts.h"
 #include "cli/shown_text.h"
+#include "numbers/ascii_case.h"
 #include "numbers/errortext.h"
 #include "numbers/number_text.h"
 #include "numbers/numbers.h"
@@ -35,19 +36,6 @@ constexpr std::string_view kHeaderRule =
 // Where each input column is in a row; none for a column taken from the defaults.
 using ColumnPlaces = std::array<std::optional<std::size_t>, 5>;
 
-bool sameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 std::string located(std::string_view fileName, std::size_t line, std::string_view what) {
     std::string message(fileName);
     message += ':';
@@ -69,7 +57,7 @@ std::pair<ColumnPlaces, std::string> inputColumns(const std::vector<std::string>
     ColumnPlaces at{};
     for (std::size_t i = 0; i < header.size(); ++i) {
         for (std::size_t k = 0; k < kInputColumns.size(); ++k) {
-            if (!sameName(trimmed(header[i]), kInputColumns[k])) {
+            if (!equalIgnoringCase(trimmed(header[i]), kInputColumns[k])) {
                 continue;
             }
             if (at[k]) {
@@ -95,7 +83,7 @@ std::pair<ProfilePlaces, std::string> profileColumns(const std::vector<std::stri
     for (std::size_t i = 0; i < header.size(); ++i) {
         for (std::size_t k = kFirstDriveProfileInput; k < drive::kDriveInputCount; ++k) {
             const std::string_view key = drive::inputKey(static_cast<drive::DriveInput>(k));
-            if (!sameName(trimmed(header[i]), key)) {
+            if (!equalIgnoringCase(trimmed(header[i]), key)) {
                 continue;
             }
             if (at[k]) {

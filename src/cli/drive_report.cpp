@@ -6,6 +6,7 @@
 #include "cli/profile_report.h"
 #include "drive/drive_tables.h"
 #include "drive/number_text.h"
+#include "numbers/ascii_case.h"
 
 #include <fmt/format.h>
 
@@ -36,14 +37,6 @@ constexpr std::size_t kLabelWidth = 31;
 // fmt counts the label's characters, not its bytes: labels hold "μ" and "φ".
 void line(std::ostream& out, std::string_view label, const std::string& value) {
     out << fmt::format("  {:<{}}{}\n", fmt::format("{}:", label), kLabelWidth, value);
-}
-
-std::string capitalised(std::string_view label) {
-    std::string text(label);
-    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') {
-        text[0] = static_cast<char>(text[0] - 'a' + 'A');
-    }
-    return text;
 }
 
 std::string usedText(const drive::DriveInputsUsed& u, DriveInput input) {

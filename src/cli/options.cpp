@@ -4,10 +4,10 @@
 #include "cli/duty.h"
 #include "cli/json_text.h"
 #include "cli/shown_text.h"
+#include "numbers/ascii_case.h"
 #include "numbers/errortext.h"
 
 #include <algorithm>
-#include <cctype>
 #include <functional>
 #include <vector>
 
@@ -46,13 +46,7 @@ void readNumber(std::string_view option, std::string_view text, std::string& kee
 // likely a mistake, such as an option's value taken for the file, than a wish.
 bool namesPdf(std::string_view path) {
     constexpr std::string_view pdf = ".pdf";
-    if (path.size() <= pdf.size()) {
-        return false;
-    }
-    const std::string_view end = path.substr(path.size() - pdf.size());
-    return std::equal(end.begin(), end.end(), pdf.begin(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == b;
-    });
+    return path.size() > pdf.size() && endsWithIgnoringCase(path, pdf);
 }
 
 // A stray argument that is no number is most likely the list meant for --batch; the hint

@@ -3,21 +3,14 @@
 #include "drive/drive_inputs.h"
 
 #include "drive/input_table.h"
+#include "numbers/ascii_case.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace beltsizer::drive {
 
 namespace {
-
-bool equalIgnoringCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 constexpr std::array<std::string_view, 4> kClassNames{"A", "B", "C", "D"};
 constexpr std::array<std::string_view, 2> kLumpShareNames{"few", "all"};

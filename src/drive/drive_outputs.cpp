@@ -203,18 +203,4 @@ std::optional<ShownOutput> shownOutput(const DriveOutput& output, const DriveRes
     return ShownOutput{std::string(output.absent), {}};
 }
 
-std::string_view governingMinimumText(TensionMinimum m) {
-    switch (m) {
-    case TensionMinimum::Adhesion:
-        return "adhesion on the drive pulley";
-    case TensionMinimum::CarrySag:
-        return "sag of the carrying run";
-    case TensionMinimum::ReturnSag:
-        return "sag of the return run";
-    case TensionMinimum::Set:
-        break;
-    }
-    return "set by the take-up";
-}
-
 } // namespace beltsizer::drive

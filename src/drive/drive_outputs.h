@@ -61,7 +61,4 @@ struct ShownOutput {
 // no words for it).
 std::optional<ShownOutput> shownOutput(const DriveOutput& output, const DriveResult& r);
 
-// Which minimum set the slack-side tension, in words ("adhesion on the drive pulley").
-std::string_view governingMinimumText(TensionMinimum m);
-
 } // namespace beltsizer::drive

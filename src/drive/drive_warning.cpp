@@ -11,22 +11,22 @@ namespace beltsizer::drive {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kMinimumNames{"adhesion", "carry sag", "return sag",
-                                                        "set"};
+// Each minimum's words, in the order of TensionMinimum: its value of t2_governed_by, what it
+// governs as a result row says it, and what needs it in a warning's sentence.
+struct MinimumWords {
+    std::string_view name;
+    std::string_view governs;
+    std::string_view needs;
+};
+constexpr std::array<MinimumWords, 4> kMinimumWords{{
+    {"adhesion", "adhesion on the drive pulley", "adhesion on the drive pulley"},
+    {"carry sag", "sag of the carrying run", "the sag of the carrying run"},
+    {"return sag", "sag of the return run", "the sag of the return run"},
+    {"set", "set by the take-up", "the set value"},
+}};
 
-// What each minimum stands for in a sentence.
-std::string_view minimumNeed(TensionMinimum m) {
-    switch (m) {
-    case TensionMinimum::Adhesion:
-        return "adhesion on the drive pulley";
-    case TensionMinimum::CarrySag:
-        return "the sag of the carrying run";
-    case TensionMinimum::ReturnSag:
-        return "the sag of the return run";
-    case TensionMinimum::Set:
-        break;
-    }
-    return "the set value";
+const MinimumWords& wordsOf(TensionMinimum m) {
+    return kMinimumWords[static_cast<std::size_t>(m)];
 }
 
 std::string millimetres(double x) {
@@ -82,7 +82,7 @@ std::string estimateText(const DriveWarning& w) {
 std::string slackText(const DriveWarning& w) {
     return "The set " + std::string(setTensionName(w.takeUp)) + " of " + fixedText(w.figure, 0) +
            " N is below the " + fixedText(w.limit, 0) + " N that " +
-           std::string(minimumNeed(w.minimum)) + " needs" + whereText(w) + ".";
+           std::string(wordsOf(w.minimum).needs) + " needs" + whereText(w) + ".";
 }
 
 // The case is named even for one section: a steep fall can make the empty belt slip.
@@ -123,7 +123,11 @@ std::string_view warningKey(DriveWarningKind kind) {
 }
 
 std::string_view tensionMinimumName(TensionMinimum m) {
-    return kMinimumNames[static_cast<std::size_t>(m)];
+    return wordsOf(m).name;
+}
+
+std::string_view governingMinimumText(TensionMinimum m) {
+    return wordsOf(m).governs;
 }
 
 std::optional<DriveWarning> isoCapacityShortfall(const IsoCapacity& iso, double requiredCapacity) {

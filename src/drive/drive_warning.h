@@ -22,6 +22,8 @@ enum class TensionMinimum {
 };
 // "adhesion", "carry sag", "return sag", "set": the t2_governed_by values.
 std::string_view tensionMinimumName(TensionMinimum m);
+// "adhesion on the drive pulley", "sag of the carrying run", …: what governs T2, in words.
+std::string_view governingMinimumText(TensionMinimum m);
 
 enum class DriveWarningKind {
     // figure: belt speed (m/s); limit: recommended largest speed for beltWidth and

@@ -4,6 +4,7 @@
 #include "drive/drive_outputs.h"
 #include "drive/input_table.h"
 #include "drive/number_text.h"
+#include "numbers/ascii_case.h"
 #include "widgets/stdtext.h"
 
 #include <algorithm>
@@ -14,13 +15,6 @@ namespace beltsizer {
 using drive::DriveInput;
 
 namespace {
-
-QString capitalised(std::string_view text) {
-    QString s = fromStd(text);
-    if (!s.isEmpty())
-        s[0] = s[0].toUpper();
-    return s;
-}
 
 // An estimated or table value is shown rounded; a value the user gave, as given.
 QString usedValueText(const drive::DriveInputsUsed& u, DriveInput input) {
@@ -76,7 +70,7 @@ QList<DriveInputText> driveInputTexts(const drive::DriveInputsUsed& used) {
         // An input that may stay empty is left out while it is.
         if (drive::inputRow(input).usedIfAny != nullptr && !used.numberOf(input))
             continue;
-        texts.append({input, capitalised(drive::inputLabel(input)), usedValueText(used, input),
+        texts.append({input, fromStd(capitalised(drive::inputLabel(input))), usedValueText(used, input),
                       fromStd(drive::inputUnit(input)), used.sourceOf(input)});
     }
     return texts;

@@ -8,6 +8,7 @@
 #include "drive/sizing_figures.h"
 #include "driveview/drivetext.h"
 #include "driveview/tensiondiagram.h"
+#include "numbers/ascii_case.h"
 #include "numbers/numbers.h"
 #include "widgets/stdtext.h"
 
@@ -42,9 +43,7 @@ const QColor kErrorText(190, 20, 20);
 constexpr int kResultRowsShown = static_cast<int>(drive::kDriveOutputCount);
 
 QString labelOf(DriveInput input) {
-    QString s = fromStd(drive::inputLabel(input));
-    s[0] = s[0].toUpper();
-    return s;
+    return fromStd(capitalised(drive::inputLabel(input)));
 }
 
 // The published values offered beside an input, as the list shows them.

@@ -94,11 +94,7 @@ TEST(DriveBatch, ProfileColumnsRowByRow) {
         // A short row: the missing fields are empty, and an empty length has no drive.
         "i,200,1,,,,," + k800 + e,
     };
-    const auto lines = linesOf(run.out);
-    ASSERT_EQ(lines.size(), expected.size()) << run.out;
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
-    }
+    EXPECT_EQ(linesOf(run.out), expected);
 }
 
 // A row whose set slack-side tension would leave a tension at or below zero, or whose lump

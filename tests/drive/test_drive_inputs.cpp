@@ -22,14 +22,6 @@ namespace {
 
 using fixtures::driveDuty;
 
-std::string errorOf(const DriveInputs& in) {
-    const auto out = computeDrive(in);
-    if (const auto* e = std::get_if<DriveError>(&out)) {
-        return e->message();
-    }
-    return "<no error>";
-}
-
 DriveInputsUsed usedOf(const DriveInputs& in) {
     const auto out = checkInputs(in);
     if (const auto* e = std::get_if<DriveError>(&out)) {
@@ -226,9 +218,8 @@ TEST(DriveInputCheck, EachInputOutOfRangeNamesItsRange) {
     for (const Case& c : cases) {
         DriveInputs in = driveDuty();
         c.set(in);
-        const auto out = computeDrive(in);
-        const auto* e = std::get_if<DriveError>(&out);
-        ASSERT_NE(e, nullptr) << c.message;
+        const auto e = fixtures::driveErrorOf(in);
+        ASSERT_TRUE(e) << c.message;
         EXPECT_EQ(e->message(), c.message);
         EXPECT_EQ(e->input, c.input) << c.message;
     }
@@ -348,7 +339,8 @@ TEST(DriveInputCheck, RangeEndsThemselvesAreAccepted) {
     for (std::size_t i = 0; i < ends.size(); ++i) {
         DriveInputs in = driveDuty();
         ends[i](in);
-        EXPECT_EQ(errorOf(in), "<no error>") << "case " << i;
+        const auto e = fixtures::driveErrorOf(in);
+        EXPECT_FALSE(e) << "case " << i << ": " << (e ? e->message() : "");
     }
 }
 

@@ -445,9 +445,8 @@ TEST(DriveErrors, FigureBeyondDoubleIsAnErrorNotAnInfinity) {
     for (const Case& c : cases) {
         DriveInputs in = driveDuty();
         c.set(in);
-        const auto out = computeDrive(in);
-        const auto* e = std::get_if<DriveError>(&out);
-        ASSERT_NE(e, nullptr) << c.message;
+        const auto e = fixtures::driveErrorOf(in);
+        ASSERT_TRUE(e) << c.message;
         EXPECT_EQ(e->message(), c.message);
         EXPECT_FALSE(e->input);
     }
@@ -485,9 +484,8 @@ TEST(DriveErrors, SetSlackTensionThatWouldPushTheBeltFails) {
         for (const double set : {-change, least - 1, 1.0}) {
             SCOPED_TRACE(set);
             in.slackTension = set;
-            const auto out = computeDrive(in);
-            const auto* e = std::get_if<DriveError>(&out);
-            ASSERT_NE(e, nullptr);
+            const auto e = fixtures::driveErrorOf(in);
+            ASSERT_TRUE(e);
             EXPECT_EQ(e->input, DriveInput::SlackTension);
             EXPECT_TRUE(e->message().starts_with("slack-side tension: ")) << e->message();
             EXPECT_NE(e->message().find(" N makes the " + c.tension + " tension "),
