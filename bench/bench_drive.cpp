@@ -2,6 +2,7 @@
 // Timing of one drive calculation (checks, defaults, resistances, tensions, warnings and
 // the ISO 5048 capacity with the engine's model of the width) and of the ISO table alone.
 #include "drive/drive_model.h"
+#include "drive/start_stop.h"
 #include "fixtures/driveduty.h"
 
 #include <benchmark/benchmark.h>
@@ -30,7 +31,7 @@ DriveInputs downhillWithEverything() {
     in.carryIdlerMass = 15;
     in.returnIdlerMass = 12;
     in.beltMass = 14;
-    in.slackTension = 5000;
+    in.slackTension = 50000; // braking pulls the carrying run at the drive below 47 122 N
     in.skirtLength = 4;
     in.cleaners = 2;
     in.specialResistance = 300;
@@ -60,6 +61,20 @@ void BM_computeDriveAndWordWarnings(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_computeDriveAndWordWarnings);
+
+// What the start and stop add to a drive calculation: the loaded case read off the result,
+// the defaults and estimates, and every step with its warnings (downhill: a brake).
+void BM_startStop(benchmark::State& state) {
+    const DriveInputs in = state.range(0) == 0 ? inclined() : downhillWithEverything();
+    state.SetLabel(state.range(0) == 0 ? "inclined, defaults" : "downhill, braked");
+    const DriveResult drive = std::get<DriveResult>(computeDrive(in));
+    for (auto _ : state) {
+        const LoadedCase loaded = loadedCaseOf(drive);
+        auto result = computeStartStop(loaded, startStopUsed({}, loaded));
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_startStop)->Arg(0)->Arg(1);
 
 void BM_isoCapacityTable(benchmark::State& state) {
     const IsoSection in{2, 1.25, 20, 35};

@@ -196,7 +196,7 @@ LoadedCase loadedCaseOf(const DriveResult& r) {
         .wrapFactor = r.wrapFactor,
         .motorRating = r.motorRating.value_or(std::abs(r.motorPower)),
         .beltRating = r.beltRating.value_or(r.beltStrength),
-        .takeUpAtTail = false,
+        .takeUpAtTail = r.takeUp == TakeUp::Tail,
     };
 }
 

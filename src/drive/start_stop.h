@@ -47,7 +47,8 @@ struct LoadedCase {
     bool takeUpAtTail = false;
 };
 
-// The loaded case of one straight conveyor: its drive result as it stands.
+// The loaded case of a drive result: its figures are the `full` case's, for one straight
+// conveyor and for several sections alike; the take-up's place comes with it.
 LoadedCase loadedCaseOf(const DriveResult& r);
 
 // The start and stop inputs as given; nothing takes the default or the estimate.

@@ -184,7 +184,14 @@ TEST(StartStop, CemaCoastingStopAndBrake) {
     EXPECT_EQ(*braked.brakeStopTime, 7);
     EXPECT_NEAR(*braked.brakeEnergy, *braked.brakeForce * 2.54 * 7 / 2000, 1e-9);
     EXPECT_NEAR(*braked.brakeT1, 98137 - braked.conveyorMass * 2.54 / 7, 1e-6);
-    EXPECT_EQ(braked.warnings.back().kind, StartStopWarningKind::CoastTooLong);
+    // So short a stop pulls the carrying run slack at the drive: the belt slips as well.
+    EXPECT_EQ(kindsOf(braked), (std::vector{StartStopWarningKind::StartSlip,
+                                            StartStopWarningKind::StartTooLong,
+                                            StartStopWarningKind::CoastTooLong,
+                                            StartStopWarningKind::BrakeSlip}));
+    EXPECT_EQ(startStopWarningText(braked.warnings[2]),
+              "Coasting takes 11.47 s, longer than the allowed 7.00 s: it needs a brake of "
+              "24.65 kN·m on the drive pulley shaft.");
 }
 
 // The holdback rule on CEMA's Problem 1: lift 35 564 N against friction 29 326 N, pulley
@@ -287,8 +294,9 @@ TEST(StartStop, SoftStartRampsAndReportsTheTorqueItNeeds) {
     EXPECT_FALSE(fast.used.startRampComputed);
     EXPECT_TRUE(fast.startOverAllowed);
     EXPECT_EQ(fast.warnings.front().kind, StartStopWarningKind::StartOverAllowed);
-    EXPECT_EQ(startStopWarningText(fast.warnings.front()).substr(0, 30),
-              "Starting tension: T1 reaches 3");
+    EXPECT_EQ(startStopWarningText(fast.warnings.front()),
+              "Starting tension: T1 reaches 505.07 kN, 438.1 % of the belt's rated tension, "
+              "above the allowed 150.0 %; the start must take at least 10.88 s.");
 }
 
 // With the take-up at the tail, the belt between the drive and the take-up is accelerated
