@@ -17,29 +17,44 @@
 namespace beltsizer::drive {
 namespace {
 
-// CEMA Problem 3 (2 400 ft level, 500 fpm, 300 hp): the masses enter over the book's
-// length, so that the load per metre is the book's as well; the rated tension is the
-// book's with B = 1000 mm and S = 1.
-LoadedCase problem3() {
-    constexpr double length = 731.52;
+// A worked problem's running figures and masses (the masses enter over the book's length,
+// so that the load per metre is the book's as well; the rated tension is the book's with
+// B = 1000 mm and S = 1).
+struct CemaProblem {
+    double length, speed, efficiency, belt, load, idlers, force, t1, t2, rating, tension;
+};
+
+LoadedCase loadedOf(const CemaProblem& p) {
     return {
-        .beltSpeed = 2.54,
+        .beltSpeed = p.speed,
         .beltWidth = 1000,
         .pulleyDiameter = 1000,
-        .efficiency = 0.95,
+        .efficiency = p.efficiency,
         .safetyFactor = 1,
-        .length = length,
-        .beltMass = 37244.5 / (2 * length),
-        .loadMass = 246464.0 / length,
-        .idlerMass = 34988.3,
-        .peripheralForce = 73398,
-        .t1 = 98137,
-        .t2 = 25444,
+        .length = p.length,
+        .beltMass = p.belt / (2 * p.length),
+        .loadMass = p.load / p.length,
+        .idlerMass = p.idlers,
+        .peripheralForce = p.force,
+        .t1 = p.t1,
+        .t2 = p.t2,
         .mainResistance = 50000,
         .wrapFactor = 3.83398,
-        .motorRating = 223.71,
-        .beltRating = 115.298,
+        .motorRating = p.rating,
+        .beltRating = p.tension / 1000,
     };
+}
+
+// CEMA Problem 3 (2 400 ft level, 500 fpm, 300 hp) and Problem 4 (4 000 ft, 70 ft lift,
+// 400 fpm, 75 + 125 hp); Problem 4's T2 is not the book's.
+LoadedCase problem3() {
+    return loadedOf(
+        {731.52, 2.54, 0.95, 37244.5, 246464.0, 34988.3, 73398, 98137, 25444, 223.71, 115298});
+}
+
+LoadedCase problem4() {
+    return loadedOf(
+        {1219.2, 2.032, 0.94, 36514.2, 120837.0, 26598.7, 62517, 69401, 30000, 149.14, 78467});
 }
 
 StartStopUsed problem3Settings(double startFactor) {
@@ -51,29 +66,6 @@ StartStopUsed problem3Settings(double startFactor) {
     in.startTorqueRatio = 1.8;
     in.startFactor = startFactor;
     return startStopUsed(in, problem3());
-}
-
-// CEMA Problem 4 (4 000 ft, 70 ft lift, 400 fpm, 75 + 125 hp).
-LoadedCase problem4() {
-    constexpr double length = 1219.2;
-    return {
-        .beltSpeed = 2.032,
-        .beltWidth = 1000,
-        .pulleyDiameter = 1000,
-        .efficiency = 0.94,
-        .safetyFactor = 1,
-        .length = length,
-        .beltMass = 36514.2 / (2 * length),
-        .loadMass = 120837.0 / length,
-        .idlerMass = 26598.7,
-        .peripheralForce = 62517,
-        .t1 = 69401,
-        .t2 = 30000,
-        .mainResistance = 50000,
-        .wrapFactor = 3.83398,
-        .motorRating = 149.14,
-        .beltRating = 78.467,
-    };
 }
 
 StartStopResult computed(const LoadedCase& c, const StartStopUsed& u) {
