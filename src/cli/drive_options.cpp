@@ -42,6 +42,18 @@ std::optional<std::string> readWidth(std::string_view text, char32_t separator,
     return quotedText(text) + " is not a standard belt width: " + widthList();
 }
 
+// One of a few names into `choice`, or why the text is none of them (`names` says which).
+template <typename Choice>
+std::optional<std::string> readChoice(std::string_view text,
+                                      std::optional<Choice> (*of)(std::string_view),
+                                      std::optional<Choice>& choice, std::string_view names) {
+    if (const auto named = of(trimmed(text))) {
+        choice = named;
+        return std::nullopt;
+    }
+    return quotedText(text) + " is not " + std::string(names);
+}
+
 // Where --help's texts begin, in characters.
 constexpr std::size_t kHelpTextColumn = 22;
 
@@ -127,25 +139,14 @@ std::optional<std::string> readDriveInput(DriveInput input, std::string_view tex
     case DriveInput::BeltWidth:
         return readWidth(text, separator, inputs);
     case DriveInput::MaterialClass:
-        if (const auto c = drive::materialClassOf(trimmed(text))) {
-            inputs.materialClass = c;
-            return std::nullopt;
-        }
-        return quotedText(text) + " is not a material class: A, B, C or D";
+        return readChoice(text, drive::materialClassOf, inputs.materialClass,
+                          "a material class: A, B, C or D");
     case DriveInput::Lumps:
-        if (const auto s = drive::lumpShareOf(trimmed(text))) {
-            inputs.lumps = s;
-            return std::nullopt;
-        }
-        return quotedText(text) + " is not few or all";
+        return readChoice(text, drive::lumpShareOf, inputs.lumps, "few or all");
     case DriveInput::Sections:
         return readSections(text, separator, inputs.sections);
     case DriveInput::TakeUp:
-        if (const auto t = drive::takeUpOf(trimmed(text))) {
-            inputs.takeUp = t;
-            return std::nullopt;
-        }
-        return quotedText(text) + " is not drive or tail";
+        return readChoice(text, drive::takeUpOf, inputs.takeUp, "drive or tail");
     default:
         break;
     }
