@@ -14,18 +14,17 @@ namespace beltsizer::drive {
 namespace {
 
 // Defaults, with where they come from.
-constexpr double kMotorSpeed = 1500;      // 1/min: a 4-pole motor on 50 Hz, synchronous
+constexpr double kMotorSpeed = 1500;          // 1/min: a 4-pole motor on 50 Hz, synchronous
 constexpr double kMotorInertiaPerKw = 0.0017; // kg·m² per kW^1.5, fitted to 4-pole motors
-constexpr double kReducerInertia = 0.20;  // of the motor's: "⅕ of WK² of motor"
-constexpr double kPulleyMassPerM2 = 2580; // kg per m² of D·B: six drums of 430 kg/m²
-constexpr double kStartTorqueRatio = 1.8; // a high-torque (NEMA C) motor's average
-constexpr double kStartFactor = 1.5;      // 150 % of the allowed working tension
-constexpr double kMotorStartTime = 10;    // s, high-torque motors start in 10 s or less
+constexpr double kReducerInertia = 0.20;      // of the motor's: "⅕ of WK² of motor"
+constexpr double kPulleyMassPerM2 = 2580;     // kg per m² of D·B: six drums of 430 kg/m²
+constexpr double kStartTorqueRatio = 1.8;     // a high-torque (NEMA C) motor's average
+constexpr double kStartFactor = 1.5;          // 150 % of the allowed working tension
+constexpr double kMotorStartTime = 10;        // s, high-torque motors start in 10 s or less
 
 // Idler rotating parts count at their full mass, pulleys at two thirds.
 double conveyorMass(const LoadedCase& c, double pulleyMass) {
-    return 2 * c.beltMass * c.length + c.idlerMass + 2.0 / 3.0 * pulleyMass +
-           c.loadMass * c.length;
+    return 2 * c.beltMass * c.length + c.idlerMass + 2.0 / 3.0 * pulleyMass + c.loadMass * c.length;
 }
 
 // The motor, reducer and coupling as a mass moving with the belt.
@@ -41,8 +40,8 @@ void start(const LoadedCase& c, StartStopUsed& u, double totalMass, StartStopRes
     r.startTimeMin = r.conveyorMass * c.beltSpeed / (r.startTensionAllowed - c.t1);
     const double ratingW = c.motorRating * 1000;
     if (u.start == StartMode::DirectOnLine) {
-        const double force = c.efficiency * u.startTorqueRatio * ratingW / c.beltSpeed -
-                             c.peripheralForce;
+        const double force =
+            c.efficiency * u.startTorqueRatio * ratingW / c.beltSpeed - c.peripheralForce;
         r.startAcceleration = force / totalMass;
         r.startTime = c.beltSpeed / r.startAcceleration;
         r.startTorqueRatio = u.startTorqueRatio;
@@ -54,8 +53,8 @@ void start(const LoadedCase& c, StartStopUsed& u, double totalMass, StartStopRes
         }
         r.startTime = *u.startRamp;
         r.startAcceleration = c.beltSpeed / r.startTime;
-        r.startTorqueRatio = (c.peripheralForce + totalMass * r.startAcceleration) *
-                             c.beltSpeed / (c.efficiency * ratingW);
+        r.startTorqueRatio = (c.peripheralForce + totalMass * r.startAcceleration) * c.beltSpeed /
+                             (c.efficiency * ratingW);
     }
     r.startT1 = c.t1 + r.conveyorMass * r.startAcceleration;
     r.startTensionPercent = 100 * r.startT1 / ratedTension;
@@ -135,8 +134,8 @@ void warn(StartStopResult& r) {
     using K = StartStopWarningKind;
     auto& w = r.warnings;
     if (r.startOverAllowed) {
-        w.push_back({K::StartOverAllowed, {r.startT1, r.startTensionPercent,
-                                           100 * r.used.startFactor, r.startTimeMin}});
+        w.push_back({K::StartOverAllowed,
+                     {r.startT1, r.startTensionPercent, 100 * r.used.startFactor, r.startTimeMin}});
     }
     if (r.startSlip) {
         w.push_back({K::StartSlip, {r.startSlackNeeded}});
@@ -159,11 +158,13 @@ void warn(StartStopResult& r) {
 
 bool allFinite(const StartStopResult& r) {
     const std::optional<double> figures[] = {
-        r.conveyorMass,   r.driveEquivalentMass, r.startTimeMin,     r.startAcceleration,
-        r.startTime,      r.startTorqueRatio,    r.startT1,          r.startTensionAllowed,
-        r.startTensionPercent, r.startSlackNeeded, r.coastTime,     r.coastDistance,
-        r.coastDischarge, r.stopTimeAllowed,     r.brakeForce,       r.brakeTorque,
-        r.brakeEnergy,    r.brakeT1,             r.holdbackTorque,
+        r.conveyorMass,      r.driveEquivalentMass, r.startTimeMin,
+        r.startAcceleration, r.startTime,           r.startTorqueRatio,
+        r.startT1,           r.startTensionAllowed, r.startTensionPercent,
+        r.startSlackNeeded,  r.coastTime,           r.coastDistance,
+        r.coastDischarge,    r.stopTimeAllowed,     r.brakeForce,
+        r.brakeTorque,       r.brakeEnergy,         r.brakeT1,
+        r.holdbackTorque,
     };
     for (const auto& x : figures) {
         if (x && !std::isfinite(*x)) {
@@ -207,8 +208,8 @@ StartStopUsed startStopUsed(const StartStopInputs& in, const LoadedCase& c) {
     u.motorInertia = in.motorInertia.value_or(kMotorInertiaPerKw * std::pow(c.motorRating, 1.5));
     u.reducerInertia = in.reducerInertia.value_or(kReducerInertia);
     u.pulleyMassEstimated = !in.pulleyMass;
-    u.pulleyMass = in.pulleyMass.value_or(kPulleyMassPerM2 * c.pulleyDiameter / 1000 *
-                                          c.beltWidth / 1000);
+    u.pulleyMass =
+        in.pulleyMass.value_or(kPulleyMassPerM2 * c.pulleyDiameter / 1000 * c.beltWidth / 1000);
     u.start = in.start;
     u.startTorqueRatio = in.startTorqueRatio.value_or(kStartTorqueRatio);
     if (in.start == StartMode::Soft) {
@@ -278,7 +279,7 @@ std::string startStopWarningText(const StartStopWarning& w) {
 
 std::string_view startStopWarningKey(StartStopWarningKind kind) {
     constexpr std::array<std::string_view, 7> keys{
-        "start_over_allowed", "start_slip",  "start_too_long", "brake_needed",
+        "start_over_allowed",  "start_slip", "start_too_long", "brake_needed",
         "stop_coast_too_long", "brake_slip", "holdback_needed"};
     return keys[static_cast<std::size_t>(kind)];
 }

@@ -26,15 +26,15 @@ enum class StartMode {
 
 // What the start and stop read of the running drive.
 struct LoadedCase {
-    double beltSpeed = 0;      // v, m/s
-    double beltWidth = 0;      // B, mm
-    double pulleyDiameter = 0; // D, mm
-    double efficiency = 0;     // η
-    double safetyFactor = 0;   // S
-    double length = 0;         // L, m (several sections: ΣL_j)
-    double beltMass = 0;       // q_B, kg/m
-    double loadMass = 0;       // q_G, kg/m
-    double idlerMass = 0;      // M_R, kg: (q_RO + q_RU)·L, the rotating idler parts
+    double beltSpeed = 0;           // v, m/s
+    double beltWidth = 0;           // B, mm
+    double pulleyDiameter = 0;      // D, mm
+    double efficiency = 0;          // η
+    double safetyFactor = 0;        // S
+    double length = 0;              // L, m (several sections: ΣL_j)
+    double beltMass = 0;            // q_B, kg/m
+    double loadMass = 0;            // q_G, kg/m
+    double idlerMass = 0;           // M_R, kg: (q_RO + q_RU)·L, the rotating idler parts
     double returnIdlerMassPerM = 0; // q_RU, kg/m: between the drive and a take-up at the tail
     double peripheralForce = 0;     // F_U, N, signed: negative when the load drives the belt
     double t1 = 0;                  // N, arriving at the drive pulley on the carrying run
@@ -53,10 +53,10 @@ LoadedCase loadedCaseOf(const DriveResult& r);
 
 // The start and stop inputs as given; nothing takes the default or the estimate.
 struct StartStopInputs {
-    std::optional<double> motorSpeed;       // n_M, 1/min
-    std::optional<double> motorInertia;     // J_M, kg·m²
-    std::optional<double> reducerInertia;   // k_R, a fraction of J_M
-    std::optional<double> pulleyMass;       // m_P, kg, every pulley
+    std::optional<double> motorSpeed;     // n_M, 1/min
+    std::optional<double> motorInertia;   // J_M, kg·m²
+    std::optional<double> reducerInertia; // k_R, a fraction of J_M
+    std::optional<double> pulleyMass;     // m_P, kg, every pulley
     StartMode start = StartMode::DirectOnLine;
     std::optional<double> startTorqueRatio; // k_M (dol)
     std::optional<double> startRamp;        // t_ramp, s (soft)
@@ -110,22 +110,22 @@ std::string_view startStopWarningKey(StartStopWarningKind kind);
 struct StartStopResult {
     StartStopUsed used;
 
-    double conveyorMass = 0;         // conveyor_mass_kg: m_conv
-    double driveEquivalentMass = 0;  // drive_equivalent_mass_kg: m_D
-    double startTimeMin = 0;         // start_time_min_s: t_A,min
-    double startAcceleration = 0;    // start_acceleration_m_s2: a
-    double startTime = 0;            // start_time_s: t_A
-    double startTorqueRatio = 0;     // start_torque_ratio: k
-    double startT1 = 0;              // start_t1_n: T1,A
-    double startTensionAllowed = 0;  // start_tension_allowed_n: T_A
-    double startTensionPercent = 0;  // start_tension_percent_of_rating: 100·T1,A / T_N
-    double startSlackNeeded = 0;     // start_slack_tension_needed_n
-    bool startOverAllowed = false;   // start_over_allowed
-    bool startSlip = false;          // start_slip
-    bool startTooLong = false;       // start_too_long
-    std::optional<double> coastTime;     // stop_coast_time_s: t_c (F_U > 0 only)
-    std::optional<double> coastDistance; // stop_coast_distance_m: s_c
-    std::optional<double> coastDischarge; // stop_discharged_t: m_d
+    double conveyorMass = 0;               // conveyor_mass_kg: m_conv
+    double driveEquivalentMass = 0;        // drive_equivalent_mass_kg: m_D
+    double startTimeMin = 0;               // start_time_min_s: t_A,min
+    double startAcceleration = 0;          // start_acceleration_m_s2: a
+    double startTime = 0;                  // start_time_s: t_A
+    double startTorqueRatio = 0;           // start_torque_ratio: k
+    double startT1 = 0;                    // start_t1_n: T1,A
+    double startTensionAllowed = 0;        // start_tension_allowed_n: T_A
+    double startTensionPercent = 0;        // start_tension_percent_of_rating: 100·T1,A / T_N
+    double startSlackNeeded = 0;           // start_slack_tension_needed_n
+    bool startOverAllowed = false;         // start_over_allowed
+    bool startSlip = false;                // start_slip
+    bool startTooLong = false;             // start_too_long
+    std::optional<double> coastTime;       // stop_coast_time_s: t_c (F_U > 0 only)
+    std::optional<double> coastDistance;   // stop_coast_distance_m: s_c
+    std::optional<double> coastDischarge;  // stop_discharged_t: m_d
     std::optional<double> stopTimeAllowed; // stop_time_allowed_s: t_m
     bool brakeNeeded = false;              // brake_needed
     std::optional<double> brakeForce;      // brake_force_n: F_B

@@ -70,8 +70,9 @@ QList<DriveInputText> driveInputTexts(const drive::DriveInputsUsed& used) {
         // An input that may stay empty is left out while it is.
         if (drive::inputRow(input).usedIfAny != nullptr && !used.numberOf(input))
             continue;
-        texts.append({input, fromStd(capitalised(drive::inputLabel(input))), usedValueText(used, input),
-                      fromStd(drive::inputUnit(input)), used.sourceOf(input)});
+        texts.append({input, fromStd(capitalised(drive::inputLabel(input))),
+                      usedValueText(used, input), fromStd(drive::inputUnit(input)),
+                      used.sourceOf(input)});
     }
     return texts;
 }

@@ -20,7 +20,8 @@ constexpr bool equalIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 constexpr bool endsWithIgnoringCase(std::string_view text, std::string_view end) {
-    return text.size() >= end.size() && equalIgnoringCase(text.substr(text.size() - end.size()), end);
+    return text.size() >= end.size() &&
+           equalIgnoringCase(text.substr(text.size() - end.size()), end);
 }
 
 // "belt speed" -> "Belt speed", as a label begins a line or a row.

@@ -146,8 +146,8 @@ TEST(StartStop, ProblemThreeStartsTooLongAndSlips) {
     const double passed = 73398 + r.conveyorMass * r.startAcceleration;
     EXPECT_NEAR(r.startSlackNeeded, passed / (3.83398 - 1), 1e-6);
     EXPECT_TRUE(r.startSlip);
-    EXPECT_EQ(kindsOf(r), (std::vector{StartStopWarningKind::StartSlip,
-                                       StartStopWarningKind::StartTooLong}));
+    EXPECT_EQ(kindsOf(r),
+              (std::vector{StartStopWarningKind::StartSlip, StartStopWarningKind::StartTooLong}));
     EXPECT_EQ(startStopWarningText(r.warnings[1]),
               "The direct-on-line start takes 11.47 s, longer than the 10.00 s the motor allows: "
               "ask the motor maker.");
@@ -177,10 +177,9 @@ TEST(StartStop, CemaCoastingStopAndBrake) {
     EXPECT_NEAR(*braked.brakeEnergy, *braked.brakeForce * 2.54 * 7 / 2000, 1e-9);
     EXPECT_NEAR(*braked.brakeT1, 98137 - braked.conveyorMass * 2.54 / 7, 1e-6);
     // So short a stop pulls the carrying run slack at the drive: the belt slips as well.
-    EXPECT_EQ(kindsOf(braked), (std::vector{StartStopWarningKind::StartSlip,
-                                            StartStopWarningKind::StartTooLong,
-                                            StartStopWarningKind::CoastTooLong,
-                                            StartStopWarningKind::BrakeSlip}));
+    EXPECT_EQ(kindsOf(braked),
+              (std::vector{StartStopWarningKind::StartSlip, StartStopWarningKind::StartTooLong,
+                           StartStopWarningKind::CoastTooLong, StartStopWarningKind::BrakeSlip}));
     EXPECT_EQ(startStopWarningText(braked.warnings[2]),
               "Coasting takes 11.47 s, longer than the allowed 7.00 s: it needs a brake of "
               "24.65 kN·m on the drive pulley shaft.");
@@ -226,8 +225,7 @@ TEST(StartStop, RegenerativeConveyorAlwaysNeedsABrake) {
     const auto kinds = kindsOf(r);
     EXPECT_NE(std::find(kinds.begin(), kinds.end(), StartStopWarningKind::BrakeRegenerative),
               kinds.end());
-    EXPECT_NE(std::find(kinds.begin(), kinds.end(), StartStopWarningKind::BrakeSlip),
-              kinds.end());
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), StartStopWarningKind::BrakeSlip), kinds.end());
 }
 
 // The allowed stop time is the shorter of the time given and the time in which the belt
@@ -350,8 +348,7 @@ TEST(StartStop, UphillDutyNeedsAHoldback) {
     const StartStopResult r = computed(c, startStopUsed({}, c));
     EXPECT_TRUE(r.holdbackNeeded);
     EXPECT_NEAR(*r.holdbackTorque,
-                (drive.slopeResistance - drive.mainResistance / 2) * c.pulleyDiameter / 2000,
-                1e-9);
+                (drive.slopeResistance - drive.mainResistance / 2) * c.pulleyDiameter / 2000, 1e-9);
 }
 
 } // namespace
