@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Timing of one drive calculation (checks, defaults, resistances, tensions, warnings and
-// the ISO 5048 capacity with the engine's model of the width) and of the ISO table alone.
+// the ISO 5048 capacity with the engine's model of the width), of a profile of fifty
+// sections with all its loading cases, and of the ISO table alone.
 #include "drive/drive_model.h"
 #include "drive/start_stop.h"
 #include "fixtures/driveduty.h"
 
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 namespace {
 
@@ -75,6 +78,31 @@ void BM_startStop(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_startStop)->Arg(0)->Arg(1);
+
+// A profile of fifty sections rising and falling in turn, some steeper than the friction
+// slope: every loading case, its tensions at every boundary, the curves and the warnings.
+DriveInputs fiftySections() {
+    DriveInputs in = inclined();
+    in.length.reset();
+    in.lift.reset();
+    in.frictionFactor = 0.012;
+    for (int j = 0; j < 50; ++j) {
+        const double lift = j % 3 == 0 ? -6.0 : j % 3 == 1 ? 4.0 : 0.0;
+        in.sections.push_back({40.0 + j, lift * (1 + j % 5)});
+    }
+    return in;
+}
+
+void BM_computeProfileOfFiftySections(benchmark::State& state) {
+    const DriveInputs in = fiftySections();
+    const auto first = computeDrive(in);
+    state.SetLabel(std::to_string(std::get<DriveResult>(first).cases.size()) + " cases");
+    for (auto _ : state) {
+        auto result = computeDrive(in);
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_computeProfileOfFiftySections);
 
 void BM_isoCapacityTable(benchmark::State& state) {
     const IsoSection in{2, 1.25, 20, 35};

@@ -59,26 +59,35 @@ void computeOffsets(CaseRun& c, const ProfileLoads& q) {
     c.carry[n] = c.peripheralForce - q.cleaners;
 }
 
+// Keeps the larger need of a minimum; the first of equal ones.
+void keepLarger(SlackNeed& kept, const SlackNeed& need, bool first) {
+    if (first || need.value > kept.value) {
+        kept = need;
+    }
+}
+
 void computeNeeds(CaseRun& c, const std::vector<SectionSlope>& slopes, const DriveInputsUsed& u,
                   const ProfileLoads& q) {
     const double fU = c.peripheralForce;
     const double adhesion = std::fabs(fU) / (q.wrapFactor - 1);
     // On T2 when the drive drives, else on T1 = T2 + F_U.
-    c.needs.push_back(
-        {fU >= 0 ? adhesion : adhesion - fU, adhesion, TensionMinimum::Adhesion, std::nullopt});
+    c.needs[0] = {fU >= 0 ? adhesion : adhesion - fU, adhesion, TensionMinimum::Adhesion,
+                  std::nullopt};
     const double allowedSag = 8 * u.sag / 100;
     for (std::size_t j = 0; j < slopes.size(); ++j) {
-        const double least = u.carrySpacing * (q.beltMass + c.loaded[j] * q.loadMass) * kGravity *
-                             slopes[j].sagCos / allowedSag;
+        const int number = static_cast<int>(j) + 1;
+        const double carryLeast = u.carrySpacing * (q.beltMass + c.loaded[j] * q.loadMass) *
+                                  kGravity * slopes[j].sagCos / allowedSag;
         const double start = j == 0 ? c.tailOffset() : c.carry[j];
-        const double low = std::min(start, c.carry[j + 1]);
-        c.needs.push_back({least - low, least, TensionMinimum::CarrySag, static_cast<int>(j) + 1});
-    }
-    for (std::size_t j = 0; j < slopes.size(); ++j) {
-        const double least =
+        const double carryLow = std::min(start, c.carry[j + 1]);
+        keepLarger(c.needs[1],
+                   {carryLeast - carryLow, carryLeast, TensionMinimum::CarrySag, number}, j == 0);
+        const double returnLeast =
             u.returnSpacing * q.beltMass * kGravity * slopes[j].sagCos / allowedSag;
-        const double low = std::min(c.ret[j], c.ret[j + 1]);
-        c.needs.push_back({least - low, least, TensionMinimum::ReturnSag, static_cast<int>(j) + 1});
+        const double returnLow = std::min(c.ret[j], c.ret[j + 1]);
+        keepLarger(c.needs[2],
+                   {returnLeast - returnLow, returnLeast, TensionMinimum::ReturnSag, number},
+                   j == 0);
     }
 }
 
@@ -108,7 +117,6 @@ CaseRun runCase(const std::vector<SectionSlope>& slopes, const DriveInputsUsed& 
     c.returnChange.reserve(slopes.size());
     computeForces(c, slopes, u, loads);
     computeOffsets(c, loads);
-    c.needs.reserve(2 * slopes.size() + 1);
     computeNeeds(c, slopes, u, loads);
     return c;
 }

@@ -8,6 +8,7 @@
 #include "drive/drive_warning.h"
 #include "drive/input_check.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -59,8 +60,9 @@ struct CaseRun {
     // T_c,n before the cleaners; T1 is T2 + F_U. Return run: T3 at the tail … T2 (0) at the head.
     std::vector<double> carry;
     std::vector<double> ret;
-    // Adhesion, the carrying sag of sections 1 … n, the return sag of sections 1 … n.
-    std::vector<SlackNeed> needs;
+    // By TensionMinimum: adhesion, and the largest carrying and return sag of the sections
+    // (the first of equal ones, from the tail).
+    std::array<SlackNeed, 3> needs;
 
     double tailOffset() const { return ret.front(); }
 };

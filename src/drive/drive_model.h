@@ -4,6 +4,15 @@
 // at the pulley and of the motor, the belt tensions at the drive, the tail and back at
 // the drive, the take-up mass, the belt strength and the ISO 5048 capacity.
 //
+// The profile is one or more sections (profile.h), taken one by one: each loading case
+// (full, empty, the rising or the falling sections alone, filled from the tail up to each
+// concave curve) gives the tension at every boundary; one take-up tension meets every
+// minimum of every case. The figures of the one-slope method (resistances, F_U, P_A, the
+// torque and T1) are the full case's; the motor, the highest tension, the belt and the
+// take-up are the governing values over all cases; the ISO 5048 figures are at the steepest
+// section. A profile of one section on which the load drags the belt gives the one-slope
+// method's figures to the last bit.
+//
 // One call, computeDrive(inputs): it checks every input (checkInputs, input_check.h),
 // fills in the defaults and returns either a DriveError (the message names the input and
 // its range) or a DriveResult. Everything is in double with g = 9.81 and the real π; a

@@ -65,10 +65,11 @@ std::string_view setTensionName(TakeUp t) {
 }
 
 std::string inclineText(const DriveWarning& w) {
-    const std::string section =
-        w.severalSections ? " of section " + std::to_string(w.section) + "," : "";
-    return "The incline" + section + " of " + fixedText(w.figure, 1) +
-           (w.severalSections ? "°," : "°") + " is steeper than the surcharge angle of " +
+    const std::string incline = fixedText(w.figure, 1) + "°";
+    const std::string which = w.severalSections
+                                  ? "of section " + std::to_string(w.section) + ", " + incline + ","
+                                  : "of " + incline;
+    return "The incline " + which + " is steeper than the surcharge angle of " +
            fixedText(w.limit, 1) +
            "°: the load may slide back, and the ISO 5048 slope factor is not defined.";
 }

@@ -35,36 +35,33 @@ void findEachMinimum(DriveResult& r, const std::vector<CaseRun>& runs, double of
     r.minimumTension = {adhesion.least, carry.least, ret.least};
 }
 
-// The places of a case in the order they are searched, tension and where.
-std::vector<TensionPlace> placesOf(const CaseResult& c, const CaseRun& run,
-                                   const std::vector<ProfilePoint>& points) {
+// Visits the places of a case in the order they are searched: the carrying run from the
+// tail, then the return run from the head.
+template <typename Visit> void forEachPlace(const CaseResult& c, const CaseRun& run, Visit visit) {
+    const std::vector<ProfilePoint>& points = c.points;
     const std::size_t n = points.size() - 1;
-    std::vector<TensionPlace> places;
-    places.reserve(2 * n + 4);
-    places.push_back({c.t3, 0, Run::Carry});
+    visit(TensionPlace{c.t3, 0, Run::Carry});
     for (std::size_t k = 0; k < n; ++k) {
-        places.push_back({points[k].carry, points[k].at, Run::Carry});
+        visit(TensionPlace{points[k].carry, points[k].at, Run::Carry});
     }
-    places.push_back({c.t2 + run.carry[n], points[n].at, Run::Carry});
-    places.push_back({c.t1, points[n].at, Run::Carry});
+    visit(TensionPlace{c.t2 + run.carry[n], points[n].at, Run::Carry});
+    visit(TensionPlace{c.t1, points[n].at, Run::Carry});
     for (std::size_t k = n; k > 0; --k) {
-        places.push_back({points[k].ret, points[k].at, Run::Return});
+        visit(TensionPlace{points[k].ret, points[k].at, Run::Return});
     }
-    places.push_back({c.t3, 0, Run::Return});
-    return places;
+    visit(TensionPlace{c.t3, 0, Run::Return});
 }
 
-void findExtremes(CaseResult& c, const std::vector<TensionPlace>& places) {
-    c.tMax = places.front();
-    c.tMin = places.front();
-    for (const TensionPlace& p : places) {
+void findExtremes(CaseResult& c, const CaseRun& run) {
+    c.tMax = c.tMin = TensionPlace{c.t3, 0, Run::Carry};
+    forEachPlace(c, run, [&c](const TensionPlace& p) {
         if (p.tension > c.tMax.tension) {
             c.tMax = p;
         }
         if (p.tension < c.tMin.tension) {
             c.tMin = p;
         }
-    }
+    });
 }
 
 void fillPoints(CaseResult& c, const CaseRun& run, double length,
@@ -101,15 +98,14 @@ double takeUpOffset(const DriveResult& r, const std::vector<CaseRun>& runs) {
 }
 
 WorstNeed worstNeed(const std::vector<CaseRun>& runs, TensionMinimum by) {
-    std::optional<WorstNeed> worst;
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        for (const SlackNeed& need : runs[i].needs) {
-            if (need.by == by && (!worst || need.value > worst->need.value)) {
-                worst = WorstNeed{need, i};
-            }
+    const auto kind = static_cast<std::size_t>(by);
+    WorstNeed worst{runs.front().needs[kind], 0};
+    for (std::size_t i = 1; i < runs.size(); ++i) {
+        if (runs[i].needs[kind].value > worst.need.value) {
+            worst = {runs[i].needs[kind], i};
         }
     }
-    return *worst;
+    return worst;
 }
 
 std::vector<CurveResult> curvesOf(const std::vector<SectionSlope>& slopes) {
@@ -214,7 +210,7 @@ void fillCases(DriveResult& r, const std::vector<CaseRun>& runs,
         c.takeupNeededBy = need.by;
         c.takeupNeededSection = need.section;
         fillPoints(c, run, r.totalLength, boundaries);
-        findExtremes(c, placesOf(c, run, c.points));
+        findExtremes(c, run);
     }
 }
 

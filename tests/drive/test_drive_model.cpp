@@ -9,6 +9,7 @@
 #include "engine/sizing.h"
 
 #include "fixtures/driveduty.h"
+#include "fixtures/driveresult.h"
 
 #include <gtest/gtest.h>
 
@@ -24,14 +25,8 @@ namespace {
 
 using fixtures::driveDuty;
 
-DriveResult resultOf(const DriveInputs& in) {
-    auto out = computeDrive(in);
-    if (const auto* e = std::get_if<DriveError>(&out)) {
-        ADD_FAILURE() << e->message();
-        return {};
-    }
-    return std::get<DriveResult>(std::move(out));
-}
+using fixtures::driveResultOf;
+constexpr auto resultOf = driveResultOf;
 
 std::vector<DriveWarningKind> kindsOf(const DriveResult& r) {
     std::vector<DriveWarningKind> kinds;
