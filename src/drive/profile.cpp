@@ -2,20 +2,9 @@
 // The names of the profile's choices, cases and runs.
 #include "drive/profile.h"
 
-#include <algorithm>
-#include <cctype>
+#include "numbers/ascii_case.h"
 
 namespace beltsizer::drive {
-
-namespace {
-
-bool sameWord(std::string_view text, std::string_view word) {
-    return std::equal(text.begin(), text.end(), word.begin(), word.end(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == b;
-    });
-}
-
-} // namespace
 
 std::string_view takeUpName(TakeUp t) {
     return t == TakeUp::Tail ? "tail" : "drive";
@@ -23,7 +12,7 @@ std::string_view takeUpName(TakeUp t) {
 
 std::optional<TakeUp> takeUpOf(std::string_view text) {
     for (const TakeUp t : {TakeUp::Drive, TakeUp::Tail}) {
-        if (sameWord(text, takeUpName(t))) {
+        if (equalIgnoringCase(text, takeUpName(t))) {
             return t;
         }
     }

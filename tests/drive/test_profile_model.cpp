@@ -285,6 +285,9 @@ TEST(ProfileCases, TakeUpAtTheTail) {
     const DriveResult set = resultOf(in);
     EXPECT_EQ(set.t3, 10000);
     EXPECT_NEAR(set.t2, 10000 + (atDrive.t2 - atDrive.t3), 1e-6);
+    EXPECT_EQ(takeUpOf("Tail"), TakeUp::Tail);
+    EXPECT_EQ(takeUpOf("drive"), TakeUp::Drive);
+    EXPECT_EQ(takeUpOf("head"), std::nullopt);
 }
 
 // The inputs of a random profile of up to eight sections, some steeply downhill.
