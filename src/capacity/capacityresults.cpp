@@ -86,9 +86,17 @@ QString CapacityResults::volumeText() const {
     return QString::fromStdString(conveyor_->run().volumeText);
 }
 
+void CapacityResults::setDriveSummary(std::function<QString()> driveSummary) {
+    driveSummary_ = std::move(driveSummary);
+}
+
 QString CapacityResults::summary() const {
     const SizingRun& run = conveyor_->run();
-    return capacitySummary(run.inputs, run.table, volumeText());
+    QString text = capacitySummary(run.inputs, run.table, volumeText());
+    const QString drive = driveSummary_ ? driveSummary_() : QString();
+    if (!drive.isEmpty())
+        text += QLatin1Char('\n') + drive;
+    return text;
 }
 
 void CapacityResults::copySummary() {

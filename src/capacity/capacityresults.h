@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class QAction;
 class QLabel;
 class QWidget;
@@ -42,7 +44,10 @@ public:
     void widthShown();
 
     void openView();
-    // The summary of the conveyor's run, and to the clipboard.
+    // What the summary adds after the run's: the drive's summary, where one is computed
+    // (this window does not know how it is written).
+    void setDriveSummary(std::function<QString()> driveSummary);
+    // The summary of the conveyor's run, with the drive's, and to the clipboard.
     QString summary() const;
     // Copies what the window shows: the conveyor is sized again first, and a failed run
     // copies nothing.
@@ -67,6 +72,7 @@ private:
     QAction* viewAction_;
     QAction* copyAction_;
     QPointer<CapacityView> view_;
+    std::function<QString()> driveSummary_;
 };
 
 } // namespace beltsizer

@@ -34,9 +34,10 @@ std::string shownInput(double x) {
 // The values start in one column: the label, its colon and the room up to it.
 constexpr std::size_t kLabelWidth = 31;
 
-// fmt counts the label's characters, not its bytes: labels hold "μ" and "φ".
+// fmt counts the label's characters, not its bytes: labels hold "μ" and "φ". A label longer
+// than the column keeps a space before its value.
 void line(std::ostream& out, std::string_view label, const std::string& value) {
-    out << fmt::format("  {:<{}}{}\n", fmt::format("{}:", label), kLabelWidth, value);
+    out << fmt::format("  {:<{}}{}\n", fmt::format("{}: ", label), kLabelWidth, value);
 }
 
 std::string usedText(const drive::DriveInputsUsed& u, DriveInput input) {
@@ -73,7 +74,7 @@ void writeInputsUsed(std::ostream& out, const drive::DriveInputsUsed& u) {
 void writeOutputs(std::ostream& out, const DriveResult& r) {
     for (const drive::DriveOutput& output : drive::driveOutputs()) {
         if (const auto shown = drive::shownOutput(output, r)) {
-            line(out, output.label, drive::withUnit(shown->value, shown->unit));
+            line(out, shown->label, drive::withUnit(shown->value, shown->unit));
         }
     }
 }
@@ -104,15 +105,22 @@ std::string jsonValueOf(const drive::DriveOutput& output, const DriveResult& r) 
     return jsonNumberOrNull(output.number(r));
 }
 
+// The rows of the outputs programs read (those with a key), in their order.
+template <typename Write> void forEachKeyedOutput(Write write) {
+    for (const drive::DriveOutput& output : drive::driveOutputs()) {
+        if (!output.key.empty()) {
+            write(output);
+        }
+    }
+}
+
 } // namespace
 
 const std::array<std::string_view, kDriveColumnCount>& driveOutputKeys() {
     static const auto keys = [] {
         std::array<std::string_view, kDriveColumnCount> all;
         auto* at = all.begin();
-        for (const drive::DriveOutput& output : drive::driveOutputs()) {
-            *at++ = output.key;
-        }
+        forEachKeyedOutput([&at](const drive::DriveOutput& output) { *at++ = output.key; });
         for (const drive::DriveOutput& output : drive::programOutputs()) {
             *at++ = output.key;
         }
@@ -130,7 +138,11 @@ void writeDriveHeader(CsvWriter& csv) {
 }
 
 void writeDriveText(std::ostream& out, const DriveResult& r) {
-    out << "\nDrive at " << r.used.beltWidth << " mm\n";
+    out << "\nDrive at " << r.used.beltWidth << " mm";
+    if (drive::isOverloaded(r)) {
+        out << ": " << drive::kOverloadedMark;
+    }
+    out << '\n';
     writeInputsUsed(out, r.used);
     writeOutputs(out, r);
     if (!r.warnings.empty()) {
@@ -154,19 +166,60 @@ void writeDriveFields(CsvWriter& csv, const DriveResult* r, const NumberStyle& s
     const auto field = [&](const drive::DriveOutput& output) {
         writeOutputField(csv, output, *r, texts, column++, style);
     };
-    std::for_each(drive::driveOutputs().begin(), drive::driveOutputs().end(), field);
+    forEachKeyedOutput(field);
     std::for_each(drive::programOutputs().begin(), drive::programOutputs().end(), field);
     if (r->warnings.size() == 1) {
         csv.field(texts.warningText(r->warnings.front()));
     } else {
+        // Sentences joined into one: the full stop of each but the last gives way to "; ".
         std::string warnings;
         for (const drive::DriveWarning& w : r->warnings) {
-            warnings += warnings.empty() ? "" : "; ";
+            if (!warnings.empty()) {
+                if (warnings.back() == '.') {
+                    warnings.pop_back();
+                }
+                warnings += "; ";
+            }
             warnings += texts.warningText(w);
         }
         csv.field(warnings);
     }
     csv.field(drive::warningKeys(*r));
+}
+
+void writeDriveInputsHeader(CsvWriter& csv) {
+    for (std::size_t k = kFirstDriveProfileInput; k < kDriveProfileInputEnd; ++k) {
+        csv.field(drive::inputKey(static_cast<DriveInput>(k)));
+    }
+}
+
+void writeDriveInputFields(CsvWriter& csv, const DriveResult* r, const drive::DriveInputs& given,
+                           const NumberStyle& style) {
+    for (std::size_t k = kFirstDriveProfileInput; k < kDriveProfileInputEnd; ++k) {
+        const auto input = static_cast<DriveInput>(k);
+        switch (input) {
+        case DriveInput::BeltWidth: {
+            const std::int32_t width = r != nullptr ? r->used.beltWidth : given.beltWidth;
+            csv.field(width != 0 ? std::to_string(width) : std::string());
+            break;
+        }
+        case DriveInput::MaterialClass:
+            csv.field(r != nullptr          ? drive::materialClassName(r->used.materialClass)
+                      : given.materialClass ? drive::materialClassName(*given.materialClass)
+                                            : std::string_view());
+            break;
+        case DriveInput::Lumps:
+            csv.field(r != nullptr  ? drive::lumpShareName(r->used.lumps)
+                      : given.lumps ? drive::lumpShareName(*given.lumps)
+                                    : std::string_view());
+            break;
+        default: {
+            const std::optional<double> x =
+                r != nullptr ? r->used.numberOf(input) : *given.numberOf(input);
+            csv.numberField(x ? shortestText(*x, style) : std::string());
+        }
+        }
+    }
 }
 
 void writeDriveInputsJson(std::ostream& out, const drive::DriveInputsUsed& u) {
@@ -197,7 +250,7 @@ void writeDriveJson(std::ostream& out, const DriveResult& r) {
         out << separator << jsonString(output.key) << ": " << jsonValueOf(output, r);
         separator = ",\n    ";
     };
-    std::for_each(drive::driveOutputs().begin(), drive::driveOutputs().end(), member);
+    forEachKeyedOutput(member);
     std::for_each(drive::programOutputs().begin(), drive::programOutputs().end(), member);
     out << ",\n    " << jsonString(drive::kWarningsKey) << ": [";
     for (std::size_t i = 0; i < r.warnings.size(); ++i) {

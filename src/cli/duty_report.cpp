@@ -130,12 +130,16 @@ void writeCsv(std::ostream& out, const Options& options, const DutyResult& resul
             csv.field(name);
         }
     }
+    // With a profile, its inputs, so that a line can be traced back, then the drive's outputs.
     if (driveRun != nullptr) {
+        writeDriveInputsHeader(csv);
         writeDriveHeader(csv);
     }
     csv.endRecord();
     const auto endRow = [&] {
         if (driveRun != nullptr) {
+            writeDriveInputFields(csv, driveResultOf(driveRun), options.drive.inputs,
+                                  kProgramNumbers);
             writeDriveFields(csv, driveResultOf(driveRun), kProgramNumbers, texts);
         }
         csv.endRecord();

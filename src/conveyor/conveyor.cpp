@@ -27,6 +27,10 @@ void Conveyor::setRun(SizingRun run) {
     emit sized(run_);
 }
 
+void Conveyor::setStartRun(SizingRun run) {
+    run_ = std::move(run);
+}
+
 bool Conveyor::sizeAgain() {
     const std::uint64_t before = runs_;
     emit sizingWanted();
@@ -52,7 +56,17 @@ std::optional<drive::DriveResult> Conveyor::drive() const {
 void Conveyor::setDrive(drive::DriveResult drive) {
     drive_ = std::move(drive);
     driveIsOfRun_ = true;
+    driveError_.clear();
     emit driveChanged();
+}
+
+void Conveyor::dropDrive(const QString& error) {
+    driveError_ = error;
+    const bool had = drive_.has_value();
+    drive_.reset();
+    driveIsOfRun_ = false;
+    if (had)
+        emit driveChanged();
 }
 
 } // namespace beltsizer

@@ -11,6 +11,7 @@
 #include "engine/sizing_run.h"
 
 #include <QObject>
+#include <QString>
 
 #include <cstdint>
 #include <optional>
@@ -23,8 +24,14 @@ public:
     // Its first run is the one the main window starts with.
     explicit Conveyor(QObject* parent = nullptr);
 
-    // The last run that showed both its width and its volume.
+    // The last run that showed both its width and its volume; before the first, the run of
+    // the fields the main window starts with (which shows no width yet).
     const SizingRun& run() const { return run_; }
+    // The run of the start-up fields: what follows the runs shows its inputs, but no run
+    // has been made.
+    void setStartRun(SizingRun run);
+    // A run has been made (setRun) since the start.
+    bool hasRun() const { return runs_ > 0; }
     // A run has shown its width and its volume. A run that sizes another belt (other
     // inputs or another width) leaves the drive without a run until it is computed again.
     void setRun(SizingRun run);
@@ -45,6 +52,13 @@ public:
     // belt was sized; what the report shows beside the run.
     std::optional<drive::DriveResult> drive() const;
     void setDrive(drive::DriveResult drive);
+    // There is no drive for the present inputs: `error` is the message when the drive's
+    // fields do not compute (an entry that does not read, a value out of range), empty when
+    // there is nothing to compute (no profile, no width).
+    void dropDrive(const QString& error = {});
+    // Why the drive window's fields gave no drive at the last try (the window tries again
+    // on each run); empty when they did or were not tried.
+    const QString& driveError() const { return driveError_; }
 
 signals:
     // A run has completed (setRun), also one that sizes the same belt again.
@@ -59,6 +73,7 @@ private:
     std::optional<MaterialChoice> material_;
     std::optional<drive::DriveResult> drive_;
     bool driveIsOfRun_ = false;
+    QString driveError_;
     std::uint64_t runs_ = 0; // runs set so far, to tell whether sizeAgain() ran one
 };
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace beltsizer::drive {
 
@@ -65,6 +66,10 @@ std::string_view lumpShareName(LumpShare s) {
 }
 
 std::optional<double>* DriveInputs::numberOf(DriveInput input) {
+    return const_cast<std::optional<double>*>(std::as_const(*this).numberOf(input));
+}
+
+const std::optional<double>* DriveInputs::numberOf(DriveInput input) const {
     const auto given = inputRow(input).given;
     return given != nullptr ? &(this->*given) : nullptr;
 }

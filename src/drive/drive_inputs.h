@@ -128,6 +128,7 @@ struct DriveInputs {
     // The optional number of a numeric profile input, to fill inputs by key in a loop;
     // nullptr for the sizing figures and the two choices.
     std::optional<double>* numberOf(DriveInput input);
+    const std::optional<double>* numberOf(DriveInput input) const;
 };
 
 } // namespace beltsizer::drive

@@ -210,6 +210,9 @@ void computeIso(DriveResult& r, ProgramCapacities* kept) {
     const double program =
         kept ? kept->capacity(section, u.beltWidth) : programCapacity(section, u.beltWidth);
     r.iso = isoCapacity(section, u.beltWidth, r.steepestInclination, program);
+    if (auto overloaded = overload(u.beltWidth, program, u.requiredCapacity)) {
+        r.warnings.insert(r.warnings.begin(), *overloaded);
+    }
     if (auto shortfall = isoCapacityShortfall(r.iso, u.requiredCapacity)) {
         r.warnings.push_back(*shortfall);
     }
@@ -272,6 +275,10 @@ std::optional<DriveError> compressedBelt(const DriveResult& r) {
 }
 
 } // namespace
+
+bool isOverloaded(const DriveResult& r) {
+    return !r.warnings.empty() && r.warnings.front().kind == DriveWarningKind::Overloaded;
+}
 
 std::variant<DriveResult, DriveError> computeDrive(const DriveInputs& inputs,
                                                    ProgramCapacities* kept) {

@@ -154,6 +154,10 @@ struct DriveResult {
     std::optional<double> concaveMinRadiusAt;
 };
 
+// The width does not carry the required capacity: the figures are those of an overloaded
+// belt (the first warning says so).
+bool isOverloaded(const DriveResult& r);
+
 // With `kept`, the model capacity of the ISO 5048 difference is taken from it (the same
 // figure; a caller that computes many drives keeps it from one to the next).
 std::variant<DriveResult, DriveError> computeDrive(const DriveInputs& inputs,

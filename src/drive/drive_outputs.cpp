@@ -12,8 +12,6 @@ using R = DriveResult;
 
 constexpr std::string_view kSteeperThanSurcharge =
     "none: the incline is steeper than the surcharge angle";
-// A motor that brakes gives power back.
-constexpr std::string_view kRegenerative = "regenerative: the drive brakes ";
 
 template <auto member> std::optional<double> figure(const R& r) {
     return r.*member;
@@ -27,6 +25,13 @@ std::string_view governedBy(const R& r) {
 }
 std::string_view governedByInWords(const R& r) {
     return governingMinimumText(r.t2GovernedBy);
+}
+
+// A driving pulley pulls the carrying run in; a braking one holds the return run back, and
+// the load's weight pulls that side tight.
+std::string_view tightSideInWords(const R& r) {
+    return r.peripheralForce >= 0 ? "T1, carrying side (the drive pulls)"
+                                  : "T2, return side (the drive brakes)";
 }
 
 // A figure that always exists, rounded for people.
@@ -57,7 +62,9 @@ constexpr std::array<DriveOutput, kDriveOutputCount> kOutputs{{
      .unit = "kW",
      .decimals = 2,
      .number = figure<&R::motorPower>,
-     .negative = kRegenerative},
+     // A motor that brakes gives power back.
+     .negativeLabel = "Braking power",
+     .negativeNote = "(regenerative)"},
     {.key = "motor_rating_kw",
      .label = "Motor rating",
      .unit = "kW",
@@ -67,9 +74,11 @@ constexpr std::array<DriveOutput, kDriveOutputCount> kOutputs{{
     figureOf("pulley_torque_nm", "Pulley torque", "N·m", 0, figure<&R::pulleyTorque>),
     figureOf("pulley_speed_rpm", "Pulley speed", "rpm", 1, figure<&R::pulleySpeed>),
     figureOf("wrap_factor", "Wrap factor e^(μφ)", "", 4, figure<&R::wrapFactor>),
-    figureOf("t1_n", "Tight side T1", "N", 0, figure<&R::t1>),
-    figureOf("t2_n", "Slack side T2", "N", 0, figure<&R::t2>),
+    // Named by place: which of the two is the tight side depends on the drive.
+    figureOf("t1_n", "T1, carrying side at the drive pulley", "N", 0, figure<&R::t1>),
+    figureOf("t2_n", "T2, return side", "N", 0, figure<&R::t2>),
     figureOf("t3_n", "Tail T3", "N", 0, figure<&R::t3>),
+    {.label = "Tight side", .words = tightSideInWords},
     {.key = "t2_governed_by",
      .label = "T2 governed by",
      .word = governedBy,
@@ -165,11 +174,17 @@ std::string figureText(const DriveOutput& output, double x) {
     if (output.decimals == kAsTheSeries) {
         return shortestText(x);
     }
-    if (x < 0 && !output.negative.empty()) {
-        return std::string(output.negative) + fixedText(-x, output.decimals);
-    }
     return fixedText(x, output.decimals);
 }
+
+constexpr std::size_t keyedCount() {
+    std::size_t keyed = 0;
+    for (const DriveOutput& output : kOutputs) {
+        keyed += output.key.empty() ? 0 : 1;
+    }
+    return keyed;
+}
+static_assert(keyedCount() == kKeyedDriveOutputCount);
 
 } // namespace
 
@@ -192,15 +207,19 @@ std::string warningKeys(const DriveResult& r) {
 
 std::optional<ShownOutput> shownOutput(const DriveOutput& output, const DriveResult& r) {
     if (output.words != nullptr) {
-        return ShownOutput{std::string(output.words(r)), {}};
+        return ShownOutput{output.label, std::string(output.words(r))};
     }
     if (const std::optional<double> x = output.number(r)) {
-        return ShownOutput{figureText(output, *x), output.unit};
+        if (*x < 0 && !output.negativeLabel.empty()) {
+            return ShownOutput{output.negativeLabel, figureText(output, -*x),
+                               std::string(output.unit) + " " + std::string(output.negativeNote)};
+        }
+        return ShownOutput{output.label, figureText(output, *x), std::string(output.unit)};
     }
     if (output.absent.empty()) {
         return std::nullopt;
     }
-    return ShownOutput{std::string(output.absent), {}};
+    return ShownOutput{output.label, std::string(output.absent)};
 }
 
 } // namespace beltsizer::drive

@@ -3,7 +3,8 @@
 // CSV column and the JSON member), the label and unit people read, the decimals they read
 // it with, and where the result holds it. The window, the report's page, the command
 // line's text, CSV and JSON all write a result from this table, so a figure reads the same
-// wherever it is shown; CSV and JSON add the outputs for programs. The warnings follow the
+// wherever it is shown; CSV and JSON add the outputs for programs. A row without a key is
+// for people only: programs read the same from the figures. The warnings follow the
 // figures everywhere, under kWarningsKey.
 #pragma once
 
@@ -20,7 +21,7 @@ namespace beltsizer::drive {
 inline constexpr int kAsTheSeries = -1;
 
 struct DriveOutput {
-    std::string_view key{};   // "main_resistance_n"
+    std::string_view key{};   // "main_resistance_n"; empty: for people only
     std::string_view label{}; // "Main resistance F_H"
     std::string_view unit{};  // "N"; empty for pure numbers and words
     int decimals = 0;         // as people read it; or kAsTheSeries
@@ -28,8 +29,10 @@ struct DriveOutput {
     std::optional<double> (*number)(const DriveResult&) = nullptr;
     // What people read where the figure does not exist; empty: the line is left out.
     std::string_view absent{};
-    // Said before the size of a negative figure, instead of its sign.
-    std::string_view negative{};
+    // A negative figure that means something else: its size under this label, with this
+    // note after the unit ("Braking power 17.99 kW (regenerative)").
+    std::string_view negativeLabel{};
+    std::string_view negativeNote{};
     // A word instead of a figure: for programs, and in full for people.
     std::string_view (*word)(const DriveResult&) = nullptr;
     std::string_view (*words)(const DriveResult&) = nullptr;
@@ -37,9 +40,13 @@ struct DriveOutput {
     std::optional<std::string> (*name)(const DriveResult&) = nullptr;
 };
 
-inline constexpr std::size_t kDriveOutputCount = 28;
+// Every row; those with a key, the figures programs read, are kKeyedDriveOutputCount.
+inline constexpr std::size_t kDriveOutputCount = 29;
+inline constexpr std::size_t kKeyedDriveOutputCount = 28;
 const std::array<DriveOutput, kDriveOutputCount>& driveOutputs();
 inline constexpr std::string_view kWarningsKey = "warnings";
+// Said beside the figures of a belt that does not carry the requirement (isOverloaded).
+inline constexpr std::string_view kOverloadedMark = "figures for an overloaded belt";
 
 // The outputs for programs alone (JSON, CSV, a list's columns), written after
 // driveOutputs() and before the warnings: the profile's totals, the take-up, where the
@@ -51,11 +58,13 @@ const std::array<DriveOutput, kProgramOutputCount>& programOutputs();
 inline constexpr std::string_view kWarningKeysKey = "warning_keys";
 std::string warningKeys(const DriveResult& r);
 
-// One output as people read it, the decimal separator ".": the value ("2 941", "7.5",
-// "adhesion on the drive pulley") and the unit to write after it (none after words).
+// One output as people read it, the decimal separator ".": its label, the value ("2 941",
+// "7.5", "adhesion on the drive pulley") and what to write after it: the unit (none after
+// words), with the row's note where it has one ("kW (regenerative)").
 struct ShownOutput {
+    std::string_view label{};
     std::string value;
-    std::string_view unit{};
+    std::string unit{};
 };
 // Nothing where the output has no line for people (a figure that does not exist and has
 // no words for it).

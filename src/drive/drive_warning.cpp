@@ -33,6 +33,12 @@ std::string millimetres(double x) {
     return fixedText(x, 0) + " mm";
 }
 
+std::string overloadText(const DriveWarning& w) {
+    return "The required " + shortestText(w.limit) + " t/h is " + fixedText(w.limit / w.figure, 1) +
+           " times what " + std::to_string(w.beltWidth) + " mm carries at these inputs (" +
+           fixedText(w.figure, 2) + " t/h).";
+}
+
 std::string speedText(const DriveWarning& w) {
     return "The belt speed of " + fixedText(w.figure, 2) + " m/s is above the " +
            fixedText(w.limit, 2) + " m/s recommended for class " +
@@ -111,15 +117,16 @@ std::string isoText(const DriveWarning& w) {
 } // namespace
 
 std::string_view warningKey(DriveWarningKind kind) {
-    static constexpr std::array<std::string_view, 9> kKeys{"speed_above_limit",
-                                                           "belt_narrow_for_lumps",
-                                                           "incline_above_surcharge",
-                                                           "length_coefficient_estimated",
-                                                           "belt_slips",
-                                                           "slack_tension_short",
-                                                           "regenerative",
-                                                           "concave_curve",
-                                                           "iso_capacity_short"};
+    static constexpr std::array<std::string_view, 10> kKeys{"overloaded",
+                                                            "speed_above_limit",
+                                                            "belt_narrow_for_lumps",
+                                                            "incline_above_surcharge",
+                                                            "length_coefficient_estimated",
+                                                            "belt_slips",
+                                                            "slack_tension_short",
+                                                            "regenerative",
+                                                            "concave_curve",
+                                                            "iso_capacity_short"};
     return kKeys[static_cast<std::size_t>(kind)];
 }
 
@@ -139,8 +146,18 @@ std::optional<DriveWarning> isoCapacityShortfall(const IsoCapacity& iso, double 
                         iso.width};
 }
 
+std::optional<DriveWarning> overload(std::int32_t width, double programCapacity,
+                                     double requiredCapacity) {
+    if (!(programCapacity > 0) || programCapacity > requiredCapacity) {
+        return std::nullopt;
+    }
+    return DriveWarning{DriveWarningKind::Overloaded, programCapacity, requiredCapacity, width};
+}
+
 std::string warningText(const DriveWarning& w) {
     switch (w.kind) {
+    case DriveWarningKind::Overloaded:
+        return overloadText(w);
     case DriveWarningKind::SpeedAboveLimit:
         return speedText(w);
     case DriveWarningKind::BeltNarrowForLumps:

@@ -26,6 +26,10 @@ std::string_view tensionMinimumName(TensionMinimum m);
 std::string_view governingMinimumText(TensionMinimum m);
 
 enum class DriveWarningKind {
+    // figure: the program's capacity of beltWidth at the sizing's inputs (t/h); limit: the
+    // required capacity (t/h), not below it. A width picked narrower than the duty needs:
+    // the figures are those of an overloaded belt, and this comes first.
+    Overloaded,
     // figure: belt speed (m/s); limit: recommended largest speed for beltWidth and
     // materialClass.
     SpeedAboveLimit,
@@ -77,13 +81,20 @@ struct DriveWarning {
 // either); nothing when it does, or when there is no ISO capacity on that incline.
 std::optional<DriveWarning> isoCapacityShortfall(const IsoCapacity& iso, double requiredCapacity);
 
-// The key of a warning for programs: "speed_above_limit", "belt_narrow_for_lumps",
+// The key of a warning for programs: "overloaded", "speed_above_limit", "belt_narrow_for_lumps",
 // "incline_above_surcharge", "length_coefficient_estimated", "belt_slips",
 // "slack_tension_short", "regenerative", "concave_curve", "iso_capacity_short".
 std::string_view warningKey(DriveWarningKind kind);
 
+// The overloaded width's warning when the program's capacity of the width does not carry
+// the requirement (is not above it, as the sizing selects); nothing when it does or when
+// the model gave no capacity.
+std::optional<DriveWarning> overload(std::int32_t width, double programCapacity,
+                                     double requiredCapacity);
+
 // The one wording of a warning, a sentence with figures written compactly: m/s, kW and
-// t/h with two decimals, mm and N whole, degrees with one decimal, C with two.
+// t/h with two decimals (a required capacity as given), mm and N whole, degrees and the
+// overload's ratio with one decimal, C with two.
 std::string warningText(const DriveWarning& w);
 
 } // namespace beltsizer::drive

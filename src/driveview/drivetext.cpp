@@ -81,9 +81,9 @@ QList<DriveResultText> driveResultTexts(const drive::DriveResult& r) {
     QList<DriveResultText> rows;
     for (const drive::DriveOutput& output : drive::driveOutputs()) {
         if (const auto shown = drive::shownOutput(output, r))
-            rows.append({fromStd(output.label),
+            rows.append({fromStd(shown->label),
                          QString::fromStdString(withDecimalSeparator(shown->value)),
-                         fromStd(shown->unit)});
+                         QString::fromStdString(shown->unit)});
     }
     return rows;
 }
@@ -111,7 +111,10 @@ QString driveSummary(const drive::DriveResult& r) {
     qsizetype titleWidth = 0;
     for (const auto& line : lines)
         titleWidth = std::max(titleWidth, line.first.size());
-    QString text = QStringLiteral("Drive and belt tension\n");
+    QString text = QStringLiteral("Drive and belt tension");
+    if (drive::isOverloaded(r))
+        text += QStringLiteral(": ") + fromStd(drive::kOverloadedMark);
+    text += QLatin1Char('\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i == inputCount)
             text += QLatin1Char('\n');

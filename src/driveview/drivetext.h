@@ -39,7 +39,9 @@ QList<DriveInputText> driveInputTexts(const drive::DriveInputsUsed& used);
 struct DriveResultText {
     QString quantity; // "Peripheral force F_U"
     QString value;    // "2 941.80" or a sentence where no figure exists
-    QString unit;     // "N"; empty where the value is a sentence or a pure number
+    // "N"; empty where the value is a sentence or a pure number; with the row's note where
+    // it has one ("kW (regenerative)")
+    QString unit;
 };
 
 // The figures of a result that people read, in the order of the outputs

@@ -295,33 +295,47 @@ void DriveWindow::fitResults() {
 void DriveWindow::followRun() {
     showSizing();
     // A result, once there is one, follows the sizing; before, the inputs wait for a length.
-    if (result() || fields_.front().edit->text().trimmed().size() > 0)
+    if (result() || fields_.front().edit->text().trimmed().size() > 0) {
         compute();
-    else
+    } else {
+        conveyor_->dropDrive();
         showPlaceholders(std::nullopt);
+    }
+}
+
+// The sizing the drive takes its figures and width from: the last run made; before the
+// first, the main window's fields, with no width yet.
+QString DriveWindow::sizingText() const {
+    const SizingRun& run = conveyor_->run();
+    const std::int32_t sized = run.table.selectedWidth;
+    if (!conveyor_->hasRun())
+        return QStringLiteral("Sizing: %1; not sized yet").arg(inputsText(run.inputs));
+    const QString width =
+        sized != 0 ? QStringLiteral("%1 mm").arg(sized) : QString::fromLatin1(kNoWidthText);
+    return QStringLiteral("Sizing: %1; sized width %2").arg(inputsText(run.inputs), width);
 }
 
 void DriveWindow::showSizing() {
-    const SizingRun& run = conveyor_->run();
-    const std::int32_t sized = run.table.selectedWidth;
-    const QString width =
-        sized != 0 ? QStringLiteral("%1 mm").arg(sized) : QString::fromLatin1(kNoWidthText);
-    sizingLabel_->setText(
-        QStringLiteral("Sizing: %1; sized width %2").arg(inputsText(run.inputs), width));
+    const std::int32_t sized = sizedWidth();
+    sizingLabel_->setText(sizingText());
     const int current = width_->currentIndex();
     width_->clear();
-    width_->addItem(
-        QStringLiteral("sized: %1")
-            .arg(sized != 0 ? QString::number(sized) : QString::fromLatin1(kNoWidthText)),
-        0);
+    const QString sizedText = !conveyor_->hasRun() ? QStringLiteral("not yet")
+                              : sized != 0         ? QString::number(sized)
+                                                   : QString::fromLatin1(kNoWidthText);
+    width_->addItem(QStringLiteral("sized: %1").arg(sizedText), 0);
     for (auto it = StandardBeltWidths.rbegin(); it != StandardBeltWidths.rend(); ++it)
         width_->addItem(QString::number(*it), *it);
     width_->setCurrentIndex(std::max(current, 0));
 }
 
+std::int32_t DriveWindow::sizedWidth() const {
+    return conveyor_->hasRun() ? conveyor_->run().table.selectedWidth : 0;
+}
+
 std::int32_t DriveWindow::chosenWidth() const {
     const int picked = width_->currentData().toInt();
-    return picked != 0 ? picked : conveyor_->run().table.selectedWidth;
+    return picked != 0 ? picked : sizedWidth();
 }
 
 std::optional<drive::DriveInputs> DriveWindow::readInputs(QString& error) const {
@@ -350,19 +364,24 @@ std::optional<drive::DriveInputs> DriveWindow::readInputs(QString& error) const 
 
 bool DriveWindow::compute() {
     if (chosenWidth() == 0) {
-        showError(QStringLiteral("No belt width: the drive needs a width; pick one or change "
-                                 "the duty."));
+        // Nothing to compute: no figures, and no drive for the report either.
+        conveyor_->dropDrive();
+        showError(conveyor_->hasRun()
+                      ? QStringLiteral("No belt width: the drive needs a width; pick one or "
+                                       "change the duty.")
+                      : QStringLiteral("Not sized yet: the drive needs a width; run Calc. in the "
+                                       "main window or pick one."));
         return false;
     }
     QString error;
     const std::optional<drive::DriveInputs> in = readInputs(error);
     if (!in) {
-        showError(error);
+        fail(error);
         return false;
     }
     auto outcome = drive::computeDrive(*in);
     if (const auto* failed = std::get_if<drive::DriveError>(&outcome)) {
-        showError(QString::fromStdString(failed->message()));
+        fail(QString::fromStdString(failed->message()));
         if (failed->input) {
             for (const Field& field : fields_)
                 if (field.input == *failed->input)
@@ -379,20 +398,34 @@ const std::optional<drive::DriveResult>& DriveWindow::result() const {
     return conveyor_->lastDrive();
 }
 
+// The fields do not compute: the conveyor has no drive, and the report says why.
+void DriveWindow::fail(const QString& message) {
+    conveyor_->dropDrive(message);
+    showError(message);
+}
+
+// No figures but for the fields as they are: the message says why there are none.
 void DriveWindow::showError(const QString& message) {
     QPalette palette = status_->palette();
     palette.setColor(QPalette::WindowText, kErrorText);
     status_->setPalette(palette);
-    status_->setText(result() ? message + QStringLiteral(" (the last good result is shown)")
-                              : message);
+    status_->setText(message);
+    results_->clearContents();
+    results_->setRowCount(0);
+    warnings_->clear();
+    diagram_->setProfile(std::nullopt);
+    showPlaceholders(std::nullopt);
 }
 
 void DriveWindow::showResult() {
     const drive::DriveResult& r = *result();
     status_->setPalette(palette());
-    status_->setText(QStringLiteral("Computed for %1 mm, %2 m long, lift %3 m.")
-                         .arg(QString::number(r.used.beltWidth), driveShortest(r.used.length),
-                              driveShortest(r.used.lift)));
+    QString computed = QStringLiteral("Computed for %1 mm, %2 m long, lift %3 m")
+                           .arg(QString::number(r.used.beltWidth), driveShortest(r.used.length),
+                                driveShortest(r.used.lift));
+    if (drive::isOverloaded(r))
+        computed += QStringLiteral(": ") + fromStd(drive::kOverloadedMark);
+    status_->setText(computed + QLatin1Char('.'));
     const QList<DriveResultText> rows = driveResultTexts(r);
     results_->clearContents();
     results_->setRowCount(static_cast<int>(rows.size()));
@@ -477,7 +510,7 @@ QSize DriveWindow::sizeHint() const {
 }
 
 QString DriveWindow::summary() const {
-    return result() ? driveSummary(*result()) : QString();
+    return result() ? sizingText() + QLatin1Char('\n') + driveSummary(*result()) : QString();
 }
 
 void DriveWindow::copySummary() {

@@ -2,9 +2,10 @@
 // The drive and belt tension of the sized conveyor: a tool window beside the main window
 // with the profile and drive inputs (each showing its default, estimates marked, presets
 // where the published tables give them), the results with their units, the warnings and
-// the tension along the belt loop. It follows the conveyor's run; Enter in any input
-// computes, and a failed computation leaves the last good result shown with the reason
-// said beside it. Each result computed becomes the conveyor's drive.
+// the tension along the belt loop. It follows the conveyor's runs; Enter in any input
+// computes, and a failed computation shows no figures, the reason
+// said instead of figures. Each result computed becomes the conveyor's drive; a failure
+// leaves it without one.
 #pragma once
 
 #include "drive/drive_model.h"
@@ -34,13 +35,13 @@ public:
     explicit DriveWindow(Conveyor* conveyor, QWidget* owner = nullptr);
 
     // Computes from the inputs: true with the new result shown, false with the reason
-    // said and the last good result left as it was.
+    // said and no figures.
     bool compute();
 
-    // The last good result; nothing before the first.
+    // The result of the inputs; nothing before the first or after a failure.
     const std::optional<drive::DriveResult>& result() const;
 
-    // The drive's summary as text, and to the clipboard.
+    // The drive's summary as text, from the sizing to the warnings, and to the clipboard.
     QString summary() const;
     void copySummary();
 
@@ -66,8 +67,11 @@ private:
                             const std::vector<std::pair<QString, double>>& presets);
     void addChoice(QGridLayout* grid, int row, int column, const QString& label, QComboBox* combo);
     std::optional<drive::DriveInputs> readInputs(QString& error) const;
+    std::int32_t sizedWidth() const;
     std::int32_t chosenWidth() const;
+    QString sizingText() const;
     void showResult();
+    void fail(const QString& message);
     void showError(const QString& message);
     std::optional<drive::DriveInputsUsed> defaultsBeforeAResult() const;
     void showPlaceholders(const std::optional<drive::DriveInputsUsed>& computed);

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <stdexcept>
 #include <utility>
 
 namespace beltsizer {
@@ -88,6 +89,10 @@ void ReportActions::setFileChooser(FileChooser chooser) {
 std::optional<ReportData> ReportActions::reportOfRun() {
     if (!conveyor_->sizeAgain())
         return std::nullopt;
+    // The run has the drive window compute its fields again: fields that do not compute
+    // stop the report as a failed run does, rather than report an earlier drive.
+    if (!conveyor_->driveError().isEmpty())
+        throw std::runtime_error(conveyor_->driveError().toStdString());
     ReportData data = makeReportData(conveyor_->run());
     if (const std::optional<MaterialChoice>& material = conveyor_->material())
         data.material = MaterialNote{material->name(), material->rangeText(QStringLiteral(" – ")) +

@@ -2,8 +2,9 @@
 // The main window's report actions: "Save report as PDF…" (Ctrl+S) and "Print…" (Ctrl+P).
 // The report describes the sizing the fields give: each action has the conveyor sized
 // again first ("  Calc.", as the button runs it), and makes no report when the run fails.
-// The report names the material the density came from and, when the drive window has
-// computed the drive of this run, shows it on a second page.
+// The report names the material the density came from and, when the drive window computes
+// the drive of this run from its fields, shows it on a second page; when those fields do
+// not compute, there is no report either.
 #pragma once
 
 #include "report/reportdata.h"
@@ -35,7 +36,8 @@ public:
     void setFileChooser(FileChooser chooser);
 
     // Runs "  Calc." and returns the report of that run; nothing when it failed (the error
-    // box has been shown).
+    // box has been shown). Throws with the drive window's message when its fields do not
+    // compute.
     std::optional<ReportData> reportOfRun();
 
     void saveReport();

@@ -2,6 +2,7 @@
 #include "report/reportpage.h"
 
 #include "capacity/capacitytext.h"
+#include "capacity/isocapacitytext.h"
 #include "engine/no_width_text.h"
 #include "numbers/numbers.h"
 #include "report/reportpaint.h"
@@ -42,6 +43,11 @@ namespace {
 
 using namespace reportpaint;
 
+// The capacity table is long and wide: a smaller face than the page's.
+const Type kTable{"Liberation Sans", 9};
+const Type kTableBold{"Liberation Sans", 9, true};
+const QString kSelectedMark = QStringLiteral("\u25c0 selected");
+
 // A line of values: its units' column starts kUnitsLeft points into the line and is
 // kUnitsWidth wide; the Persian captions stand right-aligned right of it. The lines are
 // kLinePitch points apart.
@@ -76,6 +82,33 @@ void drawCaption(QPainter& p, const QRectF& box, double lineLeft, const QString&
 // The table's texts as the capacity view shows them, narrowest width first.
 QList<CapacityRowText> rowTexts(const ReportData& data) {
     return capacityRowsText(data.run.table, data.run.inputs.requiredCapacity);
+}
+
+// The incline of the drive's profile, when the report has a drive.
+std::optional<double> inclineOf(const ReportData& data) {
+    if (!data.drive)
+        return std::nullopt;
+    return data.drive->inclination;
+}
+
+// The cells of the table's rows: the program's capacity, then the ISO 5048 columns as the
+// capacity view has them, at the profile's incline.
+struct TableRow {
+    bool selected = false;
+    std::array<QString, 6> cells;
+};
+
+// Both lists run over the nine widths, narrowest first.
+QList<TableRow> tableRows(const ReportData& data) {
+    const QList<CapacityRowText> own = rowTexts(data);
+    const QList<IsoRowText> iso = isoRowsText(data.run.inputs, inclineOf(data).value_or(0.0));
+    QList<TableRow> rows;
+    for (qsizetype i = 0; i < own.size(); ++i) {
+        const auto cells = own[i].cells();
+        rows.append({own[i].selected,
+                     {cells[0], cells[1], cells[2], cells[3], iso[i].capacity, iso[i].difference}});
+    }
+    return rows;
 }
 
 // The selected width's texts; none when no width carries the requirement.
@@ -250,14 +283,14 @@ void paintDrawing(QPainter& p, const QRectF& box, const ReportData& data) {
     p.restore();
 }
 
-// Where the capacity table goes: its left edge and width, and the right edges of its four
+// Where the capacity table goes: its left edge and width, and the right edges of its six
 // number columns (the last is also where the mark of the selection starts).
 struct TablePlace {
     static constexpr double kColumnWidth = 70;
 
     double left;
     double width;
-    std::array<double, 4> edges;
+    std::array<double, 6> edges;
 
     double right() const { return left + width; }
     // Column `c` of a line at `y`.
@@ -270,44 +303,45 @@ double paintTableHead(QPainter& p, const TablePlace& place, double y) {
     drawText(p, QRectF(place.left, y, place.width, 14), Qt::AlignLeft | Qt::AlignTop,
              QStringLiteral("Capacity of every width"), kHeading);
     y += 19;
-    const QString headers[] = {QStringLiteral("Width\nmm"), QStringLiteral("Cross-section\ncm²"),
-                               QStringLiteral("Capacity\nt/h"), QStringLiteral("Fill\n%")};
-    for (std::size_t c = 0; c < std::size(headers); ++c)
-        drawText(p, place.cell(c, y, 24), Qt::AlignRight | Qt::AlignTop, headers[c], kBodyBold);
+    QStringList headers = capacityColumnTitles() + isoColumnTitles();
+    for (qsizetype c = 0; c < headers.size(); ++c) {
+        headers[c].remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+        drawText(p, place.cell(static_cast<std::size_t>(c), y, 24), Qt::AlignRight | Qt::AlignTop,
+                 headers[c], kTableBold);
+    }
     y += 25;
     rule(p, place.left, place.right(), y);
     return y + 3;
 }
 
 // One width's line; the selected one in bold on a band, and marked.
-double paintTableRow(QPainter& p, const TablePlace& place, double y, const CapacityRowText& row) {
+double paintTableRow(QPainter& p, const TablePlace& place, double y, const TableRow& row) {
     const bool selected = row.selected;
     if (selected)
         p.fillRect(QRectF(place.left, y - 1.5, place.width, 16), colour::band);
-    const auto cells = row.cells();
-    for (std::size_t c = 0; c < cells.size(); ++c)
-        drawText(p, place.cell(c, y, 14), Qt::AlignRight | Qt::AlignTop, cells[c],
-                 selected ? kBodyBold : kBody);
+    for (std::size_t c = 0; c < row.cells.size(); ++c)
+        drawText(p, place.cell(c, y, 14), Qt::AlignRight | Qt::AlignTop, row.cells[c],
+                 selected ? kTableBold : kTable);
     if (selected)
-        drawText(p, QRectF(place.edges[3] + 6, y, place.right() - place.edges[3] - 6, 14),
-                 Qt::AlignLeft | Qt::AlignTop, QStringLiteral("\u25c0 selected"), kBody);
+        drawText(p, QRectF(place.edges.back() + 6, y, place.right() - place.edges.back() - 6, 14),
+                 Qt::AlignLeft | Qt::AlignTop, kSelectedMark, kTable);
     return y + 17;
 }
 
 // The right edges of the number columns: where the page puts them, each moved right (with
 // the columns after it) as far as its widest text needs, so that a fill of thousands of per
 // cent or a capacity of millions of t/h does not run into the column before it.
-std::array<double, 4> columnEdges(const QPainter& p, double left,
-                                  const QList<CapacityRowText>& rows) {
+std::array<double, 6> columnEdges(const QPainter& p, double left, const QList<TableRow>& rows) {
     constexpr double kGap = 5;
     // Bold, as the selected row is drawn: the widest a text can be.
-    const QFontMetricsF metrics(fontOf(kBodyBold), p.device());
-    std::array<double, 4> edges{left + 32, left + 106, left + 156, left + 184};
+    const QFontMetricsF metrics(fontOf(kTableBold), p.device());
+    std::array<double, 6> edges{left + 28,  left + 95,  left + 140,
+                                left + 163, left + 207, left + 247};
     double shift = 0;
     for (std::size_t c = 0; c < edges.size(); ++c) {
         double widest = 0;
-        for (const CapacityRowText& row : rows)
-            widest = std::max(widest, metrics.horizontalAdvance(row.cells()[c]) / kSubdivision);
+        for (const TableRow& row : rows)
+            widest = std::max(widest, metrics.horizontalAdvance(row.cells[c]) / kSubdivision);
         edges[c] += shift;
         const double start = c == 0 ? left : edges[c - 1];
         if (edges[c] - start < widest + kGap) {
@@ -318,18 +352,33 @@ std::array<double, 4> columnEdges(const QPainter& p, double left,
     return edges;
 }
 
-double paintTable(QPainter& p, double left, double width, double y, const ReportData& data) {
-    const QList<CapacityRowText> rows = rowTexts(data);
-    const TablePlace place{left, width, columnEdges(p, left, rows)};
+// The table's place at the right of the page: as wide as its columns and the mark need,
+// the right column's width at least.
+TablePlace tablePlace(const QPainter& p, const Frame& f, const QList<TableRow>& rows) {
+    const std::array<double, 6> edges = columnEdges(p, 0, rows);
+    const QFontMetricsF metrics(fontOf(kTable), p.device());
+    const double needed =
+        edges.back() + 6 + metrics.horizontalAdvance(kSelectedMark) / kSubdivision;
+    const double left = std::min(f.split, f.right - needed);
+    std::array<double, 6> placed = edges;
+    for (double& edge : placed)
+        edge += left;
+    return {left, f.right - left, placed};
+}
+
+double paintTable(QPainter& p, const TablePlace& place, double y, const ReportData& data) {
+    const double left = place.left;
+    const double width = place.width;
     y = paintTableHead(p, place, y);
-    for (const CapacityRowText& row : rows)
+    for (const TableRow& row : tableRows(data))
         y = paintTableRow(p, place, y, row);
     rule(p, left, left + width, y);
     y += 4;
     y += drawText(p, QRectF(left, y, width, 40), Qt::AlignLeft | Qt::TextWordWrap,
                   QStringLiteral("Fill: the required capacity as a share of the width's "
                                  "capacity. Selected: the narrowest width whose capacity is "
-                                 "strictly greater than the required capacity."),
+                                 "strictly greater than the required capacity. %1.")
+                      .arg(isoInclineText(inclineOf(data))),
                   kSmall)
              .height();
     return y;
@@ -375,15 +424,17 @@ QRectF paintReport(QPainter& painter, const QSizeF& pagePoints, const ReportData
     rule(painter, f.left, f.right, y + 4);
     y += 14;
 
-    const double drawingWidth = f.split - 18 - f.left;
+    // The table takes the room its columns need; the drawing the rest of the line.
+    const TablePlace table = tablePlace(painter, f, tableRows(data));
+    const double drawingWidth = table.left - 18 - f.left;
     const QSizeF drawingSize(drawingWidth, drawingWidth * schematic().boundingRect().height() /
                                                schematic().boundingRect().width());
     drawText(painter, QRectF(f.left, y, drawingWidth, 14), Qt::AlignLeft | Qt::AlignTop,
              QStringLiteral("Idler set"), kHeading);
     const QRectF drawing(QPointF(f.left, y + 19), drawingSize);
     paintDrawing(painter, drawing, data);
-    const double below = std::max(y + 19 + drawingSize.height(),
-                                  paintTable(painter, f.split, f.right - f.split, y, data));
+    const double below =
+        std::max(y + 19 + drawingSize.height(), paintTable(painter, table, y, data));
     rule(painter, f.left, f.right, below + 10);
 
     paintParagraphs(painter, f, below + 20);

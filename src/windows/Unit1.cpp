@@ -3,6 +3,7 @@
 
 #include "capacity/capacityresults.h"
 #include "conveyor/conveyor.h"
+#include "driveview/drivetext.h"
 #include "driveview/drivewindow.h"
 #include "engine/sizing.h"
 #include "imaging/decodeahead.h"
@@ -49,9 +50,13 @@ TForm1::TForm1(beltsizer::Conveyor* conveyor, QWidget* parent)
     // A surcharge text of any length is shown on the drawing, never beyond it.
     drawingSurcharge_->keepWithin(ui.Image2);
     // Before the first run, what follows the runs shows the start-up inputs.
-    conveyor_->setRun(startupRun());
+    conveyor_->setStartRun(startupRun());
     capacityResults_ =
         new beltsizer::CapacityResults(this, {width_, drawingWidth_, volume_}, conveyor_);
+    capacityResults_->setDriveSummary([this] {
+        const std::optional<beltsizer::drive::DriveResult> drive = conveyor_->drive();
+        return drive ? beltsizer::driveSummary(*drive) : QString();
+    });
 
     calcButton_->setFocus();
     reportActions_ = new beltsizer::ReportActions(this, conveyor_);

@@ -2,6 +2,7 @@
 // The drive in a list of duties: profile columns beside the sizing's, the drive's outputs
 // appended to each row with a length, rows whose profile fails alone, ";" files, and the
 // profile options standing in for the columns a file lacks.
+#include "cli/drive_options.h"
 #include "cli/drive_report.h"
 #include "cli_run.h"
 
@@ -32,8 +33,8 @@ std::string driveFieldsOf(std::vector<std::string> args) {
     const CliRun run = runCli(args);
     EXPECT_EQ(run.status, 0) << run.err;
     std::string line = linesOf(run.out).at(1);
-    // Past the eight columns of the duty (none of them quoted here).
-    for (int i = 0; i < 8; ++i) {
+    // Past the eight columns of the duty and the profile's inputs (none of them quoted here).
+    for (std::size_t i = 0; i < 8 + kDriveProfileInputEnd - kFirstDriveProfileInput; ++i) {
         line.erase(0, line.find(',') + 1);
     }
     return line;

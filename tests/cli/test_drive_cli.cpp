@@ -3,6 +3,7 @@
 // to their published decimals, the "Drive" block, the JSON object and the CSV columns,
 // the ISO 5048 column of the width table at the profile's incline, and the failures.
 #include "cli/command_line.h"
+#include "cli/drive_options.h"
 #include "cli/drive_report.h"
 #include "cli_run.h"
 #include "drive/drive_model.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -146,9 +148,10 @@ TEST(DriveCommandLine, TextBlockFollowsTheSizingLines) {
                        "  Pulley torque:                 2138 N·m\n"
                        "  Pulley speed:                  95.5 rpm\n"
                        "  Wrap factor e^(μφ):            3.0028\n"
-                       "  Tight side T1:                 13 646 N\n"
-                       "  Slack side T2:                 5092 N\n"
+                       "  T1, carrying side at the drive pulley: 13 646 N\n"
+                       "  T2, return side:               5092 N\n"
                        "  Tail T3:                       4777 N\n"
+                       "  Tight side:                    T1, carrying side (the drive pulls)\n"
                        "  T2 governed by:                sag of the carrying run\n"
                        "  Take-up mass:                  1038 kg\n"
                        "  Highest tension:               13 646 N\n"
@@ -178,14 +181,15 @@ TEST(DriveCommandLine, TextBlockFollowsTheSizingLines) {
           "  Belt strength needed:          49 840.9 N/mm",
           "  Belt rating:                   above the textile range: steel cord"}},
         {{"--capacity", "500", "--speed", "3", "--length", "1000", "--lift", "-100"},
-         {"  Motor power P_M:               regenerative: the drive brakes 84.00 kW",
+         {"  Braking power:                 84.00 kW (regenerative)",
           "  Motor rating:                  90 kW",
+          "  Tight side:                    T2, return side (the drive brakes)",
           "    - Regenerative: the drive brakes 84.00 kW."}},
         {{"--length", "100", "--lift", "40"},
          {"  ISO 5048 capacity:             none: the incline is steeper than the surcharge angle",
           "    Lift:                        40 m"}},
         {{"--length", "100", "--slack-tension", "5000", "--lumps", "all"},
-         {"  Slack side T2:                 5000 N",
+         {"  T2, return side:               5000 N",
           "  T2 governed by:                set by the take-up",
           "    Slack-side tension:          5000 N", "    Largest lumps:               all",
           "    Largest lump:                not checked",
@@ -279,8 +283,14 @@ TEST(DriveCommandLine, JsonHasEveryOutputInFullPrecision) {
         << failed.out;
 }
 
+// The profile's inputs as used, then the drive's outputs: the JSON's figures, column by column.
 TEST(DriveCommandLine, CsvAppendsTheOutputsAfterTheSizing) {
     std::string header = "capacity,speed,density,surcharge,trough,width,volume,error";
+    std::vector<std::string> inputKeys;
+    for (std::size_t k = kFirstDriveProfileInput; k < kDriveProfileInputEnd; ++k) {
+        inputKeys.emplace_back(drive::inputKey(static_cast<drive::DriveInput>(k)));
+        header += "," + inputKeys.back();
+    }
     for (const std::string_view key : driveOutputKeys()) {
         header += "," + std::string(key);
     }
@@ -295,24 +305,43 @@ TEST(DriveCommandLine, CsvAppendsTheOutputsAfterTheSizing) {
     std::vector<std::string> cells;
     // The warnings hold no ",": the line splits into its columns.
     cells = cellsOf(lines[1]);
-    ASSERT_EQ(cells.size(), 8 + driveOutputKeys().size()) << lines[1];
+    ASSERT_EQ(cells.size(), 8 + inputKeys.size() + driveOutputKeys().size()) << lines[1];
     EXPECT_EQ(cells[5], "500");
-    // All but the warnings and their keys, which are last.
-    for (std::size_t i = 0; i + 2 < driveOutputKeys().size(); ++i) {
-        std::string fromJson =
-            jsonValue(json, std::string(driveOutputKeys()[i]), json.find("\"drive\""));
-        if (fromJson.front() == '"') {
-            fromJson = fromJson.substr(1, fromJson.size() - 2);
-        } else if (fromJson == "null") {
-            fromJson.clear(); // an empty cell
-        }
-        EXPECT_EQ(cells[8 + i], fromJson) << driveOutputKeys()[i];
+    const auto unquoted = [](std::string text) {
+        return text.front() == '"' ? text.substr(1, text.size() - 2) : text;
+    };
+    // An input left without a value (no lump check, a computed slack tension) is empty.
+    for (std::size_t i = 0; i < inputKeys.size(); ++i) {
+        const std::string fromJson = unquoted(jsonValue(json, inputKeys[i]));
+        EXPECT_EQ(cells[8 + i], fromJson == "null" ? "" : fromJson) << inputKeys[i];
     }
+    // All but the warnings and their keys, which are last.
+    const std::size_t outputsAt = 8 + inputKeys.size();
+    for (std::size_t i = 0; i + 2 < driveOutputKeys().size(); ++i) {
+        const std::string fromJson =
+            unquoted(jsonValue(json, std::string(driveOutputKeys()[i]), json.find("\"drive\"")));
+        EXPECT_EQ(cells[outputsAt + i], fromJson == "null" ? "" : fromJson) << driveOutputKeys()[i];
+    }
+    // Joined into one field: no full stop before the "; ".
     EXPECT_EQ(cells[cells.size() - 2],
               "The belt speed of 2.00 m/s is above the 1.68 m/s recommended for "
-              "class D material on 500 mm belts.; The 500 mm belt is narrower than "
+              "class D material on 500 mm belts; The 500 mm belt is narrower than "
               "the 900 mm that lumps of 300 mm need (few lumps of that size).");
     EXPECT_EQ(cells.back(), "speed_above_limit belt_narrow_for_lumps");
+
+    // A drive that fails keeps the inputs as given: the failing one among them.
+    const CliRun failed =
+        runCli({"--length", "100", "--lift", "10", "--wrap", "500", "--format", "csv"});
+    const auto failedCells = cellsOf(linesOf(failed.out).at(1));
+    ASSERT_EQ(failedCells.size(), cells.size()) << failed.out;
+    const auto cellOf = [&](const std::string& key) {
+        const auto at = std::find(inputKeys.begin(), inputKeys.end(), key) - inputKeys.begin();
+        return failedCells[8 + static_cast<std::size_t>(at)];
+    };
+    EXPECT_EQ(failedCells[7], "--wrap: 500° is outside the range 90 to 480°");
+    EXPECT_EQ(cellOf("lift"), "10");
+    EXPECT_EQ(cellOf("wrap"), "500");
+    EXPECT_EQ(cellOf("friction_factor"), "");
 }
 
 // The width table's ISO 5048 figures are those of the profile's incline, the drive's width
@@ -333,26 +362,33 @@ TEST(DriveCommandLine, TableAtTheInclineAndThePickedWidth) {
         const auto l = cellsOf(levelLines[i]);
         const auto c = cellsOf(inclinedLines[i]);
         const drive::IsoCapacity atLevel = isoAt(0)[9 - i];
-        const drive::IsoCapacity atIncline = isoAt(number(c[15]))[9 - i];
+        // Past the duty's 8 and the table's 7 columns, the profile's inputs, then the drive's.
+        const std::size_t inclination = 15 + kDriveProfileInputEnd - kFirstDriveProfileInput;
+        const drive::IsoCapacity atIncline = isoAt(number(c[inclination]))[9 - i];
         EXPECT_EQ(number(l[13]), *atLevel.capacity);
         EXPECT_EQ(number(c[13]), *atIncline.capacity);
         EXPECT_LT(*atIncline.capacity, *atLevel.capacity);
-        EXPECT_NEAR(number(c[15]), incline, 1e-12); // inclination_deg on every row
+        EXPECT_NEAR(number(c[inclination]), incline, 1e-12); // inclination_deg on every row
     }
 
     const auto widthOf = [](const CliRun& r) { return jsonValue(r.out, "belt_width"); };
     EXPECT_EQ(widthOf(runCli({"--length", "100", "--format", "json"})), "800");
     EXPECT_EQ(widthOf(runCli({"--length", "100", "--belt-width", "1200", "--format", "json"})),
               "1200");
-    // No width found, but one picked.
+    // No width found, but one picked: the figures are those of an overloaded belt, and the
+    // first warning says by how much.
     const CliRun picked = runCli({"--capacity", "5000", "--length", "100", "--belt-width", "2000"});
     EXPECT_EQ(picked.status, 0) << picked.err;
     EXPECT_NE(
         picked.out.find(
             "Volume flow: 4000 m\u00b3/h\nNo standard width carries 5000 t/h at these inputs: the "
             "widest, 2000 mm, carries 2109.58 t/h, and would carry it at a "
-            "belt speed of 2.38 m/s.\n\nDrive at 2000 mm\n"),
+            "belt speed of 2.38 m/s.\n\nDrive at 2000 mm: figures for an overloaded belt\n"),
         std::string::npos)
+        << picked.out;
+    EXPECT_NE(picked.out.find("  Warnings:\n    - The required 5000 t/h is 2.4 times what 2000 mm "
+                              "carries at these inputs (2109.58 t/h).\n"),
+              std::string::npos)
         << picked.out;
 }
 

@@ -4,6 +4,7 @@
 // level-then-incline conveyor through every output, and the list's sections and take_up
 // columns with either separator.
 #include "cli/csv_reader.h"
+#include "cli/drive_options.h"
 #include "cli/drive_report.h"
 #include "cli_run.h"
 #include "strict_json.h"
@@ -362,7 +363,12 @@ TEST(SectionsBatch, SectionsAndTakeUpColumnsInEitherSeparator) {
         std::vector<std::string> args(options.begin() + 2, options.end());
         args = with(with(args, {"--capacity", "432", "--speed", "2", "--format", "csv"}), profile);
         const auto single = recordsOf(runCli(args).out);
-        return std::vector<std::string>(single.at(1).begin() + 5, single.at(1).end());
+        std::vector<std::string> results(single.at(1).begin() + 5, single.at(1).end());
+        // Past the width, volume and error: the profile's inputs, which the list has as its
+        // own columns.
+        results.erase(results.begin() + 3,
+                      results.begin() + 3 + (kDriveProfileInputEnd - kFirstDriveProfileInput));
+        return results;
     };
     // The row's width, volume and error, then its drive (past capacity_at_width and fill).
     const auto rowResults = [&](std::size_t row) {

@@ -547,6 +547,11 @@ TEST(DriveWarnings, EachKindIsWordedWithItsFigures) {
         {ret, "The set slack-side tension of 1000 N is below the 2000 N that the sag of the "
               "return run needs."},
         {{K::Regenerative, 12.345, 0}, "Regenerative: the drive brakes 12.35 kW."},
+        {{K::Overloaded, 772.294, 5000, 1000},
+         "The required 5000 t/h is 6.5 times what 1000 mm carries at these inputs (772.29 t/h)."},
+        {{K::Overloaded, 933.514, 50000.5, 1200},
+         "The required 50 000.5 t/h is 53.6 times what 1200 mm carries at these inputs "
+         "(933.51 t/h)."},
         {{K::IsoCapacityShort, 512.345, 580, 800},
          "On this incline the ISO 5048 capacity of 800 mm is 512.35 t/h, below the required "
          "580.00 t/h."},
@@ -580,6 +585,8 @@ TEST(DriveWarnings, EachCheckAtItsBoundary) {
     const double incline = resultOf(probe).inclination;
     probe = driveDuty();
     const double iso = *resultOf(probe).iso.capacity;
+    const double own = programCapacity(
+        {probe.beltSpeed, probe.density, probe.surchargeAngle, probe.troughAngle}, 800);
     probe.slackTension = 1e6;
     const TensionMinima need = resultOf(probe).slackTensionNeeded;
     const std::vector<Case> cases{
@@ -607,6 +614,10 @@ TEST(DriveWarnings, EachCheckAtItsBoundary) {
         {"ISO capacity not above the requirement", K::IsoCapacityShort,
          [](DriveInputs& in, double required) { in.requiredCapacity = required; }, iso - 0.01, iso,
          iso + 0.01, false, true, true},
+        // The sizing selects a width whose capacity is strictly above the requirement.
+        {"width's own capacity not above the requirement", K::Overloaded,
+         [](DriveInputs& in, double required) { in.requiredCapacity = required; }, own - 0.01, own,
+         own + 0.01, false, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -628,6 +639,14 @@ TEST(DriveWarnings, EachCheckAtItsBoundary) {
         downhill.specialResistance = add;
         EXPECT_EQ(warns(downhill, K::Regenerative), expected) << add;
     }
+    // An overloaded belt is said first, before the checks that follow from it.
+    DriveInputs overloaded = driveDuty();
+    overloaded.requiredCapacity = 3 * own;
+    const DriveResult r = resultOf(overloaded);
+    ASSERT_GE(r.warnings.size(), 2u);
+    EXPECT_EQ(r.warnings.front().kind, K::Overloaded);
+    EXPECT_TRUE(isOverloaded(r));
+    EXPECT_FALSE(isOverloaded(resultOf(driveDuty())));
 }
 
 TEST(DriveWarnings, GoverningMinimumNames) {

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -261,8 +262,7 @@ private slots:
                     .contains("Below 80 m the length coefficient 2.05 is an estimate"));
     }
 
-    // A failed computation names the input and keeps the last good result and diagram.
-    void failureKeepsTheLastGoodResult_data() {
+    void failureShowsNoFigures_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
@@ -280,7 +280,9 @@ private slots:
                                    << ""
                                    << "conveyor length: required";
     }
-    void failureKeepsTheLastGoodResult() {
+    // A failure leaves no figures of earlier inputs: the message says why there are none,
+    // and the conveyor has no drive (the report is refused with that message).
+    void failureShowsNoFigures() {
         QFETCH(QString, field);
         QFETCH(QString, text);
         QFETCH(QString, message);
@@ -298,13 +300,22 @@ private slots:
         QSignalSpy changed(&conveyor, &beltsizer::Conveyor::driveChanged);
         control<QLineEdit>(&w, field)->setText(text);
         pressEnter(w, field);
-        QCOMPARE(changed.count(), 0);
+        QCOMPARE(changed.count(), 1);
         const QString status = control<QLabel>(&w, "driveStatus")->text();
         QVERIFY2(status.startsWith(message), qPrintable(status));
-        QVERIFY2(status.contains("last good result"), qPrintable(status));
+        QVERIFY(!w.result());
+        QVERIFY(!conveyor.drive());
+        QCOMPARE(conveyor.driveError(), status);
+        QCOMPARE(control<QTableWidget>(&w, "driveResults")->rowCount(), 0);
+        QCOMPARE(control<QLabel>(&w, "driveWarnings")->text(), QString());
+        QVERIFY(!diagram->profile());
+
+        // Mended, the figures are back and the error is gone.
+        control<QLineEdit>(&w, field)->setText(field == "driveLength" ? "200" : "");
+        pressEnter(w, field);
         QCOMPARE(w.result()->t1, t1);
         QCOMPARE(resultValue(w, "Peripheral force F_U"), force);
-        QCOMPARE(diagram->profile()->marks[2].tension, t1);
+        QCOMPARE(conveyor.driveError(), QString());
     }
 
     // A set slack-side tension that would leave the tail without tension is an input error
@@ -343,12 +354,31 @@ private slots:
                  QStringLiteral("No belt width: the drive needs a width; pick one or change the "
                                 "duty."));
         auto* width = control<QComboBox>(&w, "driveWidth");
+        QCOMPARE(width->itemText(0), QStringLiteral("sized: ----"));
         width->setCurrentIndex(width->findData(1200));
         pressEnter(w);
         QVERIFY(w.result());
         QCOMPARE(w.result()->used.beltWidth, 1200);
-        // Back to the sized width, which a new run sets: the window computes again.
+        // The picked width does not carry the duty: the figures are kept, marked, and the
+        // first warning says so.
+        QVERIFY(beltsizer::drive::isOverloaded(*w.result()));
+        const QString status = control<QLabel>(&w, "driveStatus")->text();
+        QVERIFY2(status.endsWith(": figures for an overloaded belt."), qPrintable(status));
+        const QString warnings = control<QLabel>(&w, "driveWarnings")->text();
+        QVERIFY2(warnings.startsWith(QStringLiteral("Warnings:\n\u2022 The required 50 000 t/h is "
+                                                    "53.6 times what 1200 mm carries at these "
+                                                    "inputs (933.51 t/h).\n")),
+                 qPrintable(warnings));
+        // "sized: ----" chosen again: no figures, and nothing the report would show.
         width->setCurrentIndex(0);
+        emit width->activated(0);
+        QVERIFY(!w.result());
+        QVERIFY(!conveyor.drive());
+        QCOMPARE(conveyor.driveError(), QString());
+        QCOMPARE(control<QTableWidget>(&w, "driveResults")->rowCount(), 0);
+        QCOMPARE(control<QLabel>(&w, "driveWarnings")->text(), QString());
+        QVERIFY(!control<beltsizer::TensionDiagram>(&w, "tensionDiagram")->profile());
+        // Back to the sized width, which a new run sets: the window computes again.
         QSignalSpy changed(&conveyor, &beltsizer::Conveyor::driveChanged);
         conveyor.setRun(sizingOf(500, 2));
         QCOMPARE(changed.count(), 1);
@@ -533,11 +563,20 @@ private slots:
         pressEnter(w);
         QTest::mouseClick(control<QAbstractButton>(&w, "driveCopy"), Qt::LeftButton);
         const QString text = QApplication::clipboard()->text();
-        QCOMPARE(text, beltsizer::driveSummary(*w.result()));
+        // The duty first, then the drive, the warnings last.
+        const QString duty = QStringLiteral("Sizing: 1.6 t/m\u00b3, surcharge 20\u00b0, trough "
+                                            "35\u00b0, 500 t/h at 2 m/s; sized width 650 mm\n");
+        QCOMPARE(text, duty + beltsizer::driveSummary(*w.result()));
         for (const char* line : {"Drive and belt tension\n", "Conveyor length:", "400 m\n",
-                                 "Carrying idler mass:", "6.35 kg (estimate)", "Friction factor:",
-                                 "0.02 (default)", "Warning: Regenerative: the drive brakes"})
+                                 "Carrying idler mass:", "6.35 kg (estimate)",
+                                 "Friction factor:", "0.02 (default)", "kW (regenerative)\n"})
             QVERIFY2(text.contains(QString::fromUtf8(line)), line);
+        QVERIFY2(
+            text.contains(QRegularExpression(QStringLiteral("\nBraking power: +\\d+\\.\\d\\d kW "
+                                                            "\\(regenerative\\)\n"))),
+            qPrintable(text));
+        const QString last = text.trimmed().split(QLatin1Char('\n')).constLast();
+        QVERIFY2(last.startsWith("Warning: Regenerative: the drive brakes "), qPrintable(last));
     }
 
     // The capacity view's ISO 5048 column is the library's table at the profile's incline,

@@ -146,8 +146,8 @@ private slots:
     }
 
     // Ctrl+D makes the drive window on first use, beside the main window, and shows the same
-    // one again; it follows each run that shows a width, and a failed run leaves it on the
-    // last good one.
+    // one again; it follows each run that shows a width (before the first, it has none, as
+    // the main window shows none), and a failed run leaves it on the last good one.
     void driveEntryOpensTheDriveWindowThatFollowsTheRuns() {
         QVERIFY(Form1->findChild<beltsizer::DriveWindow*>() == nullptr);
         press(Form1, Qt::Key_D, Qt::ControlModifier);
@@ -156,7 +156,14 @@ private slots:
         QCOMPARE(drive->objectName(), QStringLiteral("driveWindow"));
         QVERIFY(drive->isVisible());
         QVERIFY(!drive->isModal());
+        QCOMPARE(sizedWidth(drive), QStringLiteral("sized: not yet"));
+        const auto* sizing = control<QLabel>(drive, QStringLiteral("driveSizing"));
+        QVERIFY2(sizing->text().endsWith(QStringLiteral("; not sized yet")),
+                 qPrintable(sizing->text()));
+        press(Form1, Qt::Key_Return);
         QCOMPARE(sizedWidth(drive), QStringLiteral("sized: 800"));
+        QVERIFY2(sizing->text().endsWith(QStringLiteral("; sized width 800 mm")),
+                 qPrintable(sizing->text()));
 
         setField("Edit2", QStringLiteral("1000"));
         press(Form1, Qt::Key_Return);

@@ -3,7 +3,9 @@
 // paper, writing failures, the main window's report actions, the print module and the
 // About window.
 #include "capacity/capacitytext.h"
+#include "cli/drive_report.h"
 #include "conveyor/materialchoice.h"
+#include "drive/iso_capacity.h"
 #include "drive/sizing_figures.h"
 #include "driveview/drivetext.h"
 #include "driveview/drivewindow.h"
@@ -17,6 +19,8 @@
 #include "windows/aboutbox.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -26,6 +30,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -33,6 +38,7 @@
 #include <csignal>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <utility>
@@ -166,10 +172,11 @@ private slots:
         QTest::addColumn<QString>("width");
         QTest::addColumn<QStringList>("results");
         // Capacities of the nine widths at the start-up data (trough 35°), narrowest first.
-        QTest::newRow("800 mm") << 200.0 << true << "800"
-                                << QStringList{
-                                       "Volume flow 160 m³/h", "Capacity at 800 mm 307.66 t/h",
-                                       "Fill at 800 mm 65 %", "800 683.69 307.66 65 ◀ selected"};
+        QTest::newRow("800 mm")
+            << 200.0 << true << "800"
+            << QStringList{"Volume flow 160 m³/h", "Capacity at 800 mm 307.66 t/h",
+                           "Fill at 800 mm 65 %",
+                           "800 683.69 307.66 65 \\d+\\.\\d\\d [-+]?\\d+\\.\\d ◀ selected"};
         QTest::newRow("no width") << 5000.0 << false << "----"
                                   << QStringList{"Volume flow 4000 m³/h",
                                                  "No standard width from 500 to 2000 mm"};
@@ -201,16 +208,25 @@ private slots:
             {500, "108.89"},   {650, "195.69"},   {800, "307.66"},
             {1000, "496.11"},  {1200, "729.30"},  {1400, "1007.25"},
             {1600, "1329.95"}, {1800, "1697.39"}, {2000, "2109.58"}};
+        // Beside each, its ISO 5048 capacity on the level (no drive).
+        const auto iso = beltsizer::drive::isoCapacityTable({1, 1.25, 20, 35}, 0);
         qsizetype previous = -1;
         for (const auto& [rowWidth, rowCapacity] : capacities) {
-            const QRegularExpression line = row(
-                QStringLiteral("\\b%1 \\d+\\.\\d\\d %2 \\d+\\b").arg(rowWidth).arg(rowCapacity));
+            const auto isoRow = std::find_if(
+                iso.begin(), iso.end(), [w = rowWidth](const auto& r) { return r.width == w; });
+            const QRegularExpression line =
+                row(QStringLiteral("\\b%1 \\d+\\.\\d\\d %2 \\d+ %3 [-+]?\\d+\\.\\d\\b")
+                        .arg(rowWidth)
+                        .arg(rowCapacity, QString::number(*isoRow->capacity, 'f', 2)));
             const QRegularExpressionMatch match = line.match(text);
             QVERIFY2(match.hasMatch(), qPrintable(QString::number(rowWidth) + "\n" + text));
             QVERIFY2(match.capturedStart() > previous, "the widths are listed narrowest first");
             previous = match.capturedStart();
         }
         QCOMPARE(text.count(QStringLiteral("◀ selected")), width == "----" ? 0 : 1);
+        QVERIFY2(
+            text.simplified().contains("ISO 5048 capacity on the level (no drive profile set)."),
+            qPrintable(text));
 
         // The model and the sources of the material data.
         for (const char* words : {"circular-arc surcharge", "strictly greater than", "3.14 / 180",
@@ -220,7 +236,8 @@ private slots:
 
     // With a drive, a second page: the inputs with defaults and estimates marked, every
     // figure of the results, the diagram's marks, the warnings and the sources; the first
-    // page reads exactly as without a drive, and a report without one keeps one page.
+    // page's ISO 5048 column is at the profile's incline, and a report without a drive
+    // keeps one page.
     void drivePage_data() {
         QTest::addColumn<double>("length");
         QTest::addColumn<double>("lift");
@@ -252,7 +269,18 @@ private slots:
 
         QVERIFY(toolOutput("pdfinfo", without).contains(row("Pages: 1\\n")));
         QVERIFY(toolOutput("pdfinfo", with).contains(row("Pages: 2\\n")));
-        QCOMPARE(pdfText(with, {"-f", "1", "-l", "1"}), pdfText(without));
+        // The selected width's ISO figure on page 1 is the drive's own.
+        const QString first = pdfText(with, {"-f", "1", "-l", "1"});
+        const beltsizer::drive::DriveResult& drive = *data.drive;
+        const QString isoCell = drive.iso.capacity ? QString::number(*drive.iso.capacity, 'f', 2) +
+                                                         QStringLiteral(" [-+]?\\d+\\.\\d")
+                                                   : QStringLiteral("– –");
+        QVERIFY2(first.contains(row("800 683.69 307.66 65 " + isoCell + " ◀ selected")),
+                 qPrintable(first));
+        QVERIFY2(first.simplified().contains(
+                     QStringLiteral("ISO 5048 capacity at the drive profile's incline of %1°.")
+                         .arg(drive.inclination, 0, 'f', 1)),
+                 qPrintable(first));
 
         const QString page = pdfText(with, {"-f", "2", "-l", "2"});
         const QString flowing = page.simplified();
@@ -889,7 +917,7 @@ private slots:
             const QString text = pdfText(written);
             for (const char* line :
                  {"Belt width 1400 mm", "Trough angle 45 °", "Required capacity 1000 t/h",
-                  "1400 \\d+\\.\\d\\d 1087.46 92 ◀ selected"})
+                  "1400 \\d+\\.\\d\\d 1087.46 92 \\d+\\.\\d\\d [-+]?\\d+\\.\\d ◀ selected"})
                 QVERIFY2(text.contains(row(QString::fromUtf8(line))), qPrintable(text));
         }
         QCOMPARE(filesIn(folder.path()).size(), status == 0 ? 2 : 1);
@@ -1002,10 +1030,69 @@ private slots:
         QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByMouse);
     }
 
-    // The report of a run has the drive the drive window computed for that run's belt: a
-    // run the drive cannot follow (no width) has none, a run it follows again has it back,
-    // and a drive field spoiled since leaves a run on the same fields its drive, as the
-    // window still shows it. Last, as it leaves a drive window behind.
+    // A braking drive reads alike in every output: one row for the braking power, the
+    // tensions named by place, the tight side said. The main window's copied summary has the
+    // drive after the run.
+    void brakingDriveReadsTheSameEverywhere() {
+        typeStartupValues();
+        Form1->showDriveWindow();
+        auto* drive = Form1->findChild<beltsizer::DriveWindow*>();
+        QVERIFY(drive != nullptr);
+        control<QLineEdit>(drive, "driveLength")->setText(QStringLiteral("400"));
+        control<QLineEdit>(drive, "driveLift")->setText(QStringLiteral("-40"));
+        control<QLineEdit>(drive, "driveFrictionFactor")->setText(QStringLiteral("0.012"));
+        QVERIFY(drive->compute());
+        const beltsizer::drive::DriveResult r = *drive->result();
+        QVERIFY(r.motorPower < 0);
+
+        const auto* table = control<QTableWidget>(drive, "driveResults");
+        QString rows;
+        for (int i = 0; i < table->rowCount(); ++i)
+            rows += QStringLiteral("%1 %2 %3\n")
+                        .arg(table->item(i, 0)->text(), table->item(i, 1)->text(),
+                             table->item(i, 2)->text());
+        std::ostringstream commandLine;
+        beltsizer::cli::writeDriveText(commandLine, r);
+        action("actionCopySummary")->trigger();
+        const QString copied = QApplication::clipboard()->text();
+        const std::optional<beltsizer::ReportData> data = actions()->reportOfRun();
+        QVERIFY(data && data->drive);
+        const QString page =
+            pdfText(write(*data, QStringLiteral("braking.pdf")), {"-f", "2", "-l", "2"});
+
+        const QString braking =
+            QStringLiteral("Braking power %1 kW (regenerative)").arg(-r.motorPower, 0, 'f', 2);
+        const QList<std::pair<const char*, QString>> outputs{
+            {"window", rows},           {"window's copy", drive->summary()},
+            {"copied summary", copied}, {"command line", QString::fromStdString(commandLine.str())},
+            {"report", page},
+        };
+        for (const auto& [output, text] : outputs) {
+            for (const QString& line :
+                 {braking, QStringLiteral("T1, carrying side at the drive pulley"),
+                  QStringLiteral("T2, return side"),
+                  QStringLiteral("Tight side T2, return side (the drive brakes)")}) {
+                // Each on one line: no line break between its words.
+                QString pattern = QRegularExpression::escape(line);
+                pattern.replace(QStringLiteral("\\ "), QStringLiteral("[ :]+"));
+                QVERIFY2(text.contains(QRegularExpression(pattern)),
+                         qPrintable(QStringLiteral("%1: %2\n%3").arg(output, line, text)));
+            }
+            QVERIFY2(!text.contains(QStringLiteral("Motor power")), output);
+        }
+        // The main window's summary: the run's, then the drive's.
+        QVERIFY2(copied.startsWith(QStringLiteral("Belt conveyor size\n")), qPrintable(copied));
+        QVERIFY2(copied.endsWith(beltsizer::driveSummary(r)), qPrintable(copied));
+
+        control<QLineEdit>(drive, "driveLength")->clear();
+        drive->hide();
+        QVERIFY(watcher().takeBoxes().isEmpty());
+    }
+
+    // The report of a run has the drive its fields give, computed again as Calc. runs: a run
+    // the drive cannot follow (no width) has none and the window shows none, a run it follows
+    // again has it back, and a drive field that does not read stops the report with the
+    // window's message, as a failed run does. Last, as it leaves a drive window behind.
     void reportHasTheDriveOfItsRun() {
         typeStartupValues();
         Form1->showDriveWindow();
@@ -1023,12 +1110,27 @@ private slots:
         auto* capacity = control<QLineEdit>(Form1, "Edit2");
         capacity->setText(QStringLiteral("5000"));
         QCOMPARE(driveWidth(), 0);
-        QVERIFY(drive->result()); // still shown, for the earlier belt
+        QVERIFY(!drive->result()); // no figures of the earlier belt
         capacity->setText(QStringLiteral("1000"));
         QCOMPARE(driveWidth(), 1400);
 
+        // Typed but not entered: the report reads the field, and refuses.
         length->setText(QStringLiteral("abc"));
-        QCOMPARE(driveWidth(), 1400);
+        bool chosen = false;
+        actions()->setFileChooser([&](QWidget*, const QString&) {
+            chosen = true;
+            return QString();
+        });
+        watcher().expectBoxes(1);
+        action("actionSaveReport")->trigger();
+        const auto boxes = watcher().takeBoxes();
+        QCOMPARE(boxes.size(), 1);
+        const QString status = control<QLabel>(drive, "driveStatus")->text();
+        QVERIFY2(status.startsWith(QStringLiteral("Conveyor length: 'abc' is not a valid")),
+                 qPrintable(status));
+        QVERIFY2(boxes.front().text.startsWith(status), qPrintable(boxes.front().text));
+        QVERIFY(!chosen);
+        QVERIFY(!drive->result());
         length->clear();
         capacity->setText(QStringLiteral("5000"));
         QCOMPARE(driveWidth(), 0);
