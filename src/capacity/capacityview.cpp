@@ -118,10 +118,11 @@ CapacityView::CapacityView(QWidget* owner)
     auto* contentLayout = new QVBoxLayout(content);
     contentLayout->setContentsMargins({});
     contentLayout->addWidget(inputs_);
+    // A warning is read before the figures it is about.
+    contentLayout->addWidget(isoWarning_);
     contentLayout->addLayout(tableAndChart, 1);
     contentLayout->addWidget(meaning_);
     contentLayout->addWidget(isoIncline_);
-    contentLayout->addWidget(isoWarning_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new FittingScrollArea(content, this), 1);
     layout->addWidget(buttons);
@@ -176,6 +177,9 @@ void CapacityView::present() {
         if (auto* scroll = findChild<FittingScrollArea*>())
             scroll->contentChanged();
         adjustSize();
+        // As tall as the screen lets it be: the chart takes the room, nothing scrolls.
+        if (const QRect room = availableArea(this); !room.isEmpty())
+            resize(width(), room.size().shrunkBy(frameMarginsOf(this)).height());
         if (parentWidget() != nullptr)
             placeBeside(this, parentWidget());
         placed_ = true;

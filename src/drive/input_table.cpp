@@ -6,6 +6,7 @@
 #include "drive/drive_tables.h"
 #include "drive/input_check.h"
 #include "drive/number_text.h"
+#include "drive/profile.h"
 #include "engine/sizing_types.h"
 
 #include <algorithm>
@@ -83,6 +84,9 @@ constexpr std::array<InputRow, kDriveInputCount> kInputs{{
      .key = "capacity",
      .label = "required capacity",
      .unit = "t/h",
+     .symbol = "Q_m",
+     .meaning = "the mass flow the conveyor must carry, from the sizing",
+     .source = "the sizing",
      // An empty belt is a duty as well: the drive's figures without load.
      .range = {.low = 0, .highExcluded = true}},
     {.input = DriveInput::BeltSpeed,
@@ -90,30 +94,45 @@ constexpr std::array<InputRow, kDriveInputCount> kInputs{{
      .key = "speed",
      .label = "belt speed",
      .unit = "m/s",
+     .symbol = "v",
+     .meaning = "the belt speed, from the sizing",
+     .source = "the sizing",
      .range = above(0)},
     {.input = DriveInput::Density,
      .kind = InputKind::Sizing,
      .key = "density",
      .label = "bulk density",
      .unit = "t/m³",
+     .symbol = "ρ",
+     .meaning = "the bulk density of the material, from the sizing",
+     .source = "the sizing",
      .range = above(0)},
     {.input = DriveInput::SurchargeAngle,
      .kind = InputKind::Sizing,
      .key = "surcharge",
      .label = "surcharge angle",
      .unit = "°",
+     .symbol = "β",
+     .meaning = "the angle of the load's surface across the belt, from the sizing",
+     .source = "the sizing",
      .range = {0, 90, false, true}},
     {.input = DriveInput::TroughAngle,
      .kind = InputKind::Sizing,
      .key = "trough",
      .label = "trough angle",
      .unit = "°",
+     .symbol = "λ",
+     .meaning = "the angle of the wing rolls of the three-roll idler set, from the sizing",
+     .source = "the sizing",
      .range = closed(0, 90)},
     {.input = DriveInput::BeltWidth,
      .kind = InputKind::Width,
      .key = "belt_width",
      .label = "belt width",
      .unit = "mm",
+     .symbol = "B",
+     .meaning = "the belt width the drive is computed for",
+     .source = "DIN 22101, its standard widths",
      .range = {.standardWidths = true},
      .ruleWords = "the width the sizing selects",
      .metavar = "MM",
@@ -122,6 +141,9 @@ constexpr std::array<InputRow, kDriveInputCount> kInputs{{
      .key = "length",
      .label = "conveyor length",
      .unit = "m",
+     .symbol = "L",
+     .meaning = "the conveyor length between the centres of the terminal pulleys",
+     .source = "ISO 5048",
      .range = closed(3, 20000),
      .empty = "required",
      .metavar = "M",
@@ -132,7 +154,12 @@ constexpr std::array<InputRow, kDriveInputCount> kInputs{{
      .key = "lift",
      .label = "lift",
      .unit = "m",
+     .symbol = "H",
+     .meaning = "the height of the head pulley above the tail pulley; negative for a conveyor "
+                "running downhill",
+     .source = "ISO 5048",
      .boundBy = liftRange,
+     .boundWords = "-L to L, ends excluded",
      .fixedDefault = 0,
      .metavar = "M",
      .help = "head above tail, negative downhill",
@@ -141,6 +168,10 @@ constexpr std::array<InputRow, kDriveInputCount> kInputs{{
     {.input = DriveInput::FrictionFactor,
      .key = "friction_factor",
      .label = "friction factor",
+     .symbol = "f",
+     .meaning = "the artificial friction factor: the running resistance of the idlers and of the "
+                "belt and load flexing between them, as a share of the moving weight",
+     .source = "ISO 5048, DIN 22101",
      .range = closed(0.010, 0.060),
      .fixedDefault = 0.020,
      .metavar = "F",
@@ -152,6 +183,10 @@ constexpr std::array<InputRow, kDriveInputCount> kInputs{{
     {.input = DriveInput::LengthCoefficient,
      .key = "length_coefficient",
      .label = "length coefficient",
+     .symbol = "C",
+     .meaning = "the length coefficient that adds the secondary resistances at the loading point "
+                "and the pulleys to the main resistance",
+     .source = "ISO 5048",
      .range = closed(1, 10),
      .defaultRule = [](const U& u) { return lengthCoefficientFor(u.length); },
      .estimated = Estimated::BelowTableLengths,
@@ -165,6 +200,9 @@ constexpr std::array<InputRow, kDriveInputCount> kInputs{{
      .key = "carry_spacing",
      .label = "carrying idler spacing",
      .unit = "m",
+     .symbol = "a_o",
+     .meaning = "the distance between the carrying idler sets",
+     .source = "belt makers' design manuals",
      .range = closed(0.3, 3),
      .defaultRule = [](const U& u) { return carrySpacingFor(u.beltWidth, u.density); },
      .ruleWords = "by width and density",
@@ -176,6 +214,9 @@ constexpr std::array<InputRow, kDriveInputCount> kInputs{{
      .key = "return_spacing",
      .label = "return idler spacing",
      .unit = "m",
+     .symbol = "a_u",
+     .meaning = "the distance between the return idlers",
+     .source = "belt makers' design manuals",
      .range = closed(0.5, 6),
      .defaultRule = [](const U& u) { return returnSpacingFor(u.beltWidth); },
      .ruleWords = "by width",
@@ -187,6 +228,9 @@ constexpr std::array<InputRow, kDriveInputCount> kInputs{{
      .key = "carry_idler_mass",
      .label = "carrying idler mass",
      .unit = "kg",
+     .symbol = "m_RO",
+     .meaning = "the rotating mass of one carrying idler set (all its rolls)",
+     .source = "idler makers' catalogues",
      .range = closed(0, 500),
      .defaultRule = [](const U& u) { return idlerMassEstimate(u.beltWidth); },
      .estimated = Estimated::Always,
@@ -199,6 +243,9 @@ constexpr std::array<InputRow, kDriveInputCount> kInputs{{
      .key = "return_idler_mass",
      .label = "return idler mass",
      .unit = "kg",
+     .symbol = "m_RU",
+     .meaning = "the rotating mass of one return idler",
+     .source = "idler makers' catalogues",
      .range = closed(0, 500),
      .defaultRule = [](const U& u) { return idlerMassEstimate(u.beltWidth); },
      .estimated = Estimated::Always,
@@ -211,6 +258,9 @@ constexpr std::array<InputRow, kDriveInputCount> kInputs{{
      .key = "belt_mass",
      .label = "belt mass",
      .unit = "kg/m",
+     .symbol = "q_B",
+     .meaning = "the mass of one metre of belt",
+     .source = "belt makers' design manuals",
      .range = closed(0.5, 300),
      .defaultRule = [](const U& u) { return beltMassFor(u.beltWidth); },
      .ruleWords = "by width",
@@ -222,6 +272,9 @@ constexpr std::array<InputRow, kDriveInputCount> kInputs{{
      .key = "wrap",
      .label = "wrap angle",
      .unit = "°",
+     .symbol = "φ",
+     .meaning = "the angle the belt wraps round the drive pulley (or pulleys)",
+     .source = "ISO 5048, DIN 22101",
      .range = closed(90, 480),
      .fixedDefault = 180,
      .metavar = "DEG",
@@ -232,6 +285,9 @@ constexpr std::array<InputRow, kDriveInputCount> kInputs{{
     {.input = DriveInput::PulleyFriction,
      .key = "pulley_friction",
      .label = "pulley friction",
+     .symbol = "μ",
+     .meaning = "the friction between the belt and the drive pulley's surface",
+     .source = "DIN 22101, belt makers' design manuals",
      .range = closed(0.05, 1),
      .fixedDefault = 0.35,
      .metavar = "MU",
@@ -242,6 +298,10 @@ constexpr std::array<InputRow, kDriveInputCount> kInputs{{
     {.input = DriveInput::Efficiency,
      .key = "efficiency",
      .label = "drive efficiency",
+     .symbol = "η",
+     .meaning =
+         "the efficiency of the gearbox, couplings and motor between the motor and the pulley",
+     .source = "makers' figures",
      .range = closed(0.5, 1),
      .fixedDefault = 0.90,
      .metavar = "ETA",
@@ -252,6 +312,9 @@ constexpr std::array<InputRow, kDriveInputCount> kInputs{{
      .key = "sag",
      .label = "belt sag",
      .unit = "%",
+     .symbol = "(h/a)_adm",
+     .meaning = "the belt sag between two idlers allowed, as a share of their distance",
+     .source = "DIN 22101",
      .range = closed(0.2, 5),
      .fixedDefault = 1,
      .metavar = "PERCENT",
@@ -261,6 +324,9 @@ constexpr std::array<InputRow, kDriveInputCount> kInputs{{
     {.input = DriveInput::SafetyFactor,
      .key = "safety_factor",
      .label = "safety factor",
+     .symbol = "S",
+     .meaning = "the ratio of the belt's breaking strength to its highest working tension",
+     .source = "DIN 22101, belt makers' design manuals",
      .range = closed(3, 20),
      .fixedDefault = 10,
      .metavar = "S",
@@ -271,6 +337,9 @@ constexpr std::array<InputRow, kDriveInputCount> kInputs{{
      .key = "pulley_diameter",
      .label = "pulley diameter",
      .unit = "mm",
+     .symbol = "D",
+     .meaning = "the diameter of the drive pulley, for its torque and speed",
+     .source = "DIN 22101",
      .range = closed(100, 3000),
      .fixedDefault = 500,
      .metavar = "MM",
@@ -282,6 +351,10 @@ constexpr std::array<InputRow, kDriveInputCount> kInputs{{
      .key = "slack_tension",
      .label = "slack-side tension",
      .unit = "N",
+     .symbol = "T_2",
+     .meaning = "the tension on the slack side set by the take-up; left empty, the least tension "
+                "that grips and keeps the sag",
+     .source = "ISO 5048",
      .range = above(0),
      .empty = "computed",
      .unset = "computed",
@@ -293,7 +366,11 @@ constexpr std::array<InputRow, kDriveInputCount> kInputs{{
      .key = "skirt_length",
      .label = "skirt length",
      .unit = "m",
+     .symbol = "l_b",
+     .meaning = "the length of the skirt boards beyond the loading point",
+     .source = "ISO 5048",
      .boundBy = skirtLengthRange,
+     .boundWords = "0 to L",
      .fixedDefault = 0,
      .metavar = "M",
      .help = "skirt boards beyond the loading point, 0 to the length",
@@ -303,7 +380,11 @@ constexpr std::array<InputRow, kDriveInputCount> kInputs{{
      .key = "skirt_width",
      .label = "skirt width",
      .unit = "m",
+     .symbol = "b_1",
+     .meaning = "the clear width between the skirt boards",
+     .source = "ISO 5048",
      .boundBy = skirtWidthRange,
+     .boundWords = "B/10 to B",
      .defaultRule = [](const U& u) { return 2.0 * u.beltWidth / 3000.0; },
      .ruleWords = "2/3 of the belt width",
      .metavar = "M",
@@ -313,6 +394,9 @@ constexpr std::array<InputRow, kDriveInputCount> kInputs{{
     {.input = DriveInput::Cleaners,
      .key = "cleaners",
      .label = "belt cleaners",
+     .symbol = "n",
+     .meaning = "the number of belt cleaners (scrapers) bearing on the belt",
+     .source = "ISO 5048",
      .range = {0, 10, false, false, true},
      .fixedDefault = 0,
      .metavar = "N",
@@ -323,6 +407,9 @@ constexpr std::array<InputRow, kDriveInputCount> kInputs{{
      .key = "special_resistance",
      .label = "special resistances",
      .unit = "N",
+     .symbol = "F_S",
+     .meaning = "further special resistances the method does not count (ploughs, tilted idlers)",
+     .source = "ISO 5048",
      .range = closed(0, 1e7),
      .fixedDefault = 0,
      .metavar = "N",
@@ -333,11 +420,17 @@ constexpr std::array<InputRow, kDriveInputCount> kInputs{{
      .kind = InputKind::Choice,
      .key = "material_class",
      .label = "material class",
+     .symbol = "",
+     .meaning = "how abrasive and lumpy the material is, for the recommended largest belt speed",
+     .source = "belt makers' design manuals",
      .help = "material class for the recommended belt speed"},
     {.input = DriveInput::Lump,
      .key = "lump",
      .label = "largest lump",
      .unit = "mm",
+     .symbol = "k",
+     .meaning = "the largest lump's edge, for the check of the belt width",
+     .source = "DIN 22101",
      // Three times the largest lump the widest belt carries: a figure beyond it is a slip
      // (1e308), not a lump.
      .range = {0, 2000, true, false},
@@ -351,12 +444,19 @@ constexpr std::array<InputRow, kDriveInputCount> kInputs{{
      .kind = InputKind::Choice,
      .key = "lumps",
      .label = "largest lumps",
+     .symbol = "",
+     .meaning = "whether the largest lumps are a few (at most 10 % of the load) or all of it",
+     .source = "DIN 22101",
      .help = "share of the largest lumps"},
     {.input = DriveInput::Sections,
      .kind = InputKind::Profile,
      .key = "sections",
      .label = "sections",
      .unit = "m",
+     .symbol = "L_i:H_i",
+     .meaning = "the profile from the tail to the head, each section's length and lift, in "
+                "place of one length and lift",
+     .source = "DIN 22101",
      .ruleWords = "or --length and --lift",
      .empty = "one of the length and the lift",
      .metavar = "\"L:H ...\"",
@@ -365,6 +465,8 @@ constexpr std::array<InputRow, kDriveInputCount> kInputs{{
      .kind = InputKind::Profile,
      .key = "take_up",
      .label = "take-up",
+     .meaning = "where the gravity take-up hangs: at the drive, on the slack side, or at the tail",
+     .source = "DIN 22101",
      .metavar = "drive|tail",
      .help = "where the gravity take-up hangs"},
 }};
@@ -432,6 +534,63 @@ std::string presetText(const InputPreset& preset, std::string_view figure, std::
 
 const std::array<InputRow, kDriveInputCount>& inputTable() {
     return kInputs;
+}
+
+namespace {
+
+std::string capitalised(std::string_view text) {
+    std::string s(text);
+    if (!s.empty() && s[0] >= 'a' && s[0] <= 'z')
+        s[0] = static_cast<char>(s[0] - 'a' + 'A');
+    return s;
+}
+
+std::string rangeLine(const InputRow& row) {
+    if (!row.boundWords.empty())
+        return "Range: " + std::string(row.boundWords);
+    if (row.kind == InputKind::Choice || row.kind == InputKind::Profile)
+        return {};
+    return "Range: " + rangeText(row.range, row.unit);
+}
+
+// The value taken where the input is left empty, and whether it is an estimate.
+std::string defaultLine(const InputRow& row) {
+    if (row.input == DriveInput::MaterialClass)
+        return "Default: " + std::string(materialClassName(kDefaultMaterialClass));
+    if (row.input == DriveInput::Lumps)
+        return "Default: " + std::string(lumpShareName(kDefaultLumpShare));
+    if (row.input == DriveInput::TakeUp)
+        return "Default: " + std::string(takeUpName(kDefaultTakeUp));
+    if (!row.empty.empty())
+        return "Left empty: " + std::string(row.empty);
+    if (row.fixedDefault)
+        return "Default: " + withUnit(shortestText(*row.fixedDefault), row.unit);
+    switch (row.estimated) {
+    case Estimated::Always:
+        return "Default: an estimate by the belt width; the maker's figure should replace it";
+    case Estimated::BelowTableLengths:
+        return "Default: " + std::string(row.ruleWords) + " (an estimate below " +
+               shortestText(kShortConveyor) + " m)";
+    case Estimated::Never:
+        break;
+    }
+    return row.ruleWords.empty() ? std::string() : "Default: " + std::string(row.ruleWords);
+}
+
+} // namespace
+
+std::string inputDescription(const InputRow& row) {
+    std::string text = row.symbol.empty()
+                           ? capitalised(row.meaning)
+                           : std::string(row.symbol) + ": " + std::string(row.meaning);
+    text += '.';
+    for (const std::string& line : {rangeLine(row), defaultLine(row)}) {
+        if (!line.empty())
+            text += '\n' + line + '.';
+    }
+    if (!row.source.empty())
+        text += "\nSource: " + std::string(row.source) + '.';
+    return text;
 }
 
 } // namespace beltsizer::drive

@@ -65,10 +65,16 @@ struct InputRow {
     std::string_view key{};   // "carry_spacing": the column; "--carry-spacing" the option
     std::string_view label{}; // "carrying idler spacing"
     std::string_view unit{};  // "m"; empty for pure numbers and the choices
+    // How the method writes it ("a_o"), what it stands for, and where its range and
+    // default come from.
+    std::string_view symbol{};
+    std::string_view meaning{};
+    std::string_view source{};
     InputRange range{};
     // A range that depends on the inputs before it (the lift and the skirt length by the
     // length, the skirt width by the belt width); `range` holds then for nothing.
     InputRange (*boundBy)(const DriveInputsUsed& before) = nullptr;
+    std::string_view boundWords{}; // such a range in words ("-L to L, ends excluded")
     std::optional<double> fixedDefault{};
     // A default worked out from the inputs before it, or from a table.
     double (*defaultRule)(const DriveInputsUsed& before) = nullptr;
@@ -95,6 +101,10 @@ struct InputRow {
 };
 
 const std::array<InputRow, kDriveInputCount>& inputTable();
+
+// An input explained for people, a line each: its symbol and meaning, its range, its
+// default or how it is estimated, and its source.
+std::string inputDescription(const InputRow& row);
 inline const InputRow& inputRow(DriveInput input) {
     return inputTable()[static_cast<std::size_t>(input)];
 }

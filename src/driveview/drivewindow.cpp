@@ -11,6 +11,7 @@
 #include "numbers/ascii_case.h"
 #include "numbers/numbers.h"
 #include "widgets/stdtext.h"
+#include "widgets/windowplacement.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -23,13 +24,19 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <numbers>
+#include <utility>
 
 namespace beltsizer {
 
@@ -38,6 +45,8 @@ using drive::DriveInput;
 namespace {
 
 const QColor kErrorText(190, 20, 20);
+// An incline steeper than a wall is no profile.
+constexpr drive::InputRange kInclineRange{-90, 90, true, true};
 // The table keeps the room of a full result before the first, so the window does not
 // grow when it comes.
 constexpr int kResultRowsShown = static_cast<int>(drive::kDriveOutputCount);
@@ -64,6 +73,31 @@ QString fieldName(const drive::InputRow& row) {
     return name;
 }
 
+// The widest text each column of the results can hold, so that the table keeps its width
+// whatever it shows: every quantity and unit of the outputs, the words for the governing
+// minimum, and figures of seven integer digits with each output's decimals (with the words
+// said instead of a negative sign). The longer sentences said where no figure exists take
+// the value's and the unit's cells, and wrap.
+std::array<int, 3> widestResultTexts(const QFontMetrics& metrics) {
+    std::array<int, 3> widest{};
+    const auto widen = [&](int column, const QString& text) {
+        widest[column] = std::max(widest[column], metrics.horizontalAdvance(text));
+    };
+    constexpr double kLargest = 9999999;
+    for (const drive::DriveOutput& output : drive::driveOutputs()) {
+        widen(0, fromStd(output.label));
+        widen(2, fromStd(output.unit));
+        const int decimals = output.decimals == drive::kAsTheSeries ? 2 : output.decimals;
+        widen(1, driveFixed(-kLargest, decimals));
+        if (!output.negative.empty())
+            widen(1, fromStd(output.negative) + driveFixed(kLargest, decimals));
+    }
+    for (const auto minimum : {drive::TensionMinimum::Adhesion, drive::TensionMinimum::CarrySag,
+                               drive::TensionMinimum::ReturnSag, drive::TensionMinimum::Set})
+        widen(1, fromStd(drive::governingMinimumText(minimum)));
+    return widest;
+}
+
 QTableWidget* makeResultTable(QWidget* parent) {
     auto* table = new QTableWidget(0, 3, parent);
     table->setObjectName(QStringLiteral("driveResults"));
@@ -74,13 +108,12 @@ QTableWidget* makeResultTable(QWidget* parent) {
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setFocusPolicy(Qt::NoFocus);
-    table->setWordWrap(false);
+    table->setWordWrap(true);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
-    table->horizontalHeader()->setStretchLastSection(true);
-    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     return table;
 }
 
@@ -89,6 +122,13 @@ QTableWidgetItem* resultCell(const QString& text, Qt::Alignment align) {
     item->setFlags(Qt::ItemIsEnabled);
     item->setTextAlignment(align | Qt::AlignVCenter);
     return item;
+}
+
+// A figure written with the other separator than the program's is the likeliest slip.
+QString separatorHint(const QString& typed) {
+    if (decimalSeparator() == U',' && typed.contains(QLatin1Char('.')))
+        return QStringLiteral("; use ',' as the decimal separator");
+    return {};
 }
 
 // What an input shows while it is empty: the value the calculation takes, and whether it
@@ -102,11 +142,12 @@ QString placeholderOf(const DriveInputText& text) {
 } // namespace
 
 DriveWindow::DriveWindow(Conveyor* conveyor, QWidget* owner)
-    : QDialog(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                         Qt::WindowMinMaxButtonsHint),
       conveyor_(conveyor), sizingLabel_(new QLabel(this)), width_(new QComboBox(this)),
       materialClass_(new QComboBox(this)), lumps_(new QComboBox(this)),
-      results_(makeResultTable(this)), warnings_(new QLabel(this)), status_(new QLabel(this)),
-      diagram_(new TensionDiagram(this)) {
+      incline_(new QLineEdit(this)), results_(makeResultTable(this)), warnings_(new QLabel(this)),
+      status_(new QLabel(this)), diagram_(new TensionDiagram(this)) {
     setObjectName(QStringLiteral("driveWindow"));
     setWindowTitle(QStringLiteral("Drive and belt tension"));
     setModal(false);
@@ -139,27 +180,24 @@ DriveWindow::DriveWindow(Conveyor* conveyor, QWidget* owner)
     connect(computeButton, &QPushButton::clicked, this, [this] { compute(); });
     connect(copyButton, &QPushButton::clicked, this, &DriveWindow::copySummary);
 
-    // The inputs over the diagram, the results beside both, the warnings under all.
-    auto* grid = new QGridLayout;
-    grid->addWidget(makeInputs(), 0, 0);
-    grid->addWidget(diagram_, 1, 0);
-    grid->addWidget(makeResults(), 0, 1, 2, 1, Qt::AlignTop);
-    grid->addWidget(warnings_, 2, 0, 1, 2);
-    grid->setColumnStretch(0, 1);
-    grid->setRowStretch(1, 1);
+    // The inputs over the diagram, the results beside both.
+    grid_ = new QGridLayout;
+    grid_->addWidget(makeInputs(), 0, 0);
+    grid_->addWidget(diagram_, 1, 0);
+    grid_->addWidget(makeResults(), 0, 1, 2, 1, Qt::AlignTop);
+    grid_->setColumnStretch(0, 1);
+    grid_->setRowStretch(1, 1);
     // Everything but the buttons scrolls where the screen is smaller than the window.
     content_ = new QWidget;
     auto* contentLayout = new QVBoxLayout(content_);
     contentLayout->setContentsMargins(0, 0, 0, 0);
     contentLayout->addWidget(sizingLabel_);
-    contentLayout->addLayout(grid, 1);
-    contentLayout->addWidget(status_);
+    contentLayout->addLayout(grid_, 1);
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName(QStringLiteral("driveScroll"));
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);
     scroll_->setWidget(content_);
-    buttons_ = buttons;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(scroll_, 1);
     layout->addWidget(buttons);
@@ -177,7 +215,7 @@ QWidget* DriveWindow::makeInputs() {
     // Left: the width, the profile, the running resistances and the drive pulley's grip.
     width_->setObjectName(QStringLiteral("driveWidth"));
     width_->setAccessibleName(QStringLiteral("Belt width"));
-    addChoice(grid, 0, 0, QStringLiteral("Belt width"), width_);
+    addChoice(grid, 0, 0, DriveInput::BeltWidth, width_);
     grid->addWidget(new QLabel(QStringLiteral("mm"), box), 0, 2);
     // Left: the profile, the running resistances and the drive pulley's grip; right, from
     // the efficiency on: the drive, the take-up, the special resistances and the checks.
@@ -191,26 +229,29 @@ QWidget* DriveWindow::makeInputs() {
             column = 4;
         }
         addField(grid, row++, column, input);
+        if (input.input == DriveInput::Lift)
+            addIncline(grid, row++, column);
     }
 
     materialClass_->setObjectName(QStringLiteral("driveMaterialClass"));
+    // Each class says what it is; the closed list keeps to the width of a short entry and
+    // opens as wide as its entries.
     for (std::size_t c = 0; c < drive::kMaterialClassMeanings.size(); ++c) {
         const auto cls = static_cast<drive::MaterialClass>(c);
-        QString name = fromStd(drive::materialClassName(cls));
+        QString name = fromStd(drive::materialClassName(cls)) + QStringLiteral(": ") +
+                       fromStd(drive::kMaterialClassMeanings[c]);
         if (cls == drive::kDefaultMaterialClass)
             name += QStringLiteral(" (default)");
         materialClass_->addItem(name, static_cast<int>(c));
-        materialClass_->setItemData(static_cast<int>(c), fromStd(drive::kMaterialClassMeanings[c]),
-                                    Qt::ToolTipRole);
     }
     materialClass_->setCurrentIndex(static_cast<int>(drive::kDefaultMaterialClass));
-    materialClass_->setToolTip(QStringLiteral("For the recommended largest belt speed"));
-    addChoice(grid, 10, 4, labelOf(DriveInput::MaterialClass), materialClass_);
+    materialClass_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    materialClass_->setMinimumContentsLength(16);
+    addChoice(grid, 10, 4, DriveInput::MaterialClass, materialClass_);
     lumps_->setObjectName(QStringLiteral("driveLumps"));
     lumps_->addItem(QStringLiteral("few (default)"), static_cast<int>(drive::LumpShare::Few));
     lumps_->addItem(QStringLiteral("all"), static_cast<int>(drive::LumpShare::All));
-    lumps_->setToolTip(QStringLiteral("Few: at most 10 % of the load are largest lumps"));
-    addChoice(grid, 11, 4, labelOf(DriveInput::Lumps), lumps_);
+    addChoice(grid, 11, 4, DriveInput::Lumps, lumps_);
     for (QComboBox* combo : {width_, materialClass_, lumps_})
         connect(combo, &QComboBox::activated, this, [this] { compute(); });
     grid->setColumnMinimumWidth(3, fontMetrics().horizontalAdvance(QStringLiteral("MMM")));
@@ -226,6 +267,7 @@ void DriveWindow::addField(QGridLayout* grid, int row, int column, const drive::
     edit->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("000.00 estimate")) +
                           fontMetrics().height());
     label->setBuddy(edit);
+    explain(label, edit, input.input);
     grid->addWidget(label, row, column);
     grid->addWidget(edit, row, column + 1);
     grid->addWidget(new QLabel(fromStd(input.unit), box), row, column + 2);
@@ -235,6 +277,65 @@ void DriveWindow::addField(QGridLayout* grid, int row, int column, const drive::
         grid->addWidget(
             addPresets(edit, fieldName(input) + QStringLiteral("Presets"), presetsOf(input)), row,
             column + 3);
+}
+
+// The lift may be given as the incline instead: typing one empties the other, which then
+// shows what was computed from it.
+void DriveWindow::addIncline(QGridLayout* grid, int row, int column) {
+    auto* label = new QLabel(QStringLiteral("Or incline"), grid->parentWidget());
+    incline_->setObjectName(QStringLiteral("driveIncline"));
+    incline_->setAccessibleName(QStringLiteral("Incline"));
+    incline_->setPlaceholderText(QStringLiteral("or the lift"));
+    const QString tip =
+        QStringLiteral("δ: the incline of the conveyor, instead of the lift (H = L·sin δ); "
+                       "negative downhill.\nRange: %1.")
+            .arg(fromStd(drive::rangeText(kInclineRange, "°")));
+    label->setToolTip(tip);
+    incline_->setToolTip(tip);
+    label->setBuddy(incline_);
+    grid->addWidget(label, row, column);
+    grid->addWidget(incline_, row, column + 1);
+    grid->addWidget(new QLabel(QStringLiteral("°"), grid->parentWidget()), row, column + 2);
+    QLineEdit* lift = fieldOf(DriveInput::Lift);
+    connect(incline_, &QLineEdit::textEdited, lift, &QLineEdit::clear);
+    connect(lift, &QLineEdit::textEdited, incline_, &QLineEdit::clear);
+    connect(incline_, &QLineEdit::returnPressed, this, [this] { compute(); });
+}
+
+QLineEdit* DriveWindow::fieldOf(DriveInput input) const {
+    const auto field = std::find_if(fields_.begin(), fields_.end(),
+                                    [input](const Field& f) { return f.input == input; });
+    return field != fields_.end() ? field->edit : nullptr;
+}
+
+// The lift over the length at the incline typed, when the incline is typed.
+bool DriveWindow::readIncline(drive::DriveInputs& in, QString& error) const {
+    const QString text = incline_->text().trimmed();
+    if (text.isEmpty() || in.lift || !in.length)
+        return true;
+    try {
+        const auto degrees = static_cast<double>(parseDecimal(text.toStdString()));
+        if (!kInclineRange.holds(degrees)) {
+            error = QStringLiteral("Incline: %1° is outside the range %2")
+                        .arg(text, fromStd(drive::rangeText(kInclineRange, "°")));
+            incline_->setFocus();
+            return false;
+        }
+        in.lift = *in.length * std::sin(degrees * std::numbers::pi / 180);
+    } catch (const ConversionError& e) {
+        error =
+            QStringLiteral("Incline: ") + QString::fromStdString(e.what()) + separatorHint(text);
+        incline_->setFocus();
+        return false;
+    }
+    return true;
+}
+
+// The input explained where it is typed, on its field and on its label alike.
+void DriveWindow::explain(QLabel* label, QWidget* field, DriveInput input) {
+    const QString description = fromStd(drive::inputDescription(drive::inputRow(input)));
+    label->setToolTip(description);
+    field->setToolTip(description);
 }
 
 // A small button beside the input with the published values as a list: choosing one
@@ -260,36 +361,67 @@ QToolButton* DriveWindow::addPresets(QLineEdit* edit, const QString& objectName,
     return button;
 }
 
-void DriveWindow::addChoice(QGridLayout* grid, int row, int column, const QString& label,
+void DriveWindow::addChoice(QGridLayout* grid, int row, int column, DriveInput input,
                             QComboBox* combo) {
-    auto* title = new QLabel(label, grid->parentWidget());
+    auto* title = new QLabel(labelOf(input), grid->parentWidget());
     title->setBuddy(combo);
-    combo->setAccessibleName(label);
+    combo->setAccessibleName(title->text());
+    explain(title, combo, input);
     grid->addWidget(title, row, column);
     grid->addWidget(combo, row, column + 1);
 }
 
+// What went wrong and the warnings first, where they are seen, then the figures.
 QWidget* DriveWindow::makeResults() {
+    resultsColumn_ = new QWidget(this);
+    auto* layout = new QVBoxLayout(resultsColumn_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(status_);
+    layout->addWidget(warnings_);
+    layout->addWidget(results_);
+    layout->addStretch(1);
     fitResults();
-    return results_;
+    resultsColumn_->setFixedWidth(results_->width());
+    return resultsColumn_;
 }
 
-// Every row and column whole, without scroll bars, so the table reads at a glance.
+// Every row and column whole, without scroll bars, so the table reads at a glance; the
+// columns as wide as their widest text can be, so the table never widens.
 void DriveWindow::fitResults() {
-    const int padding = results_->fontMetrics().horizontalAdvance(QStringLiteral("0"));
+    const QFontMetrics metrics = results_->fontMetrics();
+    const int padding = 2 * metrics.horizontalAdvance(QStringLiteral("0"));
+    const std::array<int, 3> widest = widestResultTexts(metrics);
     int width = 2 * results_->frameWidth();
     for (int column = 0; column < results_->columnCount(); ++column) {
-        const int columnWidth = std::max(results_->columnWidth(column),
-                                         results_->horizontalHeader()->sectionSizeHint(column)) +
-                                padding;
+        const int columnWidth =
+            std::max(widest[column], results_->horizontalHeader()->sectionSizeHint(column)) +
+            padding;
         results_->setColumnWidth(column, columnWidth);
         width += columnWidth;
     }
-    const int rows = std::max(results_->rowCount(), kResultRowsShown);
-    const int height = 2 * results_->frameWidth() +
-                       results_->horizontalHeader()->sizeHint().height() +
-                       rows * results_->verticalHeader()->defaultSectionSize();
+    int height = 2 * results_->frameWidth() + results_->horizontalHeader()->sizeHint().height();
+    for (int row = 0; row < results_->rowCount(); ++row)
+        height += results_->rowHeight(row);
+    const int emptyRows = std::max(kResultRowsShown - results_->rowCount(), 0);
+    height += emptyRows * results_->verticalHeader()->defaultSectionSize();
     results_->setFixedSize(width, height);
+}
+
+// A sentence where no figure exists takes the value's and the unit's cells, and wraps
+// when it is longer than both.
+void DriveWindow::fitRow(int row) {
+    const QTableWidgetItem* value = results_->item(row, 1);
+    const QFontMetrics metrics = results_->fontMetrics();
+    const int padding = 2 * metrics.horizontalAdvance(QStringLiteral("0"));
+    if (value == nullptr ||
+        metrics.horizontalAdvance(value->text()) + padding <= results_->columnWidth(1))
+        return;
+    results_->setSpan(row, 1, 1, 2);
+    const int room = results_->columnWidth(1) + results_->columnWidth(2) - padding;
+    const int textHeight =
+        metrics.boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, value->text()).height();
+    results_->setRowHeight(
+        row, std::max(results_->verticalHeader()->defaultSectionSize(), textHeight + 4));
 }
 
 void DriveWindow::followRun() {
@@ -347,11 +479,14 @@ std::optional<drive::DriveInputs> DriveWindow::readInputs(QString& error) const 
         try {
             *in.numberOf(field.input) = static_cast<double>(parseDecimal(text.toStdString()));
         } catch (const ConversionError& e) {
-            error = labelOf(field.input) + QStringLiteral(": ") + QString::fromStdString(e.what());
+            error = labelOf(field.input) + QStringLiteral(": ") + QString::fromStdString(e.what()) +
+                    separatorHint(text);
             field.edit->setFocus();
             return std::nullopt;
         }
     }
+    if (!readIncline(in, error))
+        return std::nullopt;
     in.materialClass = static_cast<drive::MaterialClass>(materialClass_->currentData().toInt());
     in.lumps = static_cast<drive::LumpShare>(lumps_->currentData().toInt());
     // The two choices count as given only when moved off their defaults.
@@ -415,6 +550,7 @@ void DriveWindow::showError(const QString& message) {
     warnings_->clear();
     diagram_->setProfile(std::nullopt);
     showPlaceholders(std::nullopt);
+    showMessages();
 }
 
 void DriveWindow::showResult() {
@@ -428,13 +564,15 @@ void DriveWindow::showResult() {
     status_->setText(computed + QLatin1Char('.'));
     const QList<DriveResultText> rows = driveResultTexts(r);
     results_->clearContents();
+    results_->clearSpans();
+    results_->setRowCount(0);
     results_->setRowCount(static_cast<int>(rows.size()));
     for (int i = 0; i < rows.size(); ++i) {
         results_->setItem(i, 0, resultCell(rows[i].quantity, Qt::AlignLeft));
         results_->setItem(i, 1, resultCell(rows[i].value, Qt::AlignRight));
         results_->setItem(i, 2, resultCell(rows[i].unit, Qt::AlignLeft));
+        fitRow(i);
     }
-    results_->resizeColumnsToContents();
     fitResults();
     const QStringList warnings = driveWarningTexts(r);
     warnings_->setText(warnings.isEmpty() ? QStringLiteral("No warnings.")
@@ -442,11 +580,17 @@ void DriveWindow::showResult() {
                                                 warnings.join(QStringLiteral("\n• ")));
     diagram_->setProfile(tensionProfile(r));
     showPlaceholders(r.used);
-    // The first figures widen the table: the window grows with it as far as the screen lets.
-    if (isVisible()) {
-        content_->layout()->activate();
-        resize(size().expandedTo(sizeHint()));
-    }
+    if (!incline_->text().trimmed().isEmpty())
+        fieldOf(DriveInput::Lift)
+            ->setPlaceholderText(driveFixed(r.used.lift, 2) + QStringLiteral(" from the incline"));
+    incline_->setPlaceholderText(driveFixed(r.inclination, 2) + QStringLiteral(" computed"));
+    showMessages();
+}
+
+// Where the window is too small for all of it, the outcome is scrolled to.
+void DriveWindow::showMessages() {
+    if (isVisible() && content_->isAncestorOf(status_))
+        scroll_->ensureWidgetVisible(status_, 0, 0);
 }
 
 // Before the first result the defaults are those of the sizing's width on any length
@@ -479,34 +623,63 @@ void DriveWindow::showPlaceholders(const std::optional<drive::DriveInputsUsed>& 
         else if (!used)
             text = QStringLiteral("default");
         field.edit->setPlaceholderText(text);
-        field.edit->setToolTip(text.isEmpty() || field.input == DriveInput::Length
-                                   ? QString()
-                                   : QStringLiteral("Empty: %1").arg(text));
     }
 }
 
-// Opens at its full size where the screen allows (a window of its own would otherwise be
-// held to two thirds of the screen).
 void DriveWindow::showEvent(QShowEvent* event) {
-    if (!sized_) {
-        resize(sizeHint());
-        sized_ = true;
-    }
+    settleSize();
+    // A window of its own: Qt would keep a window with an owner above the owner.
+    if (QWindow* handle = windowHandle())
+        handle->setTransientParent(nullptr);
     QDialog::showEvent(event);
 }
 
-// The whole content without scrolling, as far as the screen's available area allows.
-QSize DriveWindow::sizeHint() const {
-    const QMargins margins = layout()->contentsMargins();
-    QSize size = content_->sizeHint();
-    size.rheight() += layout()->spacing() + buttons_->sizeHint().height();
-    size += QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
-    if (const QScreen* screen = this->screen()) {
-        // The frame's room: the window manager's title bar and borders.
-        const QSize frame = frameGeometry().size() - geometry().size();
-        size = size.boundedTo(screen->availableGeometry().size() - frame);
+// Decided once, when the window first opens: the results beside the inputs where the
+// screen is wide enough for both, else under them (the content then scrolls up and down,
+// never sideways); as tall as the screen's available area, so that the diagram takes
+// what the screen has to give rather than anything scrolling.
+void DriveWindow::settleSize() {
+    if (std::exchange(sized_, true))
+        return;
+    ensurePolished();
+    fitResults();
+    const QRect room = availableArea(this);
+    if (room.isEmpty()) {
+        resize(sizeHint());
+        return;
     }
-    return size;
+    const QSize roomForClient = room.size().shrunkBy(frameMarginsOf(this));
+    if (sizeHint().width() > roomForClient.width())
+        stackResults();
+    QSize size = sizeHint();
+    if (size.height() > roomForClient.height())
+        size.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    resize(std::min(size.width(), roomForClient.width()), roomForClient.height());
+}
+
+// The results under the inputs; what went wrong and the warnings above everything that
+// scrolls, where they stay in view.
+void DriveWindow::stackResults() {
+    auto* windowLayout = static_cast<QVBoxLayout*>(layout());
+    windowLayout->insertWidget(0, warnings_);
+    windowLayout->insertWidget(0, status_);
+    grid_->removeWidget(resultsColumn_);
+    grid_->removeWidget(diagram_);
+    grid_->addWidget(resultsColumn_, 1, 0, Qt::AlignLeft | Qt::AlignTop);
+    grid_->addWidget(diagram_, 2, 0);
+    grid_->setRowStretch(1, 0);
+    grid_->setRowStretch(2, 1);
+}
+
+QSize DriveWindow::sizeHint() const {
+    QSize size = content_->sizeHint();
+    // And what stands outside the scrolled part: the buttons, and the messages above it.
+    for (int i = 0; i < layout()->count(); ++i) {
+        const QWidget* widget = layout()->itemAt(i)->widget();
+        if (widget != nullptr && widget != scroll_)
+            size.rheight() += layout()->spacing() + widget->sizeHint().height();
+    }
+    return size.grownBy(layout()->contentsMargins());
 }
 
 QString DriveWindow::summary() const {
@@ -520,6 +693,12 @@ void DriveWindow::copySummary() {
 }
 
 void DriveWindow::present() {
+    if (!std::exchange(placed_, true)) {
+        settleSize();
+        // Its columns keep their width: a side without the room for all of it is no place.
+        if (parentWidget() != nullptr)
+            placeBeside(this, parentWidget(), Shrinking::NotAllowed);
+    }
     show();
     raise();
     activateWindow();

@@ -7,7 +7,9 @@
 #include "widgets/statusnote.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -81,15 +83,43 @@ void MainMenu::addHelpMenu(const WindowActions& actions) {
     QMenu* help = bar_->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("menuHelp"));
     help->addAction(actions.about);
+    addAction(help, "actionGuide", QStringLiteral("User guide"), {}, [this] { openGuide(); });
     addAction(help, "actionReadme", QStringLiteral("README"), {}, [this] { openReadme(); });
+    QCoreApplication::instance()->installEventFilter(this);
 }
+
+namespace {
+
+void present(ReadmeWindow* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
 
 void MainMenu::openReadme() {
     if (readme_ == nullptr)
         readme_ = new ReadmeWindow(window_);
-    readme_->show();
-    readme_->raise();
-    readme_->activateWindow();
+    present(readme_);
+}
+
+void MainMenu::openGuide() {
+    if (guide_ == nullptr)
+        guide_ = new ReadmeWindow(window_, Document::Guide);
+    present(guide_);
+}
+
+bool MainMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
+        static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1 ||
+        QApplication::activeModalWidget() != nullptr)
+        return false;
+    const QWidget* window = static_cast<QWidget*>(watched)->window();
+    if (window == window_ || window == guide_)
+        return false;
+    openGuide();
+    return true;
 }
 
 void MainMenu::sayReportSaved(const QString& path) {

@@ -2,7 +2,8 @@
 // The main window's menu bar, above its client area (the window grows by the bar's
 // height, the client area stays as it is): File, Edit, View and Help, holding the
 // window's actions (the report's, the capacity view's, the summary's) and those that open
-// the other windows. Saving the report and copying the summary say so in a short note over
+// the other windows, the README and the user's guide (also F1 in any window but the main
+// one, whose F1 is About). Saving the report and copying the summary say so in a short note over
 // the window's corner.
 #pragma once
 
@@ -47,11 +48,17 @@ public:
     StatusNote* note() const { return note_; }
     void openReadme();
     ReadmeWindow* readmeWindow() const { return readme_; }
+    void openGuide();
+    ReadmeWindow* guideWindow() const { return guide_; }
 
 public slots:
     // The notes over the window's corner.
     void sayReportSaved(const QString& path);
     void saySummaryCopied();
+
+protected:
+    // F1 in a window without a help text of its own opens the user's guide.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QAction* addAction(QMenu* menu, const char* objectName, const QString& text,
@@ -67,6 +74,7 @@ private:
     StatusNote* note_;
     QAction* drive_ = nullptr;
     QPointer<ReadmeWindow> readme_;
+    QPointer<ReadmeWindow> guide_;
 };
 
 } // namespace beltsizer

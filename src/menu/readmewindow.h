@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The README, rendered inside the program: the user's guide is there even where no web
-// browser or Markdown viewer is installed. The text travels inside the program, so it is
-// always the one of the version running.
+// The README and the user's guide, rendered inside the program: they are there even where
+// no web browser or Markdown viewer is installed. The texts travel inside the program, so
+// they are always those of the version running.
 #pragma once
 
 #include <QDialog>
@@ -10,16 +10,24 @@ class QTextBrowser;
 
 namespace beltsizer {
 
-// The README's Markdown as shown: pictures (which are not installed) give way to their
-// descriptions.
+// Which text a window shows: the README (building and developing) or the user's guide
+// (sizing a conveyor).
+enum class Document { Readme, Guide };
+
+// The document's Markdown as shown: pictures (which are not installed) give way to their
+// descriptions, and a table of pictures alone is left out.
+QString documentMarkdown(Document document);
+// The README's.
 QString readmeMarkdown();
 
 class ReadmeWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit ReadmeWindow(QWidget* owner);
+    explicit ReadmeWindow(QWidget* owner, Document document = Document::Readme);
 
     QTextBrowser* browser() const { return browser_; }
+    // Scrolls to the section under `heading`, as far as the text goes.
+    void showSection(const QString& heading);
 
 private:
     QTextBrowser* browser_;

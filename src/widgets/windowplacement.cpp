@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -11,17 +12,18 @@
 
 namespace beltsizer {
 
-namespace {
-
-// The window frame's borders around the client area. Before the window manager has
-// framed the window they are not known: a title bar of the style's height is assumed, so
-// that a window opening at the top of the screen keeps its title bar on it.
-QMargins frameMargins(const QWidget* window) {
+// Before the window manager has framed the window (the frame is known once the window is
+// on the screen), a title bar of the style's height is assumed, so that a window opening
+// at the top of the screen keeps its title bar on it and one as tall as the screen keeps
+// its bottom edge on it.
+QMargins frameMarginsOf(const QWidget* window) {
     const QRect frame = window->frameGeometry();
     const QRect client = window->geometry();
     const QMargins known(client.left() - frame.left(), client.top() - frame.top(),
                          frame.right() - client.right(), frame.bottom() - client.bottom());
-    if (!known.isNull() || window->testAttribute(Qt::WA_WState_Created))
+    const QWindow* handle = window->windowHandle();
+    if (!known.isNull() || (handle != nullptr && handle->isVisible()) ||
+        window->windowFlags().testFlag(Qt::FramelessWindowHint))
         return known;
     return {0, window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window), 0, 0};
 }
@@ -31,9 +33,13 @@ QRect availableArea(const QWidget* window) {
     return screen != nullptr ? screen->availableGeometry() : QRect();
 }
 
-// The frame the window will have at its current place and size.
+namespace {
+
+// The frame the window will have at its current place and size. The place is the
+// frame's (pos(), not frameGeometry(), knows that a place given before the window was
+// shown is the frame's, also while Qt has yet to apply it).
 QRect frameOf(const QWidget* window, const QMargins& margins) {
-    return QRect(window->frameGeometry().topLeft(), window->size().grownBy(margins));
+    return QRect(window->pos(), window->size().grownBy(margins));
 }
 
 // A window is only ever made smaller here: one that fits keeps the size it has.
@@ -82,7 +88,7 @@ QRect fittedInto(const QRect& frame, const QRect& room) {
     return {QPoint(left, top), size};
 }
 
-QRect besideOwner(const QRect& owner, const QSize& size, const QRect& room) {
+QRect besideOwner(const QRect& owner, const QSize& size, const QRect& room, Shrinking shrinking) {
     // Beside the owner the top follows the owner's, below or above it the left edge does,
     // each kept on the screen.
     const int top = std::clamp(owner.top(), room.top(), room.bottom() + 1 - size.height());
@@ -96,8 +102,10 @@ QRect besideOwner(const QRect& owner, const QSize& size, const QRect& room) {
         if (room.contains(side) && !side.intersects(owner))
             return side;
     }
-    if (const std::optional<QRect> shrunk = shrunkBesideOwner(owner, size, room))
-        return *shrunk;
+    if (shrinking == Shrinking::Allowed) {
+        if (const std::optional<QRect> shrunk = shrunkBesideOwner(owner, size, room))
+            return *shrunk;
+    }
     // No side has the room: the side that, kept on the screen, covers least of the owner.
     QRect best = fittedInto(right, room);
     for (const QRect& side : sides) {
@@ -112,7 +120,7 @@ void keepOnScreen(QWidget* window) {
     const QRect room = availableArea(window);
     if (room.isEmpty())
         return;
-    const QMargins margins = frameMargins(window);
+    const QMargins margins = frameMarginsOf(window);
     shrinkInto(window, room.size().shrunkBy(margins));
     const QRect frame = frameOf(window, margins);
     const QRect fitted = fittedInto(frame, room);
@@ -120,13 +128,14 @@ void keepOnScreen(QWidget* window) {
         window->move(fitted.topLeft());
 }
 
-void placeBeside(QWidget* tool, const QWidget* owner) {
+void placeBeside(QWidget* tool, const QWidget* owner, Shrinking shrinking) {
     const QRect room = availableArea(owner);
     if (room.isEmpty())
         return;
-    const QMargins margins = frameMargins(tool);
+    const QMargins margins = frameMarginsOf(tool);
     shrinkInto(tool, room.size().shrunkBy(margins));
-    const QRect frame = besideOwner(owner->frameGeometry(), tool->size().grownBy(margins), room);
+    const QRect frame =
+        besideOwner(owner->frameGeometry(), tool->size().grownBy(margins), room, shrinking);
     shrinkInto(tool, frame.size().shrunkBy(margins));
     tool->move(frame.topLeft());
 }

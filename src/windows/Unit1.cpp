@@ -15,7 +15,6 @@
 #include "widgets/screenguard.h"
 #include "widgets/skinpalette.h"
 #include "widgets/stdtext.h"
-#include "widgets/windowplacement.h"
 #include "windows/aboutbox.h"
 
 #include <QAction>
@@ -128,7 +127,7 @@ beltsizer::SizingRun TForm1::startupRun() const {
 
 // The menu bar holds the window's actions and opens the other windows.
 void TForm1::installMenuBar(QAction* about) {
-    auto* menu = new beltsizer::MainMenu(
+    auto* menu = menu_ = new beltsizer::MainMenu(
         this,
         {reportActions_->saveAction(), reportActions_->printAction(),
          capacityResults_->copyAction(), capacityResults_->viewAction(), about},
@@ -146,10 +145,8 @@ void TForm1::showDriveWindow() {
         // It follows each run that shows its width and its volume; a failed run leaves it
         // on the last good one.
         driveWindow_ = new beltsizer::DriveWindow(conveyor_, this);
-        driveWindow_->adjustSize();
-        beltsizer::placeBeside(driveWindow_, this);
     }
-    // Later openings find it where the user left it.
+    // Beside this window the first time; later openings find it where the user left it.
     driveWindow_->present();
 }
 
@@ -280,8 +277,14 @@ QAction* TForm1::installAboutAction() {
 }
 
 beltsizer::AboutBox* TForm1::aboutBox() {
-    if (about_ == nullptr)
+    if (about_ == nullptr) {
         about_ = new beltsizer::AboutBox(this);
+        // Its link leads to the model's section of the README, in the program's own window.
+        connect(about_, &beltsizer::AboutBox::readmeWanted, this, [this] {
+            menu_->openReadme();
+            menu_->readmeWindow()->showSection(QStringLiteral("How the sizing works"));
+        });
+    }
     return about_;
 }
 
@@ -307,8 +310,8 @@ QLabel* TForm1::selectedResult() const {
     return nullptr;
 }
 
-// Copying a selected result first; then the capacity's actions, and after a separator the
-// window's others (the report, About), with their keys.
+// Copying a selected result first; then the capacity's actions and the drive's, and after a
+// separator the window's others (the report, About), with their keys.
 void TForm1::showContextMenu(const QPoint& position) {
     QMenu menu(this);
     if (const QLabel* label = selectedResult()) {
@@ -319,6 +322,7 @@ void TForm1::showContextMenu(const QPoint& position) {
     }
     const QList<QAction*> first = capacityResults_->actions();
     menu.addActions(first);
+    menu.addAction(menu_->driveAction());
     bool separated = false;
     for (QAction* action : actions()) {
         if (first.contains(action))

@@ -28,6 +28,7 @@ class AutoSizeLabel;
 class CapacityResults;
 class Conveyor;
 class DriveWindow;
+class MainMenu;
 class ReportActions;
 } // namespace beltsizer
 
@@ -47,7 +48,7 @@ public slots:
     void Edit4Change();
     void Button1Click(); // both reference buttons (Button1, Button2)
     void BitBtn2Click();
-    // The drive and belt tension of the sized conveyor (View menu, Ctrl+D): a tool window
+    // The drive and belt tension of the sized conveyor (View menu, Ctrl+D): a window
     // made on first use, beside this one, that follows every run.
     void showDriveWindow();
 
@@ -118,6 +119,7 @@ private:
     beltsizer::Conveyor* conveyor_;
     beltsizer::CapacityResults* capacityResults_; // capacity view, result tips, summary
     beltsizer::ReportActions* reportActions_;
+    beltsizer::MainMenu* menu_ = nullptr;
     QPointer<beltsizer::AboutBox> about_;
     QPointer<beltsizer::DriveWindow> driveWindow_;
 };

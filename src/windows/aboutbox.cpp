@@ -2,6 +2,7 @@
 #include "windows/aboutbox.h"
 
 #include "beltsizer_version.h"
+#include "driveview/drivetext.h"
 #include "report/reporttexts.h"
 #include "widgets/fittingscrollarea.h"
 
@@ -29,10 +30,32 @@ QString shortcutLines(const QWidget* window) {
             line(action->shortcut().toString(QKeySequence::NativeText),
                  action->text().remove(QLatin1Char('&')));
     }
+    // The menu bar's own keys (Quit, the drive window).
+    const QList<QAction*> own = window->actions();
+    for (QAction* action : window->findChildren<QAction*>()) {
+        if (!action->shortcut().isEmpty() && !own.contains(action))
+            line(action->shortcut().toString(QKeySequence::NativeText),
+                 action->text().remove(QLatin1Char('&')));
+    }
     line(QStringLiteral("Tab"), QStringLiteral("next field"));
     line(QStringLiteral("Escape"),
          QStringLiteral("closes the material reference and the portfolio"));
+    line(QStringLiteral("F1"), QStringLiteral("in the other windows: the user's guide"));
     return lines;
+}
+
+QString driveModelLines() {
+    QString text = QStringLiteral(
+        "The drive model (ISO 5048 / DIN 22101)\n"
+        "The drive window works out the resistances along the conveyor (main, secondary, "
+        "slope and special), the peripheral force and the power at the drive pulley and of "
+        "the motor, the belt tensions T1, T2 and T3 (the slack side raised until the belt "
+        "grips the pulley and keeps its sag), the take-up mass and the belt strength, by the "
+        "method of ISO 5048 and DIN 22101. Inputs left empty take published defaults, or "
+        "estimates where the makers' figures are wanted. Sources:\n");
+    for (const QString& source : driveModelSources())
+        text += QStringLiteral("\u2022 ") + source + QLatin1Char('\n');
+    return text;
 }
 
 } // namespace
@@ -51,6 +74,7 @@ QString aboutText(const QWidget* window) {
     text += modelParagraph() + QStringLiteral("\n\nSources of the material data\n");
     for (const QString& source : materialSources())
         text += QStringLiteral("\u2022 ") + source + QLatin1Char('\n');
+    text += QLatin1Char('\n') + driveModelLines();
     text += QStringLiteral("\nKeyboard\n") + shortcutLines(window);
     return text.trimmed();
 }
@@ -77,7 +101,12 @@ AboutBox::AboutBox(QWidget* window) : QDialog(window) {
     link->setObjectName(QStringLiteral("aboutLink"));
     link->setText(QStringLiteral("<a href=\"%1\">The model in the README</a>")
                       .arg(QString::fromLatin1(kModelAddress)));
-    link->setOpenExternalLinks(true);
+    // The README in the program's own window: a browser may not be there.
+    link->setOpenExternalLinks(false);
+    connect(link, &QLabel::linkActivated, this, [this] {
+        accept();
+        emit readmeWanted();
+    });
     layout->addWidget(link);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

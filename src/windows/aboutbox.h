@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "About beltsizer": the version, the licence, the model's assumptions, the sources of the
-// material data and the keyboard shortcuts, as plain selectable text.
+// material data, the drive model and its sources, and every keyboard shortcut, as plain
+// selectable text; its link leads to the README's section on the model.
 #pragma once
 
 #include <QDialog>
@@ -15,6 +16,10 @@ class AboutBox : public QDialog {
     Q_OBJECT
 public:
     explicit AboutBox(QWidget* window);
+
+signals:
+    // The link was followed: the box has closed, the README is to be shown.
+    void readmeWanted();
 };
 
 } // namespace beltsizer

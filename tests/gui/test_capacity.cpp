@@ -431,8 +431,8 @@ private slots:
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
         QApplication::sendEvent(widget, &event);
         QCOMPARE(entries, (QStringList{"actionCapacityTable Ctrl+T", "actionCopySummary Ctrl+C",
-                                       "actionSaveReport Ctrl+S", "actionPrintReport Ctrl+P",
-                                       "actionAbout F1"}));
+                                       "actionDrive Ctrl+D", "actionSaveReport Ctrl+S",
+                                       "actionPrintReport Ctrl+P", "actionAbout F1"}));
         QVERIFY(view() == nullptr || !view()->isVisible());
     }
 

@@ -15,6 +15,7 @@
 #include "driveview/drivetext.h"
 #include "driveview/drivewindow.h"
 #include "driveview/tensiondiagram.h"
+#include "driveview/tensionpainter.h"
 #include "testsupport.h"
 #include "widgets/stdtext.h"
 
@@ -262,23 +263,115 @@ private slots:
                     .contains("Below 80 m the length coefficient 2.05 is an estimate"));
     }
 
+    // Each input is explained where it is typed, on its field and its label, from the
+    // inputs' table: symbol, meaning, range and default (or that it is estimated).
+    void inputsExplainThemselves() {
+        beltsizer::Conveyor conveyor;
+        beltsizer::DriveWindow w(&conveyor);
+        int explained = 0;
+        for (const beltsizer::drive::InputRow& row : beltsizer::drive::inputTable()) {
+            // (The sizing's come from the main window; a profile of sections from the
+            // command line.)
+            if (row.kind == beltsizer::drive::InputKind::Sizing ||
+                row.kind == beltsizer::drive::InputKind::Profile)
+                continue;
+            QWidget* field = nullptr;
+            for (QWidget* candidate : w.findChildren<QWidget*>())
+                if ((qobject_cast<QLineEdit*>(candidate) || qobject_cast<QComboBox*>(candidate)) &&
+                    candidate->accessibleName().compare(beltsizer::fromStd(row.label),
+                                                        Qt::CaseInsensitive) == 0)
+                    field = candidate;
+            QVERIFY2(field != nullptr, row.label.data());
+            const QString tip = field->toolTip();
+            QCOMPARE(tip, beltsizer::fromStd(beltsizer::drive::inputDescription(row)));
+            QVERIFY2(tip.startsWith(beltsizer::fromStd(row.symbol)), qPrintable(tip));
+            QVERIFY2(tip.contains(beltsizer::fromStd(row.meaning).mid(1)), qPrintable(tip));
+            QVERIFY2(tip.contains("Default: ") || tip.contains("Left empty: "), qPrintable(tip));
+            const auto* label = qobject_cast<QLabel*>([&]() -> QWidget* {
+                for (auto* l : w.findChildren<QLabel*>())
+                    if (l->buddy() == field)
+                        return l;
+                return nullptr;
+            }());
+            QVERIFY2(label != nullptr && label->toolTip() == tip, row.label.data());
+            ++explained;
+        }
+        QCOMPARE(explained, 24);
+        const QString friction = control<QLineEdit>(&w, "driveFrictionFactor")->toolTip();
+        QCOMPARE(friction, QStringLiteral("f: the artificial friction factor: the running "
+                                          "resistance of the idlers and of the belt and load "
+                                          "flexing between them, as a share of the moving "
+                                          "weight.\nRange: 0.01 to 0.06.\nDefault: 0.02.\n"
+                                          "Source: ISO 5048, DIN 22101."));
+        QVERIFY(control<QLineEdit>(&w, "driveCarryIdlerMass")->toolTip().contains("estimate"));
+        // The material classes say what they are in the list.
+        const auto* classes = control<QComboBox>(&w, "driveMaterialClass");
+        for (int i = 0; i < classes->count(); ++i)
+            QVERIFY(classes->itemText(i).contains(beltsizer::fromStd(
+                beltsizer::drive::kMaterialClassMeanings[static_cast<std::size_t>(i)])));
+    }
+
+    // The lift can be given as the incline instead; the other is shown as computed.
+    void inclineStandsInForTheLift_data() {
+        QTest::addColumn<QString>("incline");
+        QTest::addColumn<double>("lift"); // on 300 m
+        QTest::newRow("uphill") << "5.7391704772667866" << 30.0;
+        QTest::newRow("downhill") << "-10" << 300 * std::sin(-10 * M_PI / 180);
+        QTest::newRow("level") << "0" << 0.0;
+    }
+    void inclineStandsInForTheLift() {
+        QFETCH(QString, incline);
+        QFETCH(double, lift);
+        beltsizer::Conveyor conveyor;
+        beltsizer::DriveWindow w(&conveyor);
+        conveyor.setRun(sizingOf(500, 2));
+        control<QLineEdit>(&w, "driveLength")->setText("300");
+        control<QLineEdit>(&w, "driveLift")->setText("12");
+        QTest::keyClicks(control<QLineEdit>(&w, "driveIncline"), incline);
+        QCOMPARE(control<QLineEdit>(&w, "driveLift")->text(), QString()); // one of the two
+        pressEnter(w, "driveIncline");
+        QVERIFY2(w.result(), qPrintable(control<QLabel>(&w, "driveStatus")->text()));
+        QVERIFY(std::abs(w.result()->used.lift - lift) < 1e-9);
+        QCOMPARE(control<QLineEdit>(&w, "driveLift")->placeholderText(),
+                 beltsizer::driveFixed(lift, 2) + " from the incline");
+        // Typing the lift empties the incline, which shows the incline computed.
+        QTest::keyClicks(control<QLineEdit>(&w, "driveLift"), "30");
+        QCOMPARE(control<QLineEdit>(&w, "driveIncline")->text(), QString());
+        pressEnter(w, "driveLift");
+        QCOMPARE(control<QLineEdit>(&w, "driveIncline")->placeholderText(),
+                 beltsizer::driveFixed(w.result()->inclination, 2) + " computed");
+    }
+
+    // A figure typed with "." where "," is the separator gets the hint.
     void failureShowsNoFigures_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<char>("separator");
         QTest::newRow("length out of range")
             << "driveLength"
             << "2"
-            << "conveyor length: 2 m is outside the range 3 to 20 000 m";
-        QTest::newRow("lift beyond the length") << "driveLift"
-                                                << "300"
-                                                << "lift: 300 m is outside the range -200 to 200 m";
+            << "conveyor length: 2 m is outside the range 3 to 20 000 m" << '.';
+        QTest::newRow("lift beyond the length")
+            << "driveLift"
+            << "300"
+            << "lift: 300 m is outside the range -200 to 200 m" << '.';
         QTest::newRow("not a number") << "driveFrictionFactor"
                                       << "abc"
-                                      << "Friction factor: 'abc' is not a valid";
+                                      << "Friction factor: 'abc' is not a valid" << '.';
         QTest::newRow("no length") << "driveLength"
                                    << ""
-                                   << "conveyor length: required";
+                                   << "conveyor length: required" << '.';
+        QTest::newRow("incline of a wall")
+            << "driveIncline"
+            << "90"
+            << "Incline: 90° is outside the range -90 to 90°, ends excluded" << ',';
+        QTest::newRow("incline with a point") << "driveIncline"
+                                              << "5.5"
+                                              << "Incline: '5.5' is not a valid" << ',';
+        QTest::newRow("friction with a point") << "driveFrictionFactor"
+                                               << "0.03"
+                                               << "Friction factor: '0.03' is not a valid" << ',';
     }
     // A failure leaves no figures of earlier inputs: the message says why there are none,
     // and the conveyor has no drive (the report is refused with that message).
@@ -286,6 +379,9 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, text);
         QFETCH(QString, message);
+        QFETCH(char, separator);
+        SeparatorGuard guard;
+        beltsizer::setDecimalSeparator(static_cast<char32_t>(separator));
         beltsizer::Conveyor conveyor;
         beltsizer::DriveWindow w(&conveyor);
         conveyor.setRun(sizingOf(500, 2));
@@ -303,6 +399,8 @@ private slots:
         QCOMPARE(changed.count(), 1);
         const QString status = control<QLabel>(&w, "driveStatus")->text();
         QVERIFY2(status.startsWith(message), qPrintable(status));
+        QCOMPARE(status.contains("; use ',' as the decimal separator"),
+                 separator == ',' && text.contains('.'));
         QVERIFY(!w.result());
         QVERIFY(!conveyor.drive());
         QCOMPARE(conveyor.driveError(), status);
@@ -449,6 +547,76 @@ private slots:
         };
         QVERIFY(limitAt(marks[0].x() + 20, marks[1].x() - 20, r.minimumTension.returnSag));
         QVERIFY(limitAt(marks[1].x() + 20, marks[2].x() - 20, r.minimumTension.carrySag));
+    }
+
+    // Every label of the diagram stands clear: of the others, of the lines (the tension,
+    // the minima, the axis and the stations) and inside the diagram, in the window's
+    // smallest and usual sizes and on the report's page.
+    void diagramLabelsStandClear_data() {
+        QTest::addColumn<beltsizer::SizingRun>("sizing");
+        QTest::addColumn<Fields>("fields");
+        QTest::newRow("level") << sizingOf(500, 2) << Fields{{"driveLength", "200"}};
+        QTest::newRow("uphill") << sizingOf(500, 2)
+                                << Fields{{"driveLength", "300"}, {"driveLift", "30"}};
+        QTest::newRow("steep uphill")
+            << sizingOf(800, 2.5) << Fields{{"driveLength", "500"}, {"driveLift", "120"}};
+        QTest::newRow("downhill, braking")
+            << sizingOf(500, 2)
+            << Fields{
+                   {"driveLength", "400"}, {"driveLift", "-40"}, {"driveFrictionFactor", "0.012"}};
+        QTest::newRow("short") << sizingOf(200, 1) << Fields{{"driveLength", "5"}};
+        QTest::newRow("long, in kN")
+            << sizingOf(3000, 4) << Fields{{"driveLength", "5000"}, {"driveLift", "200"}};
+    }
+    void diagramLabelsStandClear() {
+        QFETCH(beltsizer::SizingRun, sizing);
+        QFETCH(Fields, fields);
+        beltsizer::Conveyor conveyor;
+        beltsizer::DriveWindow w(&conveyor);
+        conveyor.setRun(sizing);
+        type(w, fields, QString(QChar(char16_t(beltsizer::decimalSeparator()))));
+        QVERIFY(w.compute());
+        const beltsizer::TensionProfile profile = beltsizer::tensionProfile(*w.result());
+        const auto* diagram = control<beltsizer::TensionDiagram>(&w, "tensionDiagram");
+        QFont report(QStringLiteral("Liberation Sans"));
+        report.setPixelSize(7);
+        const QList<std::pair<QRectF, QFont>> boxes{
+            {QRectF(QPointF(0, 0), diagram->minimumSizeHint()), diagram->font()},
+            {QRectF(QPointF(0, 0), diagram->sizeHint()), diagram->font()},
+            {QRectF(40, 300, 515, 170), report}};
+        for (const auto& [box, font] : boxes) {
+            const QList<beltsizer::DiagramLabel> labels =
+                beltsizer::diagramLabels(box, profile, font);
+            const QList<QLineF> lines =
+                beltsizer::diagramLines(beltsizer::diagramGeometry(box, profile, font), profile);
+            for (qsizetype i = 0; i < labels.size(); ++i) {
+                const beltsizer::DiagramLabel& label = labels[i];
+                QVERIFY2(box.contains(label.box), qPrintable(label.text));
+                for (qsizetype j = i + 1; j < labels.size(); ++j)
+                    QVERIFY2(!label.box.intersects(labels[j].box),
+                             qPrintable(QStringLiteral("%1 / %2 in %3×%4")
+                                            .arg(label.text, labels[j].text)
+                                            .arg(box.width())
+                                            .arg(box.height())));
+                for (const QLineF& line : lines) {
+                    // The scale stands beside its gridlines, not on a line.
+                    const bool crosses =
+                        label.box.contains(line.p1()) || label.box.contains(line.p2()) ||
+                        QLineF(label.box.topLeft(), label.box.bottomRight())
+                                .intersects(line, nullptr) == QLineF::BoundedIntersection ||
+                        QLineF(label.box.topRight(), label.box.bottomLeft())
+                                .intersects(line, nullptr) == QLineF::BoundedIntersection;
+                    QVERIFY2(!crosses, qPrintable(label.text));
+                }
+            }
+            for (const char* name :
+                 {"T1 = ", "T2 = ", "T3 = ", "return-run sag minimum", "carrying-run sag minimum"})
+                QVERIFY2(std::any_of(labels.begin(), labels.end(),
+                                     [&](const beltsizer::DiagramLabel& l) {
+                                         return l.text.startsWith(QLatin1String(name));
+                                     }),
+                         name);
+        }
     }
 
     // The published values beside their inputs: choosing one writes it (in the program's
@@ -625,9 +793,15 @@ private slots:
                  iso.capacity ? beltsizer::windowFixed(*iso.capacity, 2) : QStringLiteral("–"));
         const auto* warning = control<QLabel>(&view, "capacityIsoWarning");
         QCOMPARE(!warning->isHidden(), warned);
-        if (warned)
+        if (warned) {
             QVERIFY2(warning->text().contains("650 mm") || warning->text().contains("steeper"),
                      qPrintable(warning->text()));
+            // Read before the figures it is about.
+            view.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&view));
+            QVERIFY(warning->mapTo(&view, QPoint(0, warning->height())).y() <=
+                    table->mapTo(&view, QPoint(0, 0)).y());
+        }
         QVERIFY(control<QLabel>(&view, "capacityIsoIncline")->text().contains("incline of"));
     }
 };

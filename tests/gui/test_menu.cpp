@@ -4,18 +4,22 @@
 // summary running the sizing first and Ctrl+C in a field; the notes that saving and
 // copying leave.
 #include "conveyor/conveyor.h"
+#include "drive/input_table.h"
 #include "driveview/drivewindow.h"
 #include "menu/mainmenu.h"
 #include "menu/readmewindow.h"
 #include "report/reportactions.h"
 #include "testsupport.h"
 #include "widgets/statusnote.h"
+#include "widgets/stdtext.h"
+#include "windows/aboutbox.h"
 
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -93,6 +97,7 @@ private slots:
         row("menuView", "actionMaterials", "Material reference", {});
         row("menuView", "actionPortfolio", "Portfolio", {});
         row("menuHelp", "actionAbout", "About beltsizer", Qt::Key_F1);
+        row("menuHelp", "actionGuide", "User guide", {});
         row("menuHelp", "actionReadme", "README", {});
     }
     void entriesInTheirMenus() {
@@ -179,7 +184,10 @@ private slots:
         setField("Edit2", QStringLiteral("200"));
         press(Form1, Qt::Key_Return);
 
+        // Not kept above the main window: the main window is clicked first.
         drive->hide();
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
         press(Form1, Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(Form1->findChildren<beltsizer::DriveWindow*>().size(), 1);
         QVERIFY(drive->isVisible());
@@ -234,6 +242,80 @@ private slots:
         window->close();
         Form1->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
+    }
+
+    // The README's table of pictures alone (which are not installed) is left out, not
+    // shown as their descriptions in an empty table; a table with text keeps its pictures'
+    // descriptions.
+    void readmeLeavesOutTablesOfPicturesAlone() {
+        const QString shown = beltsizer::readmeMarkdown();
+        QVERIFY(!shown.contains(QLatin1String("| Material reference | Portfolio |")));
+        QVERIFY(!shown.contains(QLatin1String("*Material reference window*")));
+        QVERIFY(shown.contains(QLatin1String("*The main window after a sizing run*")));
+        QVERIFY(shown.contains(QLatin1String("|---")));
+        QVERIFY(!shown.contains(QLatin1String("<!--")));
+    }
+
+    // The user's guide: in the Help menu, and by F1 from a window with no help of its own
+    // (the drive window); F1 in the main window stays About. It explains every drive input
+    // the table has, by its label and symbol.
+    void guideOpensFromTheMenuAndF1() {
+        action(QStringLiteral("actionGuide"))->trigger();
+        beltsizer::ReadmeWindow* guide = mainMenu()->guideWindow();
+        QVERIFY(guide != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(guide));
+        QCOMPARE(guide->objectName(), QStringLiteral("guideWindow"));
+        const QString shown = control<QTextBrowser>(guide, "guideText")->toPlainText();
+        for (const char* heading :
+             {"Sizing a belt", "The drive inputs", "Reading the tension diagram", "The warnings",
+              "What the program does not model"})
+            QVERIFY2(shown.contains(QLatin1String(heading)), heading);
+        guide->close();
+
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        press(Form1, Qt::Key_D, Qt::ControlModifier);
+        auto* drive = Form1->findChild<beltsizer::DriveWindow*>();
+        QVERIFY(QTest::qWaitForWindowExposed(drive));
+        QTest::keyClick(control<QLineEdit>(drive, "driveLength"), Qt::Key_F1);
+        QTRY_VERIFY(guide->isVisible());
+        guide->close();
+        drive->hide();
+    }
+
+    // About's link opens the README in the program's own window, at the model's section.
+    void aboutLinkOpensTheReadmeWindow() {
+        beltsizer::AboutBox* box = Form1->aboutBox();
+        QVERIFY(watcher().whileModalByKeys([box](QWidget* w) { return w == box; },
+                                           [] { action(QStringLiteral("actionAbout"))->trigger(); },
+                                           [&] {
+                                               auto* link = control<QLabel>(box, "aboutLink");
+                                               QVERIFY(!link->openExternalLinks());
+                                               emit link->linkActivated(link->text());
+                                           }));
+        QVERIFY(!box->isVisible());
+        beltsizer::ReadmeWindow* readme = mainMenu()->readmeWindow();
+        QVERIFY(readme != nullptr);
+        QTRY_VERIFY(readme->isVisible());
+        QCOMPARE(readme->browser()->textCursor().selectedText(),
+                 QStringLiteral("How the sizing works"));
+        readme->close();
+    }
+
+    void guideExplainsEveryDriveInput() {
+        const QString guide = beltsizer::documentMarkdown(beltsizer::Document::Guide);
+        for (const beltsizer::drive::InputRow& row : beltsizer::drive::inputTable()) {
+            if (row.kind == beltsizer::drive::InputKind::Sizing)
+                continue;
+            QString label = beltsizer::fromStd(row.label);
+            label[0] = label[0].toUpper();
+            const QString line =
+                QStringLiteral("| %1 | %2 | %3 |")
+                    .arg(label, beltsizer::fromStd(row.symbol), beltsizer::fromStd(row.unit))
+                    .replace(QRegularExpression(QStringLiteral("\\|  (?=\\|)")),
+                             QStringLiteral("| "));
+            QVERIFY2(guide.contains(line), qPrintable(line));
+        }
     }
 
     // Copy summary copies what the fields give, as Save and Print do: the sizing runs

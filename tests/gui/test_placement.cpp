@@ -5,6 +5,7 @@
 // fit scrolled to, the capacity view where the user left it, and the material reference
 // opening with the keyboard in its find field.
 #include "capacity/capacityview.h"
+#include "driveview/drivewindow.h"
 #include "menu/mainmenu.h"
 #include "report/reportactions.h"
 #include "testsupport.h"
@@ -17,10 +18,13 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableWidget>
+#include <QWindow>
 
 using beltsizer::besideOwner;
 using beltsizer::fittedInto;
 using beltsizer::testing::control;
+using beltsizer::testing::typeStartupFields;
 using beltsizer::testing::watcher;
 
 namespace {
@@ -61,6 +65,11 @@ void expectOnScreen(const QWidget* window) {
                             .arg(room(window).width())
                             .arg(room(window).height())));
     QVERIFY2(scrollsToEverything(window), qPrintable(window->objectName()));
+}
+
+// Where `widget` lies in `window`'s coordinates.
+QRect within(const QWidget* widget, const QWidget* window) {
+    return {widget->mapTo(window, QPoint(0, 0)), widget->size()};
 }
 
 } // namespace
@@ -181,11 +190,18 @@ private slots:
         expectOnScreen(view);
         view->close();
 
+        auto* menu = control<beltsizer::MainMenu>(Form1, "mainMenu");
         action(QStringLiteral("actionReadme"))->trigger();
-        QWidget* readme = control<beltsizer::MainMenu>(Form1, "mainMenu")->readmeWindow();
+        QWidget* readme = menu->readmeWindow();
         QVERIFY(QTest::qWaitForWindowExposed(readme));
         expectOnScreen(readme);
         readme->close();
+
+        action(QStringLiteral("actionGuide"))->trigger();
+        QWidget* guide = menu->guideWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(guide));
+        expectOnScreen(guide);
+        guide->close();
     }
 
     // A main window with room around it: the view opens beside it, not over it; moved by
@@ -222,6 +238,76 @@ private slots:
         Form1->setGeometry(mainBefore);
     }
 
+    // The drive window opens beside the main window where there is room, whole on the
+    // screen, as tall as the screen; its results never need a sideways scroll (under the
+    // inputs on a narrow screen), the messages stand above the figures, and its size stays
+    // as it opened whatever it computes.
+    void driveWindowKeepsItsPlaceAndSize() {
+        auto* drive = openDrive();
+        QVERIFY(drive != nullptr);
+        expectOnScreen(drive);
+        const QSize opened = drive->size();
+        // (Less the title bar assumed before the window manager framed it.)
+        QVERIFY(drive->frameGeometry().height() > room(drive).height() * 9 / 10);
+        const QRect main = Form1->frameGeometry();
+        if (room(drive).right() - main.right() - beltsizer::kBesideGap >=
+            drive->frameGeometry().width())
+            QVERIFY(!drive->frameGeometry().intersects(main));
+        auto* scroll = control<QScrollArea>(drive, "driveScroll");
+        auto* table = control<QTableWidget>(drive, "driveResults");
+        const QWidget* inputs = control<QLineEdit>(drive, "driveLength")->parentWidget();
+        const bool under = within(table, drive).top() > within(inputs, drive).bottom();
+        if (!under)
+            QVERIFY(within(table, drive).left() > within(inputs, drive).right());
+        // Long figures: the longest conveyor, braking and lifting.
+        Form1->findChild<QLineEdit*>("Edit2")->setText(QStringLiteral("20000"));
+        Form1->findChild<QLineEdit*>("Edit3")->setText(QStringLiteral("6"));
+        Form1->calc();
+        auto* width = control<QComboBox>(drive, "driveWidth");
+        width->setCurrentIndex(width->findData(2000));
+        for (const QString& lift :
+             {QStringLiteral("2000"), QStringLiteral("-2000"), QStringLiteral("0")}) {
+            control<QLineEdit>(drive, "driveLength")->setText(QStringLiteral("20000"));
+            control<QLineEdit>(drive, "driveLift")->setText(lift);
+            control<QLineEdit>(drive, "driveFrictionFactor")->setText(QStringLiteral("0.012"));
+            QVERIFY2(drive->compute(), qPrintable(control<QLabel>(drive, "driveStatus")->text()));
+            QCOMPARE(drive->size(), opened);
+            // (A screen narrower than the inputs alone scrolls them.)
+            if (inputs->sizeHint().width() <= scroll->viewport()->width())
+                QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+            // Every figure whole in its cell.
+            for (int row = 0; row < table->rowCount(); ++row) {
+                const QTableWidgetItem* value = table->item(row, 1);
+                if (table->columnSpan(row, 1) > 1)
+                    continue;
+                QVERIFY2(table->fontMetrics().horizontalAdvance(value->text()) <
+                             table->columnWidth(1),
+                         qPrintable(value->text()));
+            }
+            for (const char* message : {"driveStatus", "driveWarnings"})
+                QVERIFY(within(control<QLabel>(drive, message), drive).bottom() <
+                        within(table, drive).top());
+        }
+        typeStartupFields(Form1);
+        Form1->calc();
+        width->setCurrentIndex(0);
+        drive->close();
+    }
+
+    // An ordinary window: the main window comes in front of it when clicked (Qt keeps a
+    // window with a transient parent above that parent), and Ctrl+D brings it back.
+    void mainWindowCanComeInFrontOfTheDriveWindow() {
+        auto* drive = openDrive();
+        QVERIFY(drive != nullptr);
+        QCOMPARE(drive->windowType(), Qt::Window);
+        QVERIFY(drive->windowHandle()->transientParent() == nullptr);
+        Form1->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form1));
+        action(QStringLiteral("actionDrive"))->trigger();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(drive));
+        drive->close();
+    }
+
     // The material reference opens with the keyboard in its find field: typing finds.
     void referenceOpensInItsFindField() {
         auto* field = control<QLineEdit>(Form2, "materialFind");
@@ -241,6 +327,13 @@ private slots:
     }
 
 private:
+    static beltsizer::DriveWindow* openDrive() {
+        action(QStringLiteral("actionDrive"))->trigger();
+        auto* drive = Form1->findChild<beltsizer::DriveWindow*>();
+        if (drive != nullptr && !QTest::qWaitForWindowExposed(drive))
+            return nullptr;
+        return drive;
+    }
     static void press(QWidget* window, int key) {
         QTest::keyClick(window->windowHandle(), Qt::Key(key));
     }

@@ -1023,7 +1023,9 @@ private slots:
               QStringLiteral("strictly greater than"), QStringLiteral("#how-the-sizing-works"),
               QStringLiteral("Rulmeca catalogue"), QStringLiteral("Ctrl+S"),
               QStringLiteral("Save report as PDF…"), QStringLiteral("Ctrl+P"), QStringLiteral("F1"),
-              QStringLiteral("Enter")})
+              QStringLiteral("Enter"), QStringLiteral("ISO 5048 / DIN 22101"),
+              QStringLiteral("DIN 22101:2011"), QStringLiteral("Ctrl+D\tDrive and belt tension…"),
+              QStringLiteral("Ctrl+Q\tQuit")})
             QVERIFY2(shown.contains(part), qPrintable(part + "\n" + shown));
         const auto* text = control<QLabel>(box, QStringLiteral("aboutText"));
         QCOMPARE(text->textFormat(), Qt::PlainText);

@@ -4,7 +4,8 @@
 // (the window alone, and the whole screen with both).
 //
 //   beltsizer-screenshot OUTPUT_DIR [Form1] [Form2] [Form3] [calc] [error] [long] [dark]
-//                        [capacity] [about] [readme] [menu] [note] [required=TEXT]
+//                        [capacity] [about] [readme] [guide] [drive] [menu] [note]
+//                        [required=TEXT]
 //
 // "calc" presses "  Calc." before the main window is captured; "find=TEXT" captures the
 // reference with TEXT in its find field (Form2-find.png); "required=TEXT" types TEXT
@@ -14,13 +15,16 @@
 // (error.png); "long" captures the main window with a 300-letter surcharge text
 // (Form1-long.png) and the error boxes of a 300-letter and a 32767-letter speed
 // (error-300.png, error-32767.png); "about" captures the About box (AboutBox.png); "readme" the
-// README window (Readme.png); "menu" the main window with its View menu open (Form1-menu.png);
-// "note" the main window with the note of a copied summary (Form1-note.png); the main window is
-// also captured without its frame's bars (Form1-client.png, the picture of its client area alone);
-// "dark" gives the application a dark desktop colour scheme first. Meant to run under xvfb-run
-// (tools/screenshot.sh); with no window names all three windows are captured.
+// README window (Readme.png); "guide" the user's guide (Guide.png); "drive" the drive window
+// opened beside the main window and computed uphill (Drive.png, Drive-beside-main.png); "menu" the
+// main window with its View menu open (Form1-menu.png); "note" the main window with the note of a
+// copied summary (Form1-note.png); the main window is also captured without its frame's bars
+// (Form1-client.png, the picture of its client area alone); "dark" gives the application a dark
+// desktop colour scheme first. Meant to run under xvfb-run (tools/screenshot.sh); with no window
+// names all three windows are captured.
 #include "app/forms.h"
 #include "app/windowset.h"
+#include "driveview/drivewindow.h"
 #include "fixtures/darkdesktoppalette.h"
 #include "shell/application.h"
 #include "windows/Unit1.h"
@@ -45,6 +49,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -139,6 +144,8 @@ struct Request {
     bool capacity = false;
     bool about = false;
     bool readme = false;
+    bool guide = false;
+    bool drive = false;
     bool menu = false;
     bool note = false;
     bool dark = false;
@@ -174,14 +181,16 @@ Request readRequest(const QStringList& arguments) {
     request.required = takeValue(wanted, QStringLiteral("required="));
     request.about = takeFlag(wanted, QStringLiteral("about"));
     request.readme = takeFlag(wanted, QStringLiteral("readme"));
+    request.guide = takeFlag(wanted, QStringLiteral("guide"));
+    request.drive = takeFlag(wanted, QStringLiteral("drive"));
     request.menu = takeFlag(wanted, QStringLiteral("menu"));
     request.note = takeFlag(wanted, QStringLiteral("note"));
     request.dark = takeFlag(wanted, QStringLiteral("dark"));
     request.longTexts = takeFlag(wanted, QStringLiteral("long"));
     // Nothing else asked for: the three windows.
     if (wanted.isEmpty() && !request.error && !request.capacity && !request.about &&
-        !request.readme && !request.menu && !request.note && !request.longTexts &&
-        request.find.isEmpty())
+        !request.readme && !request.guide && !request.drive && !request.menu && !request.note &&
+        !request.longTexts && request.find.isEmpty())
         wanted = {QStringLiteral("Form1"), QStringLiteral("Form2"), QStringLiteral("Form3")};
     return request;
 }
@@ -267,19 +276,38 @@ bool captureAbout(const QString& dir) {
     return ok;
 }
 
-// The README, rendered in its window.
-bool captureReadme(const QString& dir) {
-    auto* open = Form1->findChild<QAction*>(QStringLiteral("actionReadme"));
+// The README or the user's guide, rendered in its window.
+bool captureDocument(const QString& dir, const QString& action, const QString& window,
+                     const QString& file) {
+    auto* open = Form1->findChild<QAction*>(action);
     if (open == nullptr)
         return false;
     open->trigger();
-    auto* window = Form1->findChild<QWidget*>(QStringLiteral("readmeWindow"));
-    if (window == nullptr)
+    auto* shown = Form1->findChild<QWidget*>(window);
+    if (shown == nullptr)
         return false;
-    settle(window);
-    const bool ok = save(grabWindow(window), dir + QStringLiteral("/Readme.png"));
-    window->close();
+    settle(shown);
+    const bool ok = save(grabWindow(shown), dir + QLatin1Char('/') + file);
+    shown->close();
     return ok;
+}
+
+// The drive window opened beside the main window, computed for an uphill conveyor.
+bool captureDrive(const QString& dir) {
+    auto* open = Form1->findChild<QAction*>(QStringLiteral("actionDrive"));
+    if (open == nullptr)
+        return false;
+    open->trigger();
+    auto* drive = Form1->findChild<beltsizer::DriveWindow*>();
+    if (drive == nullptr)
+        return false;
+    for (const auto& [name, text] : {std::pair("driveLength", "300"), std::pair("driveLift", "30")})
+        if (auto* field = drive->findChild<QLineEdit*>(QString::fromLatin1(name)))
+            field->setText(QString::fromLatin1(text));
+    drive->compute();
+    settle(drive);
+    const bool ok = save(grabWindow(drive), dir + QStringLiteral("/Drive.png"));
+    return save(grabScreen(drive), dir + QStringLiteral("/Drive-beside-main.png")) && ok;
 }
 
 // The main window with its View menu open (the screen, as the menu is a window of its own).
@@ -321,7 +349,15 @@ bool captureAll(const Request& request) {
     if (request.about)
         ok = captureAbout(dir) && ok;
     if (request.readme)
-        ok = captureReadme(dir) && ok;
+        ok = captureDocument(dir, QStringLiteral("actionReadme"), QStringLiteral("readmeWindow"),
+                             QStringLiteral("Readme.png")) &&
+             ok;
+    if (request.guide)
+        ok = captureDocument(dir, QStringLiteral("actionGuide"), QStringLiteral("guideWindow"),
+                             QStringLiteral("Guide.png")) &&
+             ok;
+    if (request.drive)
+        ok = captureDrive(dir) && ok;
     if (request.menu)
         ok = captureMenu(dir) && ok;
     if (request.note) {
@@ -340,8 +376,8 @@ int main(int argc, char** argv) {
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.isEmpty()) {
         std::fprintf(stderr, "usage: beltsizer-screenshot OUTPUT_DIR [Form1] [Form2] [Form3] "
-                             "[calc] [error] [long] [dark] [capacity] [about] [readme] [menu] "
-                             "[note]\n");
+                             "[calc] [error] [long] [dark] [capacity] [about] [readme] [guide] "
+                             "[drive] [menu] [note]\n");
         return 2;
     }
     const Request request = readRequest(arguments);
