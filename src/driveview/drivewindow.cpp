@@ -75,9 +75,8 @@ QString fieldName(const drive::InputRow& row) {
 
 // The widest text each column of the results can hold, so that the table keeps its width
 // whatever it shows: every quantity and unit of the outputs, the words for the governing
-// minimum, and figures of seven integer digits with each output's decimals (with the words
-// said instead of a negative sign). The longer sentences said where no figure exists take
-// the value's and the unit's cells, and wrap.
+// minimum, and figures of seven integer digits with each output's decimals. The longer sentences
+// said where no figure exists take the value's and the unit's cells, and wrap.
 std::array<int, 3> widestResultTexts(const QFontMetrics& metrics) {
     std::array<int, 3> widest{};
     const auto widen = [&](int column, const QString& text) {
@@ -89,8 +88,9 @@ std::array<int, 3> widestResultTexts(const QFontMetrics& metrics) {
         widen(2, fromStd(output.unit));
         const int decimals = output.decimals == drive::kAsTheSeries ? 2 : output.decimals;
         widen(1, driveFixed(-kLargest, decimals));
-        if (!output.negative.empty())
-            widen(1, fromStd(output.negative) + driveFixed(kLargest, decimals));
+        // A negative figure may be said by another name, with a note after its unit.
+        widen(0, fromStd(output.negativeLabel));
+        widen(2, fromStd(output.unit) + QLatin1Char(' ') + fromStd(output.negativeNote));
     }
     for (const auto minimum : {drive::TensionMinimum::Adhesion, drive::TensionMinimum::CarrySag,
                                drive::TensionMinimum::ReturnSag, drive::TensionMinimum::Set})
