@@ -372,8 +372,8 @@ std::optional<BatchOutcome> readHeader(CsvReader& reader, std::vector<std::strin
     }
     plan.columns = columns;
     plan.profileColumns = profile;
-    const auto hasColumn = [&](drive::DriveInput input) {
-        return profile[static_cast<std::size_t>(input)].has_value();
+    const auto hasColumn = [&plan](drive::DriveInput input) {
+        return plan.profileColumns[static_cast<std::size_t>(input)].has_value();
     };
     plan.withDrive =
         hasColumn(drive::DriveInput::Length) || hasColumn(drive::DriveInput::Sections) ||
