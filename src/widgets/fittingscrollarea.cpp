@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/fittingscrollarea.h"
 
+#include "widgets/windowplacement.h"
+
 #include <QEvent>
 #include <QLayout>
+#include <QMetaObject>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace beltsizer {
 
@@ -38,6 +44,34 @@ bool FittingScrollArea::eventFilter(QObject* watched, QEvent* event) {
     if (watched == widget() && event->type() == QEvent::LayoutRequest)
         updateGeometry();
     return QScrollArea::eventFilter(watched, event);
+}
+
+void FittingScrollArea::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    // The scroll bars are shown or hidden once this resize is laid out.
+    QMetaObject::invokeMethod(this, &FittingScrollArea::makeRoomForScrollBar, Qt::QueuedConnection);
+}
+
+void FittingScrollArea::makeRoomForScrollBar() {
+    const QWidget* content = widget();
+    const QScrollBar* bar = verticalScrollBar();
+    if (content == nullptr || !bar->isVisible())
+        return;
+    const int missing = content->minimumWidth() - viewport()->width();
+    // More than the bar is missing where the window was made narrower on purpose (a tool
+    // window squeezed beside its owner): that one scrolls.
+    if (missing <= 0 || missing > bar->width())
+        return;
+    QWidget* top = window();
+    const QRect room = availableArea(top);
+    if (room.isEmpty())
+        return;
+    const int widest = room.width() - frameMarginsOf(top).left() - frameMarginsOf(top).right();
+    const int width = std::min(top->width() + missing, widest);
+    if (width > top->width()) {
+        top->resize(width, top->height());
+        keepOnScreen(top);
+    }
 }
 
 } // namespace beltsizer

@@ -21,6 +21,13 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Where the window is cut in height, the vertical scroll bar takes its width from the
+    // content: a content that cannot be narrower would scroll sideways by that little, so
+    // the window grows by the bar instead, where the screen has the room.
+    void makeRoomForScrollBar();
 };
 
 } // namespace beltsizer

@@ -166,6 +166,12 @@ private slots:
             [&] { action(opener)->trigger(); },
             [&] {
                 QWidget* shown = QApplication::activeModalWidget();
+                // Cut in height, the About box's text scrolls down only: the box grows by
+                // the scroll bar rather than cut the text's right edge, unless it already
+                // is as wide as the screen.
+                if (auto* scroll = shown->findChild<QScrollArea*>(QStringLiteral("aboutScroll")))
+                    QTRY_VERIFY(!scroll->horizontalScrollBar()->isVisible() ||
+                                shown->frameGeometry().width() >= room(shown).width());
                 expectOnScreen(shown);
                 // Its buttons (the About box's Close) can be reached.
                 for (const auto* buttons : shown->findChildren<QDialogButtonBox*>()) {
