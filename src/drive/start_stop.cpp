@@ -5,7 +5,6 @@
 #include "drive/drive_model.h"
 #include "drive/number_text.h"
 
-#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -275,13 +274,6 @@ std::string startStopWarningText(const StartStopWarning& w) {
         return "A holdback is needed: at least " + kilo(a) + " kN·m on the drive pulley shaft.";
     }
     return {};
-}
-
-std::string_view startStopWarningKey(StartStopWarningKind kind) {
-    constexpr std::array<std::string_view, 7> keys{
-        "start_over_allowed",  "start_slip", "start_too_long", "brake_needed",
-        "stop_coast_too_long", "brake_slip", "holdback_needed"};
-    return keys[static_cast<std::size_t>(kind)];
 }
 
 } // namespace beltsizer::drive

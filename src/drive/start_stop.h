@@ -12,7 +12,6 @@
 #include <array>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace beltsizer::drive {
@@ -104,8 +103,6 @@ struct StartStopWarning {
 
 // The sentence of a warning, in one wording for every output.
 std::string startStopWarningText(const StartStopWarning& w);
-// Its key, as the command line lists the keys.
-std::string_view startStopWarningKey(StartStopWarningKind kind);
 
 struct StartStopResult {
     StartStopUsed used;
